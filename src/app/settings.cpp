@@ -1,0 +1,131 @@
+#include "app/settings.h"
+
+#include <string>
+
+#include "model/utf8.h"
+#include "platform/profile_file.h"
+
+namespace wavelon {
+namespace {
+
+constexpr int32_t DetectColour = 7659; // "ColourDisplay" default: ask the display
+
+std::string PersonKey(int index) { return "Person" + std::to_string(index); }
+
+std::string MarginKey(int side) { return std::string(1, SideNames[side][0]) + "Margin"; }
+
+// "name:day"; only the last colon separates, so a name may hold colons.
+PersonRecord ParsePerson(std::string_view entry) {
+    const auto colon = entry.rfind(':');
+    const std::string_view name = colon == std::string_view::npos ? entry : entry.substr(0, colon);
+    PersonRecord person;
+    if (colon != std::string_view::npos) {
+        person.BirthDay = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
+    }
+    person.Name = std::string(TruncateUtf8(ValidUtf8(name), MaxNameLength));
+    return person;
+}
+
+std::string PersonEntry(const PersonRecord& person) {
+    return person.Name + ":" + std::to_string(person.BirthDay);
+}
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
+
+// The single-key options, in the order SaveSettings writes them.
+struct OptionKey {
+    uint16_t bit;
+    const char* key;
+    std::string (*value)(const Settings&);
+};
+const OptionKey OptionKeys[] = {
+    {SaveDaysInView, "DaysInView", [](const Settings& s) { return std::to_string(s.DaysInView); }},
+    {SaveWindowState, "WindowState", [](const Settings& s) { return std::to_string(s.WindowState); }},
+    {SaveDisplayLegend, "DisplayLegend", [](const Settings& s) { return Flag(s.DisplayLegend); }},
+    {SaveColourDisplay, "ColourDisplay", [](const Settings& s) { return Flag(s.ColourDisplay); }},
+    {SaveShowIntuitional, "ShowIntuitional", [](const Settings& s) { return Flag(s.NumCycles == 4); }},
+};
+
+} // namespace
+
+void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& people,
+                  const MonochromeQuery& displayIsMonochrome) {
+    const ProfileText text = file.read();
+
+    const int32_t days = text.readInt("DaysInView", 31);
+    settings.DaysInView = static_cast<int16_t>(days < 7 || days > 90 ? 31 : days);
+    settings.DisplayLegend = text.readInt("DisplayLegend", 1) != 0;
+    settings.WindowState = static_cast<int16_t>(Max32(INT16_MIN, Min32(INT16_MAX, text.readInt("WindowState", 0))));
+    const int32_t colour = text.readInt("ColourDisplay", DetectColour);
+    settings.ColourDisplay = colour == DetectColour ? !displayIsMonochrome() : colour != 0;
+    settings.NumCycles = static_cast<int16_t>(3 + (text.readInt("ShowIntuitional", 1) != 0 ? 1 : 0));
+
+    int16_t n = 0;
+    while (n < MaxPeople) {
+        const std::string entry = text.readString(PersonKey(n), "");
+        if (entry.empty()) {
+            break;
+        }
+        people.People[n] = ParsePerson(entry);
+        ++n;
+    }
+    people.Count = n;
+    people.StoredCount = n;
+    const int32_t selected = text.readInt("SelectedPerson", 0);
+    people.Selected = static_cast<int16_t>(selected < 0 || selected >= n ? 0 : selected);
+
+    settings.CustomMargins = true;
+    for (int side = 0; side < 4; ++side) {
+        const std::string value = text.readString(MarginKey(side), "X");
+        if (value.starts_with('X')) {
+            settings.CustomMargins = false;
+        } else {
+            settings.Margins[side] = Max32(0, Min32(MaxMargin, ParseDecimal32(value).value_or(0)));
+        }
+    }
+    if (!settings.CustomMargins) {
+        settings.Margins.fill(0);
+    }
+    settings.MarginUnits = text.readInt("MarginUnits", 1) != 0;
+}
+
+bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people) {
+    bool saved = true;
+    auto write = [&](const std::string& key, const std::string& value) {
+        saved = file.writeString(key, value) && saved;
+    };
+    auto remove = [&](const std::string& key) { saved = file.removeKey(key) && saved; };
+
+    if (mask & SavePeople) {
+        for (int i = 0; i < people.Count; ++i) {
+            write(PersonKey(i), PersonEntry(people.People[i]));
+        }
+        for (int i = people.Count; i < people.StoredCount; ++i) {
+            remove(PersonKey(i));
+        }
+        people.StoredCount = people.Count;
+    }
+    if (mask & SaveSelectedPerson) {
+        write("SelectedPerson", std::to_string(people.Selected));
+    }
+    for (const auto& option : OptionKeys) {
+        if (mask & option.bit) {
+            write(option.key, option.value(settings));
+        }
+    }
+    if (mask & (SaveMargins | RemoveMargins)) {
+        for (int side = 0; side < 4; ++side) {
+            if (mask & SaveMargins) {
+                write(MarginKey(side), std::to_string(settings.Margins[side]));
+            } else {
+                remove(MarginKey(side));
+            }
+        }
+    }
+    if (mask & SaveMarginUnits) {
+        write("MarginUnits", Flag(settings.MarginUnits));
+    }
+    return saved;
+}
+
+} // namespace wavelon

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "model/people.h"
+
+namespace wavelon {
+
+class ProfileFile;
+
+// Print margins are counts of 1/25400 of the unit MarginUnits names.
+inline constexpr int32_t MaxMargin = 2540000;
+inline constexpr std::array<std::string_view, 4> SideNames = {"Left", "Right", "Top", "Bottom"};
+
+// Everything the program remembers between runs but the people list.
+struct Settings {
+    int16_t WindowState = 0; // 0 normal, 1 minimised, 2 maximised
+    int16_t NumCycles = 4;   // 3, or 4 with the Intuitional cycle
+    int16_t DaysInView = 31; // 7..90
+    bool DisplayLegend = true;
+    bool ColourDisplay = true;
+    std::array<int32_t, 4> Margins{}; // Left, Right, Top, Bottom
+    bool MarginUnits = true;          // inches (true) or centimetres
+    bool CustomMargins = false;       // all four margin keys were present
+};
+
+// Bits of SaveSettings' mask: each names the keys it writes.
+enum SettingsKeys : uint16_t {
+    SavePeople = 0x01,
+    SaveSelectedPerson = 0x02,
+    SaveDaysInView = 0x04,
+    SaveWindowState = 0x08,
+    SaveDisplayLegend = 0x10,
+    SaveColourDisplay = 0x20,
+    SaveShowIntuitional = 0x40,
+    SaveMargins = 0x80,
+    SaveMarginUnits = 0x100,
+    RemoveMargins = 0x200, // only when SaveMargins is not set
+};
+
+using MonochromeQuery = std::function<bool()>;
+
+// Reads every setting and the people list once, with the defaults and limits
+// of each key. `displayIsMonochrome` is asked only when the colour choice is
+// left to detection.
+void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& people,
+                  const MonochromeQuery& displayIsMonochrome);
+
+// Writes the keys the bits of `mask` name, each by its own write, leaving all
+// other keys as they are. Returns false when any write failed.
+bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people);
+
+} // namespace wavelon

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace wavelon {
+
+// A date as a count of days in the proleptic Gregorian calendar; 1 January of
+// year 1 (a Monday) is day 1.
+using DayNumber = int32_t;
+
+inline constexpr DayNumber FirstEnterableDay = 657072;  // 1 January 1800
+inline constexpr DayNumber LastEnterableDay = 1022679;  // 31 December 2800
+inline constexpr uint32_t LastEnterableYear = 2800;
+
+struct Date {
+    uint16_t year = 1;
+    uint16_t month = 1;
+    uint16_t day = 1;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+// Indexed by month 1..12; entry 0 is unused.
+inline constexpr std::array<int16_t, 13> MonthLengths = {0,  31, 28, 31, 30, 31, 30,
+                                                         31, 31, 30, 31, 30, 31};
+// Entry m is the number of days in months 1..m of a common year.
+inline constexpr std::array<int16_t, 13> DaysBeforeMonth = {0,   31,  59,  90,  120, 151, 181,
+                                                            212, 243, 273, 304, 334, 365};
+// Indexed by month 1..12; entry 0 is empty.
+inline constexpr std::array<std::string_view, 13> MonthNames = {
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
+// Indexed by WeekdayOf: 0 is Sunday.
+inline constexpr std::array<std::string_view, 7> DayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+constexpr int32_t Min32(int32_t a, int32_t b) { return a < b ? a : b; }
+constexpr int32_t Max32(int32_t a, int32_t b) { return a > b ? a : b; }
+
+bool LeapYear(uint32_t year);
+
+// No check of its arguments: month must be 1..12, and a day past the end of
+// its month counts on into the next (1900-02-29 is 1900-03-01).
+DayNumber DayNumberOf(uint16_t year, uint16_t month, uint16_t day);
+
+// The inverse of DayNumberOf for day numbers 1..5368526.
+Date DateOf(DayNumber dayNumber);
+
+// The first guess of DateOf at the year of a day: the true year or one more.
+int32_t EstimatedYearOf(DayNumber dayNumber);
+
+// 0 is Sunday ... 6 is Saturday.
+int16_t WeekdayOf(DayNumber dayNumber);
+
+class Clock;
+
+// Checks a date as typed, each value taken as unsigned so that a negative
+// number fails. A year below 100 is completed to the current century, and the
+// completed year is handed back through `year` whatever the answer.
+bool ValidDate(uint32_t& year, uint32_t month, uint32_t day, const Clock& clock);
+
+} // namespace wavelon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/calendar.h"
+
+namespace wavelon {
+
+// Where "today" comes from. The program reads the system date; tests fix it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual Date Today() const = 0;
+};
+
+// A clock that always answers the same date.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(Date today) : today_(today) {}
+    Date Today() const override { return today_; }
+    void set(Date today) { today_ = today; }
+
+private:
+    Date today_;
+};
+
+} // namespace wavelon

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wavelon {
+
+// Whether the primary screen shows only black and white or shades of grey.
+bool DisplayIsMonochrome();
+
+} // namespace wavelon

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wavelon {
+
+// The text of an initialisation file: "[Section]" headers and "key=value"
+// lines. It reads keys the way Windows profile files are read and changes one
+// key at a time, keeping every other line (other sections, comments, lines it
+// does not understand) exactly as it was.
+//
+// Reading rules: a UTF-8 byte-order mark is skipped; lines end at LF, CR LF
+// or a lone CR; section and key names compare without regard to ASCII case;
+// blanks around names and values are ignored; lines starting with ';' are
+// comments. When a key appears more than once, its first appearance counts.
+class ProfileText {
+public:
+    ProfileText() = default;
+    explicit ProfileText(std::string_view bytes, std::string section);
+
+    // The value of `key` in the section, or nothing when the key is missing.
+    std::optional<std::string_view> value(std::string_view key) const;
+
+    // As GetPrivateProfileString: the value, or `fallback` when the key is
+    // missing.
+    std::string readString(std::string_view key, std::string_view fallback) const;
+
+    // As GetPrivateProfileInt: a missing or empty value gives `fallback`;
+    // otherwise leading blanks, a sign and the digits that follow are read
+    // (none gives 0), and a number out of range is held at the nearest end.
+    int32_t readInt(std::string_view key, int32_t fallback) const;
+
+    // Sets `key` to `value` (CR, LF and NUL in it become blanks, so a value can
+    // never start a line of its own) or, with no value, removes the key.
+    // Returns whether the text changed.
+    bool set(std::string_view key, std::optional<std::string_view> value);
+
+    std::string bytes() const;
+
+private:
+    struct Line {
+        std::string text;
+        bool inSection = false; // below a header of our section
+    };
+    std::optional<size_t> findKey(std::string_view key, size_t from) const;
+
+    std::string section_;
+    std::vector<Line> lines_;
+    bool byteOrderMark_ = false;
+    std::string lineEnd_ = "\n";
+};
+
+// Replaces CR, LF and NUL with blanks.
+std::string SanitisedValue(std::string_view value);
+
+// A whole signed decimal number with optional blanks around it; nothing when
+// the text is not one or does not fit 32 bits.
+std::optional<int32_t> ParseDecimal32(std::string_view text);
+
+} // namespace wavelon

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Wavelon with its tests and runs them all,
+# then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+wavelon_install_packages "${WAVELON_PACKAGES[@]}"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== Build and test"
+wavelon_build build-test
+ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+wavelon_build build-sanitize -DWAVELON_SANITIZE=ON -DWAVELON_BUILD_BENCHMARKS=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
+  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
+
+echo "All tests passed."
