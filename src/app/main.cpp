@@ -1,19 +1,26 @@
 #include <QApplication>
-#include <cstdio>
 
-#include "app/settings.h"
+#include "app/application.h"
+#include "chart/chart_window.h"
 #include "platform/display.h"
+#include "platform/help_viewer.h"
 #include "platform/profile_file.h"
+#include "platform/qt_alerts.h"
+#include "platform/system_clock.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
 
-    wavelon::ProfileFile file(wavelon::DefaultSettingsPath(), "Wavelon");
-    wavelon::Settings settings;
-    wavelon::PeopleList people;
-    wavelon::LoadSettings(file, settings, people, wavelon::DisplayIsMonochrome);
-    std::printf("Wavelon: %d people loaded from %s; the chart window comes next.\n", people.Count,
-                qPrintable(file.path()));
+    wavelon::SystemClock clock;
+    wavelon::QtAlerts alerts;
+    wavelon::HelpViewer help;
+    {
+        wavelon::Application app({clock, alerts, help, wavelon::DefaultSettingsPath(),
+                                  QCoreApplication::applicationFilePath(), wavelon::DisplayIsMonochrome});
+        app.InitMainWindow();
+        app.MainWindow()->show();
+        QApplication::exec();
+    }
     return 0;
 }

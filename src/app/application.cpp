@@ -1,0 +1,48 @@
+#include "app/application.h"
+
+#include "chart/chart_window.h"
+#include "platform/help_file_path.h"
+#include "platform/profile_file.h"
+
+namespace wavelon {
+
+Application::Application(Services services)
+    : services_(std::move(services)),
+      settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")) {}
+
+Application::~Application() {
+    // The main window goes first: its destruction still reads this object.
+    mainWindow_.reset();
+    printOptions.DevMode.clear();
+}
+
+void Application::InitMainWindow() {
+    timerHandle = 0;
+    printOptions = PrintOptions{};
+    currentLegend = nullptr;
+    currentInterpretation = nullptr;
+    quietClose = false;
+    LoadSettings(*settingsFile_, settings, people, services_.displayIsMonochrome);
+    sineTable = BuildSineTable();
+    messageIndex.fill(MessageIndexEntry{});
+    messageIndexLoaded = false;
+    helpUsed = false;
+    helpContext = 10;
+    helpFilePath = HelpFilePathFor(services_.executablePath);
+    mainWindow_ = std::make_unique<ChartWindow>(*this);
+}
+
+bool Application::SaveSettings(uint16_t mask) {
+    return wavelon::SaveSettings(*settingsFile_, mask, settings, people);
+}
+
+void Application::ShowHelp(HelpCommand command, uint32_t context, QWidget* window) {
+    if (command == HelpCommand::Context && context == 10) {
+        command = HelpCommand::Index;
+        context = 0;
+    }
+    services_.help.WinHelp(window, helpFilePath, command, context);
+    helpUsed = true;
+}
+
+} // namespace wavelon

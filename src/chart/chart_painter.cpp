@@ -1,0 +1,241 @@
+#include "chart/chart_painter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "chart/chart_geometry.h"
+
+namespace wavelon {
+
+namespace {
+
+// Room for 333 columns of three curve points and the closing point.
+constexpr int32_t MaxCurveColumns = 333;
+using CurvePoints = std::array<CanvasPoint, 3 * MaxCurveColumns + 1>;
+
+int16_t Clamp16(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+Rect16 ToRect16(const CanvasRect& rect) {
+    return Rect16{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right),
+                  Clamp16(rect.bottom)};
+}
+
+// Days since the birth, brought into 0 .. length - 1 also for a day before
+// the birth, so that no sample index can leave the table.
+int32_t CyclePhaseDay(int32_t daysSinceBirth, int k) {
+    const int32_t length = CycleLengths[static_cast<size_t>(k - 1)];
+    const int32_t phase = daysSinceBirth % length;
+    return phase < 0 ? phase + length : phase;
+}
+
+void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
+    const DayScaleTools& tools = scale.Tools;
+    const WeekdayLength weekdayLength =
+        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent("Wednesday").cx,
+                         canvas.GetTextExtent("MMM").cx);
+    canvas.SelectObject(tools.DottedPen);
+    bool yearShown = false;
+    const int32_t monthRowTop = scale.Rect.bottom - scale.MonthRowHeight;
+    for (int32_t i = 0; i <= scale.DaysInView; ++i) {
+        const DayNumber day = scale.FirstDay + i;
+        const Date date = DateOf(day);
+        const int32_t x = ColumnX(i, scale.DayWidth8);
+        if (date.day == 1) {
+            // A new month: the line runs through the whole label band.
+            canvas.SelectObject(tools.SolidPen);
+            DrawLine(canvas, x, scale.YTop, scale.Rect.bottom, false);
+            canvas.SelectObject(tools.DottedPen);
+        } else {
+            DrawLine(canvas, x, scale.YTop, monthRowTop, false);
+        }
+        if (i == scale.DaysInView) {
+            break; // the closing line has no column
+        }
+        if (const auto label = MonthLabel(i, date, scale.DaysInView, yearShown)) {
+            canvas.SetTextAlign(TA_LEFT | TA_TOP);
+            canvas.SelectObject(tools.MonthFont);
+            if (canvas.GetTextExtent(label->view()).cx < scale.Rect.right - x) {
+                canvas.TextOut(x, scale.YBand + 2 * scale.SmallRowHeight, label->view());
+            }
+            canvas.SetTextAlign(TA_CENTER);
+        }
+        canvas.SelectObject(tools.SmallFont);
+        const int32_t centre = x + scale.DayWidth8 / 16;
+        canvas.TextOut(centre, scale.YBand, WeekdayLabel(WeekdayOf(day), weekdayLength));
+        std::array<char, 12> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), date.day).ptr;
+        canvas.TextOut(centre, scale.YBand + scale.SmallRowHeight,
+                       std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
+    }
+}
+
+void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
+    const int32_t columns = std::min<int32_t>(scale.DaysInView, MaxCurveColumns);
+    if (columns <= 0) {
+        return;
+    }
+    // The sample 1000 ends one unit below the top line.
+    const int16_t amplitude = Clamp16(scale.Rect.top + 1);
+    CurvePoints points{};
+    for (int k = 1; k <= std::min<int>(scale.NumCycles, CycleCount); ++k) {
+        canvas.SelectObject(scale.Tools.CyclePens[static_cast<size_t>(k - 1)]);
+        size_t count = 0;
+        for (int32_t j = 0; j < columns; ++j) {
+            const int32_t phaseDay = CyclePhaseDay(scale.FirstDay - scale.BirthDay + j, k);
+            const int32_t columnX = ColumnX(j, scale.DayWidth8);
+            const int lastSample = j == columns - 1 ? 3 : 2;
+            for (int l = 0; l <= lastSample; ++l) {
+                const int16_t index = SampleIndex(phaseDay, k, l);
+                points[count++] = CanvasPoint{SampleX(columnX, l, scale.DayWidth8),
+                                              SampleValue(sineTable, index, amplitude)};
+            }
+        }
+        canvas.Polyline(std::span<const CanvasPoint>(points.data(), count));
+    }
+}
+
+void DrawSelectionFrame(Canvas& canvas, const DayScale& scale) {
+    if (!scale.SelectedDay) {
+        return;
+    }
+    const DayNumber offset = *scale.SelectedDay - scale.FirstDay;
+    if (offset < 0 || offset >= scale.DaysInView) {
+        return;
+    }
+    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+    canvas.Rectangle(ColumnX(offset, scale.DayWidth8), scale.YTop,
+                     ColumnX(offset + 1, scale.DayWidth8),
+                     scale.Rect.bottom - scale.MonthRowHeight + 1);
+}
+
+// The row of an initial in the minimised picture, by the cycle's state.
+int32_t IconRow(CycleState state) {
+    switch (state) {
+    case CycleState::Positive:
+        return 0;
+    case CycleState::Critical:
+        return 1;
+    case CycleState::Negative:
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
+    DrawGridAndLabels(canvas, scale);
+    DrawCurves(canvas, scale, sineTable);
+    DrawSelectionFrame(canvas, scale);
+}
+
+void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& settings,
+                   const CyclePens& pens, DayNumber today, DayNumber birthDay) {
+    const CycleStateSet states = CycleStates(today, birthDay);
+    const int cycles = std::clamp<int>(settings.NumCycles, 1, CycleCount);
+    const TextMetrics metrics = canvas.GetTextMetrics();
+    const int32_t step = (client.bottom - metrics.tmAscent - metrics.tmInternalLeading) / 2;
+    const int32_t columnWidth = client.right / cycles;
+    canvas.SetTextAlign(TA_CENTER);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SelectObject(canvas.GetStockObject(BLACK_BRUSH));
+    canvas.Rectangle(client.left, client.top, client.right, client.bottom);
+    for (int k = 1; k <= cycles; ++k) {
+        const auto index = static_cast<size_t>(k - 1);
+        canvas.SetTextColor(settings.ColourDisplay ? pens[index].Colour : 0x00FFFFFF);
+        canvas.TextOut((k - 1) * columnWidth + 5, IconRow(states[index]) * step,
+                       CycleNames[index].substr(0, 1));
+    }
+}
+
+ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
+                       const Settings& settings, const PeopleList& people,
+                       const CyclePens& pens, ChartViewState& view, DayNumber today,
+                       const SineTable& sineTable) {
+    if (people.Count == 0) {
+        return ChartPainted::Nothing;
+    }
+    if (minimised) {
+        DrawIconState(canvas, client, settings, pens, today, view.BirthDay);
+        return ChartPainted::Icon;
+    }
+
+    canvas.SetMapMode(MM_TEXT);
+    if (settings.ColourDisplay && canvas.GetDeviceCaps(VERTRES) > 350) {
+        canvas.SelectObject(canvas.GetStockObject(LTGRAY_BRUSH));
+        canvas.Rectangle(client.left, client.top, client.right, client.bottom);
+    }
+
+    CanvasRect chart = client;
+    chart.top = ChartTop;
+    view.ChartRect = ToRect16(chart);
+    const int32_t dayWidth8 = DayWidth8For(chart.right, settings.DaysInView);
+    view.DayWidth8 = Clamp16(dayWidth8);
+
+    const LogFont smallSpec = SmallChartFont(dayWidth8);
+    const CanvasObject smallFont = canvas.CreateFontIndirect(smallSpec);
+    const CanvasObject previousFont = canvas.SelectObject(smallFont);
+    const TextMetrics smallMetrics = canvas.GetTextMetrics();
+    const int32_t smallRowHeight = smallMetrics.tmHeight - smallMetrics.tmInternalLeading;
+    const CanvasObject monthFont = canvas.CreateFontIndirect(MonthChartFont(smallSpec.lfHeight));
+    canvas.SelectObject(monthFont);
+    const int32_t bandHeight = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight;
+    const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;
+    view.BandHeight = Clamp16(bandHeight);
+    view.MonthRowHeight = Clamp16(monthRowHeight);
+
+    // Logical y 0 is the zero line, halfway between the toolbar and the band.
+    canvas.SetViewportOrg(0, (ChartTop + chart.bottom - bandHeight) / 2);
+    const CanvasRect logical = canvas.DPtoLP(chart);
+    const int32_t yBand = logical.bottom - bandHeight;
+
+    const CanvasObject dottedPen = canvas.CreatePen(PS_DOT, 1, GridGrey);
+    const CanvasObject solidPen = canvas.CreatePen(PS_SOLID, 1, GridGrey);
+    const std::array<CanvasObject, CycleCount> cyclePens = CreateCyclePens(canvas, pens);
+
+    canvas.SelectObject(solidPen);
+    DrawLine(canvas, 0, yBand, logical.right, true);
+    DrawLine(canvas, 0, logical.bottom - monthRowHeight, logical.right, true);
+
+    canvas.SetTextAlign(TA_CENTER);
+    canvas.SetBkColor(canvas.GetSysColor(COLOR_WINDOW));
+    canvas.SetTextColor(canvas.GetSysColor(COLOR_WINDOWTEXT));
+    // Before any dotted line, so that its gaps show the fill below.
+    canvas.SetBkMode(TRANSPARENT);
+
+    DrawLine(canvas, 0, logical.top, logical.right, true);
+    DrawLine(canvas, 0, 0, logical.right, true);
+
+    DayScale scale;
+    scale.Rect = logical;
+    scale.DayWidth8 = dayWidth8;
+    scale.YTop = logical.top;
+    scale.MonthRowHeight = monthRowHeight;
+    scale.YBand = yBand;
+    scale.SmallRowHeight = smallRowHeight;
+    scale.FirstDay = view.FirstDay;
+    scale.BirthDay = view.BirthDay;
+    scale.DaysInView = settings.DaysInView;
+    scale.NumCycles = settings.NumCycles;
+    scale.SelectedDay = view.SelectedDay;
+    scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
+    DrawDayScale(canvas, scale, sineTable);
+
+    canvas.SelectObject(previousFont);
+    canvas.DeleteObject(smallFont);
+    canvas.DeleteObject(monthFont);
+    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.DeleteObject(dottedPen);
+    canvas.DeleteObject(solidPen);
+    for (const CanvasObject pen : cyclePens) {
+        canvas.DeleteObject(pen);
+    }
+    return ChartPainted::Chart;
+}
+
+} // namespace wavelon

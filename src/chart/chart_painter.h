@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/settings.h"
+#include "chart/chart_view_state.h"
+#include "chart/cycle_pens.h"
+#include "model/calendar.h"
+#include "model/cycles.h"
+#include "model/people.h"
+#include "platform/canvas.h"
+
+namespace wavelon {
+
+// The chart begins below the toolbar strip.
+inline constexpr int32_t ChartTop = 42;
+inline constexpr ColorRef GridGrey = 0x00505050;
+
+// The pens and fonts DrawDayScale draws with. The caller creates them and,
+// after the call, selects its own objects back and deletes them.
+struct DayScaleTools {
+    CanvasObject DottedPen;
+    CanvasObject SolidPen;
+    CanvasObject SmallFont; // weekday names and day numbers
+    CanvasObject MonthFont;
+    std::array<CanvasObject, CycleCount> CyclePens{}; // cycle k at index k - 1
+};
+
+// Everything DrawDayScale draws, in logical units with y 0 on the zero line.
+struct DayScale {
+    CanvasRect Rect;        // only its top, right and bottom edges are used
+    int32_t DayWidth8 = 0;  // width of a day column in eighths of a unit
+    int32_t YTop = 0;       // top of the curve area: Rect.top
+    int32_t MonthRowHeight = 0;
+    int32_t YBand = 0;      // top of the label band
+    int32_t SmallRowHeight = 0;
+    DayNumber FirstDay = 0; // the leftmost column
+    DayNumber BirthDay = 0; // at or before FirstDay
+    int16_t DaysInView = 31;
+    int16_t NumCycles = 4;
+    std::optional<DayNumber> SelectedDay; // framed when it is in view
+    DayScaleTools Tools;
+};
+
+// The day grid, the weekday, day and month labels, the curves of the first
+// NumCycles cycles and the frame around the selected day. The weekday names
+// are measured in the font selected on entry. Leaves a pen, a font and the
+// text alignment of its own selected; the caller restores them.
+void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable);
+
+// The picture of the minimised window: each cycle's initial placed high,
+// middle or low by its state on `today`.
+void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& settings,
+                   const CyclePens& pens, DayNumber today, DayNumber birthDay);
+
+enum class ChartPainted {
+    Nothing, // the people list is empty: only the window's background shows
+    Icon,    // the minimised picture
+    Chart,   // the full chart; the legend may now be created or placed
+};
+
+// The paint of the main window's client area. Writes the measures of this
+// paint (ChartRect, DayWidth8, BandHeight, MonthRowHeight) into `view`.
+ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
+                       const Settings& settings, const PeopleList& people,
+                       const CyclePens& pens, ChartViewState& view, DayNumber today,
+                       const SineTable& sineTable);
+
+} // namespace wavelon

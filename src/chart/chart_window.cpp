@@ -1,0 +1,370 @@
+#include "chart/chart_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimerEvent>
+
+#include "app/application.h"
+#include "chart/chart_area.h"
+#include "chart/chart_painter.h"
+#include "chart/navigation_keys.h"
+#include "chart/toolbar.h"
+#include "model/clock.h"
+#include "platform/bitmaps.h"
+#include "platform/help_hook.h"
+#include "platform/qt_canvas.h"
+
+namespace wavelon {
+namespace {
+
+constexpr int DateCheckMilliseconds = 20000;
+constexpr uint16_t VirtualKeyF1 = 0x70;
+
+DayNumber TodayOf(const Clock& clock) {
+    const Date today = clock.Today();
+    return DayNumberOf(today.year, today.month, today.day);
+}
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The scroll bar's actions as the scroll codes navigation understands.
+// The thumb's moves while it is held arrive as sliderMoved; a SliderMove
+// action comes when it is let go.
+std::optional<ScrollCode> ScrollCodeOfAction(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::PageDown;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollCode::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollCode::Bottom;
+    case QAbstractSlider::SliderMove:
+        return ScrollCode::ThumbPosition;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ChartWindow::ChartWindow(Application& app) : app_(app) {
+    setWindowTitle(QStringLiteral("Wavelon"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // A sixth of the screen from its top left corner, four sixths of it in size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->geometry().size();
+        setGeometry(size.width() / 6, size.height() / 6, size.width() / 6 * 4, size.height() / 6 * 4);
+    }
+    // Five buttons side by side, and the toolbar's height twice over.
+    setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
+
+    area_ = new ChartArea(*this);
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    scrollBar_->setRange(0, ScrollRangeMax);
+    scrollBar_->setTracking(false);
+    connect(scrollBar_, &QAbstractSlider::actionTriggered, this, &ChartWindow::onScrollAction);
+    // Without tracking, dragging the thumb reports only its moves.
+    connect(scrollBar_, &QAbstractSlider::sliderMoved, this,
+            [this](int position) { scroll(ScrollCode::ThumbTrack, position); });
+
+    for (int i = 0; i < ButtonCount; ++i) {
+        auto* button = new ToolbarButton(i, area_);
+        button->move(i * ButtonWidth, 0);
+        button->onHelpRequest = [this](uint32_t context) {
+            if (context == 600) {
+                app_.ShowHelp(HelpCommand::HelpOnHelp, 0, this);
+            } else {
+                app_.ShowHelp(HelpCommand::Context, context, this);
+            }
+        };
+        buttons_[i] = button;
+        shortcutKeys_[i] = ShortcutKeyOf(ButtonLabels[i]);
+    }
+    connect(buttons_[PeopleButton], &QAbstractButton::clicked, this, &ChartWindow::peopleCommand);
+    connect(buttons_[ViewButton], &QAbstractButton::clicked, this, &ChartWindow::viewCommand);
+    connect(buttons_[InterpretButton], &QAbstractButton::clicked, this, &ChartWindow::interpretCommand);
+    connect(buttons_[PrintButton], &QAbstractButton::clicked, this, &ChartWindow::printCommand);
+    connect(buttons_[HelpButton], &QAbstractButton::clicked, this, &ChartWindow::helpCommand);
+
+    view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
+
+    helpHook_ = std::make_unique<HelpHook>(this);
+    LoadPerson(false);
+    refreshCyclePens();
+    refreshWindowIcon();
+    restoreSavedWindowState();
+}
+
+ChartWindow::~ChartWindow() {
+    // The legend goes with this window but stays switched on for the next run.
+    app_.quietClose = true;
+    if (app_.timerHandle != 0) {
+        killTimer(app_.timerHandle);
+        app_.timerHandle = 0;
+    }
+    if (app_.helpUsed) {
+        app_.helpEngine().WinHelp(this, app_.helpFilePath, HelpCommand::Quit, 0);
+    }
+    helpHook_.reset();
+}
+
+QWidget* ChartWindow::chartArea() const { return area_; }
+
+void ChartWindow::refreshCyclePens() { pens_ = MakeCyclePens(app_.settings.ColourDisplay); }
+
+NavigationContext ChartWindow::navigationContext() const {
+    return {app_.settings.DaysInView, app_.people.selectedPerson(), !app_.currentInterpretation.isNull()};
+}
+
+void ChartWindow::LoadPerson(bool repaint) { apply(wavelon::LoadPerson(view_, navigationContext(), repaint)); }
+
+void ChartWindow::apply(const NavigationEffects& effects) {
+    if (effects.caption) {
+        setWindowTitle(Utf8(*effects.caption));
+    }
+    if (effects.scrollPosition) {
+        scrollPosition_ = *effects.scrollPosition;
+        // While the thumb is dragged the bar is left where the user holds it.
+        if (effects.redrawScrollBar) {
+            scrollBar_->setSliderPosition(scrollPosition_);
+            scrollBar_->setValue(scrollPosition_);
+        }
+    }
+    if (effects.invalidateClient) {
+        area_->update();
+    } else if (effects.invalidateChart) {
+        const Rect16& r = view_.ChartRect;
+        area_->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    }
+    if (effects.invalidateClient || effects.invalidateChart) {
+        refreshWindowIcon();
+    }
+}
+
+void ChartWindow::scroll(ScrollCode code, int32_t thumbPosition) {
+    const ScrollRequest request{code, thumbPosition, scrollPosition_};
+    apply(HandleScroll(view_, request, navigationContext(), app_.clock()));
+}
+
+void ChartWindow::onScrollAction(int action) {
+    const auto code = ScrollCodeOfAction(action);
+    if (!code) {
+        return;
+    }
+    scroll(*code, scrollBar_->sliderPosition());
+    // The bar shows where the view begins, not where the step would have put it.
+    if (!scrollBar_->isSliderDown()) {
+        scrollBar_->setSliderPosition(scrollPosition_);
+    }
+}
+
+void ChartWindow::selectDayAt(QPoint position, bool doubleClick) {
+    apply(SelectDayAt(view_, position.x(), position.y(), doubleClick, area_->height(),
+                      navigationContext()));
+}
+
+void ChartWindow::keyPressEvent(QKeyEvent* event) {
+    // With Alt held the key belongs to the window system.
+    const auto key = VirtualKeyOfQtKey(event->key());
+    if (!key || (event->modifiers() & Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const auto code = ScrollCodeOfKey(*key)) {
+        scroll(*code);
+        return;
+    }
+    if (*key == VirtualKeyF1) {
+        app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
+        return;
+    }
+    using Command = void (ChartWindow::*)();
+    constexpr std::array<Command, ButtonCount> commands = {
+        &ChartWindow::peopleCommand, &ChartWindow::viewCommand, &ChartWindow::interpretCommand,
+        &ChartWindow::printCommand, &ChartWindow::helpCommand};
+    bool matched = false;
+    for (int i = 0; i < ButtonCount; ++i) {
+        if (*key == shortcutKeys_[i]) {
+            (this->*commands[i])();
+            matched = true;
+        }
+    }
+    if (!matched) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void ChartWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool ChartWindow::event(QEvent* event) {
+    if (event->type() == HelpRequestEvent) {
+        app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ChartWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        windowStateChanged();
+    }
+}
+
+void ChartWindow::windowStateChanged() {
+    int16_t state = app_.settings.WindowState;
+    if (isMinimized()) {
+        state = 1;
+    } else if (isMaximized()) {
+        state = 2;
+    } else if (!isFullScreen()) {
+        state = 0;
+    }
+    if (state == app_.settings.WindowState) {
+        return;
+    }
+    if (state == 1) {
+        view_.TimerDay = app_.clock().Today().day;
+        app_.timerHandle = startTimer(DateCheckMilliseconds);
+    } else if (app_.timerHandle != 0) {
+        killTimer(app_.timerHandle);
+        app_.timerHandle = 0;
+    }
+    app_.settings.WindowState = state;
+    app_.SaveSettings(SaveWindowState);
+    if (app_.currentLegend) {
+        app_.legendRepositionPending = true;
+    }
+    refreshWindowIcon();
+}
+
+void ChartWindow::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != app_.timerHandle) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    const uint16_t day = app_.clock().Today().day;
+    if (day != view_.TimerDay) {
+        view_.TimerDay = day;
+        area_->update();
+        refreshWindowIcon();
+    }
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int barHeight = scrollBar_->sizeHint().height();
+    area_->setGeometry(0, 0, width(), height() - barHeight);
+    scrollBar_->setGeometry(0, height() - barHeight, width(), barHeight);
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) { event->accept(); }
+
+QImage ChartWindow::iconStatePicture(int size) const {
+    QImage picture(size, size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    QtCanvas canvas(painter);
+    DrawIconState(canvas, CanvasRect{0, 0, size, size}, app_.settings, pens_, TodayOf(app_.clock()),
+                  view_.BirthDay);
+    return picture;
+}
+
+void ChartWindow::refreshWindowIcon() {
+    // The task bar shows the window's icon; while minimised it is the picture
+    // of today's cycle states.
+    if (isMinimized() && app_.people.Count > 0) {
+        setWindowIcon(QIcon(QPixmap::fromImage(iconStatePicture(64))));
+    } else {
+        setWindowIcon(ProgramIcon());
+    }
+}
+
+void ChartWindow::restoreSavedWindowState() {
+    const int16_t saved = app_.settings.WindowState;
+    if (saved != 1 && saved != 2) {
+        return;
+    }
+    // Once the window is shown, as the start-up's own request.
+    QMetaObject::invokeMethod(
+        this, [this, saved] { setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized); },
+        Qt::QueuedConnection);
+}
+
+void ChartWindow::peopleCommand() {
+    app_.helpContext = 100;
+    app_.helpContext = 10;
+}
+
+void ChartWindow::viewCommand() {
+    app_.helpContext = 200;
+    app_.helpContext = 10;
+}
+
+void ChartWindow::interpretCommand() { setFocus(); }
+
+void ChartWindow::printCommand() {
+    app_.helpContext = 400;
+    app_.helpContext = 10;
+}
+
+void ChartWindow::helpCommand() { app_.ShowHelp(HelpCommand::Context, app_.helpContext, this); }
+
+ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, palette().color(QPalette::Base));
+    setPalette(background);
+}
+
+void ChartArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QtCanvas canvas(painter, palette());
+    Application& app = window_.app_;
+    DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,
+              app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
+}
+
+void ChartArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        window_.selectDayAt(event->position().toPoint(), false);
+    } else if (event->button() == Qt::RightButton) {
+        window_.app_.ShowHelp(HelpCommand::Context, window_.app_.helpContext, &window_);
+    }
+}
+
+void ChartArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        window_.selectDayAt(event->position().toPoint(), true);
+    }
+}
+
+void ChartArea::wheelEvent(QWheelEvent* event) {
+    // A notch of the wheel moves the selection by a day.
+    const int notches = event->angleDelta().y() / 120;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        window_.scroll(notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown);
+    }
+    event->accept();
+}
+
+} // namespace wavelon

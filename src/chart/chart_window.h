@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "chart/chart_view_state.h"
+#include "chart/cycle_pens.h"
+#include "chart/navigation.h"
+
+class QScrollBar;
+class QTimer;
+
+namespace wavelon {
+
+class Application;
+class ChartArea;
+class HelpHook;
+class ToolbarButton;
+
+// The program's main window: the toolbar along the top, the chart below it
+// and the scroll bar along the bottom. It turns buttons, keys and the mouse
+// into the program's commands and navigation, and remembers whether it is
+// normal, minimised or maximised.
+class ChartWindow final : public QWidget {
+public:
+    explicit ChartWindow(Application& app);
+    ~ChartWindow() override;
+
+    ChartViewState& viewState() { return view_; }
+    const CyclePens& cyclePens() const { return pens_; }
+    // Colours or line styles for the curves, from ColourDisplay.
+    void refreshCyclePens();
+
+    // Takes the selected person into the view, with a repaint or without.
+    void LoadPerson(bool repaint);
+
+    // The chart's own area, below the toolbar and above the scroll bar.
+    QWidget* chartArea() const;
+    QScrollBar* scrollBar() const { return scrollBar_; }
+    ToolbarButton* button(int index) const { return buttons_[index]; }
+
+    // The picture of today's cycle states that the task bar shows while the
+    // window is minimised.
+    QImage iconStatePicture(int size) const;
+
+    // The toolbar commands, also reached by their shortcut keys.
+    void peopleCommand();
+    void viewCommand();
+    void interpretCommand();
+    void printCommand();
+    void helpCommand();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class ChartArea;
+
+    NavigationContext navigationContext() const;
+    void apply(const NavigationEffects& effects);
+    void scroll(ScrollCode code, int32_t thumbPosition = 0);
+    void onScrollAction(int action);
+    void selectDayAt(QPoint position, bool doubleClick);
+    void windowStateChanged();
+    void refreshWindowIcon();
+    void restoreSavedWindowState();
+
+    Application& app_;
+    ChartViewState view_;
+    CyclePens pens_{};
+    ChartArea* area_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+    std::array<ToolbarButton*, 5> buttons_{};
+    std::array<int, 5> shortcutKeys_{};
+    int32_t scrollPosition_ = 0; // where the scroll bar stands as far as navigation knows
+    std::unique_ptr<HelpHook> helpHook_;
+};
+
+} // namespace wavelon

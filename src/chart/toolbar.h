@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace wavelon {
+
+inline constexpr int ButtonCount = 5;
+inline constexpr int ButtonWidth = 52;
+inline constexpr int ButtonHeight = 42;
+
+// The toolbar, left to right. Each label's character after "&" is the
+// button's shortcut key; the labels themselves are not shown.
+inline constexpr std::array<int, ButtonCount> ButtonIds = {100, 200, 400, 300, 500};
+inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
+    "&People", "&View", "&Interpret", "P&rint", "&Help"};
+inline constexpr std::array<std::string_view, ButtonCount> ButtonBitmapStems = {
+    "PEOPLE", "VIEW", "INTERP", "PRINT", "HELP"};
+// 600 stands for help on using help.
+inline constexpr std::array<uint32_t, ButtonCount> ButtonHelpContexts = {100, 200, 300, 400, 600};
+
+enum ButtonIndex { PeopleButton, ViewButton, InterpretButton, PrintButton, HelpButton };
+
+// The key code (the upper-case character) of a label's shortcut.
+int ShortcutKeyOf(std::string_view label);
+
+// A toolbar button: its face is a bitmap, one for up and one for pressed,
+// loaded when first drawn in that state. It never takes the focus, so the
+// keys stay with the chart.
+class ToolbarButton final : public QAbstractButton {
+public:
+    ToolbarButton(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    QSize sizeHint() const override { return {ButtonWidth, ButtonHeight}; }
+
+    // Called with the button's help context on a press of the right button.
+    std::function<void(uint32_t context)> onHelpRequest;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    QPixmap up_;
+    QPixmap down_;
+};
+
+} // namespace wavelon

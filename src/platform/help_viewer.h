@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+
+#include <QPointer>
+
+namespace wavelon {
+
+// The help engine of the program: its own help window. The help file is HTML
+// with one anchor per help context, "context-" and the number; the page on
+// using help is the anchor "using-help".
+class HelpViewer final : public HelpEngine {
+public:
+    HelpViewer() = default;
+    ~HelpViewer() override;
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    void WinHelp(QWidget* window, const QString& helpFile, HelpCommand command,
+                 uint32_t data) override;
+
+    // None until help is first shown.
+    HelpWindow* helpWindow() const { return window_; }
+
+private:
+    void show(const QString& helpFile, const QString& anchor);
+
+    // Parented to a modal dialog while one is open, which may delete it.
+    QPointer<HelpWindow> window_;
+};
+
+} // namespace wavelon

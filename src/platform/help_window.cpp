@@ -1,0 +1,125 @@
+#include "platform/help_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace wavelon {
+namespace {
+
+const QString kTitle = QStringLiteral("Wavelon Help");
+
+// Why `path` cannot serve as the help file; empty when it can.
+QString UnreadableReason(const QString& path) {
+    if (path.isEmpty()) {
+        return QStringLiteral("the program could not tell where it is installed");
+    }
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("there is no such file");
+    }
+    if (!info.isFile()) {
+        return QStringLiteral("it is not a file");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    return {};
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(kTitle);
+    // Help stands beside the program: it never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    browser_ = new QTextBrowser(this);
+    backButton_ = new QPushButton(QStringLiteral("&Back"), this);
+    forwardButton_ = new QPushButton(QStringLiteral("&Forward"), this);
+    contentsButton_ = new QPushButton(QStringLiteral("&Contents"), this);
+    backButton_->setEnabled(false);
+    forwardButton_->setEnabled(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contentsButton_);
+    buttons->addWidget(backButton_);
+    buttons->addWidget(forwardButton_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contentsButton_, &QPushButton::clicked, this,
+            [this] { showSection(helpFile_, contentsAnchor()); });
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
+
+    resize(640, 560);
+}
+
+void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {
+    helpFile_ = helpFile;
+    if (const QString reason = UnreadableReason(helpFile); !reason.isEmpty()) {
+        showUnreadable(helpFile, reason);
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(helpFile);
+    url.setFragment(anchor);
+    // The file is HTML whatever its extension says.
+    browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpWindow::showUnreadable(const QString& helpFile, const QString& reason) {
+    // The pages in the history may have gone with the file.
+    browser_->clearHistory();
+    const QString shownPath = helpFile.isEmpty() ? QStringLiteral("(unknown)") : helpFile;
+    browser_->setHtml(
+        QStringLiteral("<h2>Help is not available</h2>"
+                       "<p>The help file <b>%1</b> could not be opened: %2.</p>"
+                       "<p>Wavelon looks for its help file beside the program, under the "
+                       "program's own name with the extension \".hlp\". Installing Wavelon "
+                       "again puts the file back.</p>")
+            .arg(shownPath.toHtmlEscaped(), reason.toHtmlEscaped()));
+}
+
+void HelpWindow::stayUsableAbove(QWidget* modal) {
+    if (modal == this || modal == parentWidget()) {
+        return;
+    }
+    if (QWidget* old = parentWidget()) {
+        old->removeEventFilter(this);
+    }
+    // A new parent hides the window and may move it: keep it where it was.
+    const bool wasVisible = isVisible();
+    const QRect place = geometry();
+    setParent(modal, Qt::Window);
+    setGeometry(place);
+    if (modal) {
+        modal->installEventFilter(this);
+    }
+    if (wasVisible) {
+        show();
+    }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The dialog that lent its modality is going: fall back to the next one, if
+    // any, before the dialog can take this window down with it. Minimising it
+    // (a hide from the window system) changes nothing.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        QWidget* next = QApplication::activeModalWidget();
+        stayUsableAbove(next == watched ? nullptr : next);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace wavelon

@@ -1,0 +1,465 @@
+#include "platform/qt_canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <QPrinter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+namespace wavelon {
+
+namespace {
+
+QColor ToQColor(ColorRef colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+
+ColorRef ToColorRef(const QColor& colour) {
+    return MakeColorRef(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+                        static_cast<uint8_t>(colour.blue()));
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Dash patterns of the classic display drivers, in pixels.
+const std::map<PenStyle, QList<qreal>> DashPatterns = {
+    {PS_DASH, {18, 6}},
+    {PS_DOT, {3, 3}},
+    {PS_DASHDOT, {9, 6, 3, 6}},
+};
+
+QPen ToQPen(const PenSpec& spec) {
+    if (spec.Style == PS_NULL) {
+        return QPen(Qt::NoPen);
+    }
+    QPen pen(ToQColor(spec.Colour));
+    if (spec.Width <= 1) {
+        pen.setWidth(1);
+        pen.setCosmetic(true);
+        // Both ends are drawn; the canvas pulls the end point back itself.
+        pen.setCapStyle(Qt::SquareCap);
+        if (const auto dashes = DashPatterns.find(spec.Style); dashes != DashPatterns.end()) {
+            pen.setDashPattern(dashes->second);
+        }
+    } else {
+        // Wide pens draw solid whatever their style, with round ends.
+        pen.setWidth(spec.Width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+// (to.x, to.y) moved one pixel back toward `from` along the line's longer
+// axis, so that a line drawn with both ends included stops short of `to`.
+QPointF OnePixelShort(const CanvasPoint& from, const CanvasPoint& to) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    return QPointF(to.x - dx / steps, to.y - dy / steps);
+}
+
+// The average character width the way the classic font tables define it:
+// lower-case letters and the space weighted by how often they occur in
+// English text.
+constexpr std::array<int, 27> LetterWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63,
+                                               3,  6,  35, 20, 56,  56, 17, 4,  49,
+                                               56, 71, 31, 10, 18,  3,  18, 2,  166};
+
+double AverageCharWidth(const QFontMetricsF& metrics) {
+    double sum = 0;
+    for (int i = 0; i < 26; ++i) {
+        sum += LetterWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    }
+    sum += LetterWeights[26] * metrics.horizontalAdvance(QChar(u' '));
+    return sum / 1000.0;
+}
+
+QFont BaseFont(const LogFont& request, const QFont& systemFont) {
+    const uint8_t family = request.lfPitchAndFamily & 0xF0;
+    const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == FIXED_PITCH;
+    QFont font = systemFont;
+    if (!request.lfFaceName.empty()) {
+        font = QFont(QString::fromStdString(request.lfFaceName));
+    } else if (family == FF_MODERN || fixedPitch) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    } else if (family == FF_SWISS) {
+        font = QFont(QStringLiteral("Helvetica"));
+        font.setStyleHint(QFont::SansSerif);
+    } else if (family == FF_ROMAN) {
+        font = QFont(QStringLiteral("Times"));
+        font.setStyleHint(QFont::Serif);
+    }
+    if (fixedPitch) {
+        font.setFixedPitch(true);
+    }
+    if (request.lfWeight > 0) {
+        font.setWeight(static_cast<QFont::Weight>(std::clamp(request.lfWeight, 1, 1000)));
+    }
+    font.setItalic(request.lfItalic);
+    font.setUnderline(request.lfUnderline);
+    font.setStretch(QFont::Unstretched);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+int CellHeightAt(QFont font, int pixelSize, QPaintDevice* device) {
+    font.setPixelSize(pixelSize);
+    return QFontMetrics(font, device).height();
+}
+
+// The largest pixel size whose cell is no taller than `cellHeight`.
+int PixelSizeForCell(const QFont& font, int cellHeight, QPaintDevice* device) {
+    constexpr int Reference = 100;
+    const int referenceHeight = std::max(1, CellHeightAt(font, Reference, device));
+    int size = std::max(1, cellHeight * Reference / referenceHeight);
+    while (size > 1 && CellHeightAt(font, size, device) > cellHeight) {
+        --size;
+    }
+    while (CellHeightAt(font, size + 1, device) <= cellHeight) {
+        ++size;
+    }
+    return size;
+}
+
+QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
+                                QPaintDevice* device) {
+    QFont font = BaseFont(request, systemFont);
+    int pixelSize = 0;
+    if (request.lfHeight > 0) {
+        pixelSize = PixelSizeForCell(font, request.lfHeight, device);
+    } else if (request.lfHeight < 0) {
+        pixelSize = -request.lfHeight;
+    } else if (font.pixelSize() > 0) {
+        pixelSize = font.pixelSize();
+    } else {
+        // A size in points, turned into this device's pixels.
+        pixelSize = std::max(
+            1, static_cast<int>(std::lround(font.pointSizeF() * device->logicalDpiY() / 72.0)));
+    }
+    font.setPixelSize(pixelSize);
+    if (request.lfWidth > 0) {
+        // Two rounds: the second corrects for the rounding of stretched advances.
+        int stretch = QFont::Unstretched;
+        for (int round = 0; round < 2; ++round) {
+            const double average = AverageCharWidth(QFontMetricsF(font, device));
+            if (average <= 0) {
+                break;
+            }
+            stretch = std::clamp(
+                static_cast<int>(std::lround(stretch * request.lfWidth / average)), 1, 4000);
+            font.setStretch(stretch);
+        }
+    }
+    const QFontMetrics metrics(font, device);
+    TextMetrics tm;
+    tm.tmHeight = metrics.height();
+    tm.tmAscent = metrics.ascent();
+    tm.tmDescent = metrics.descent();
+    tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
+    tm.tmExternalLeading = std::max(0, metrics.leading());
+    tm.tmAveCharWidth =
+        static_cast<int32_t>(std::lround(AverageCharWidth(QFontMetricsF(font, device))));
+    tm.tmMaxCharWidth = metrics.maxWidth();
+    return QtCanvas::MatchedFont{font, tm};
+}
+
+// Matching measures a font at several sizes; a paint asks for the same few
+// fonts every time, so each answer is kept.
+QtCanvas::MatchedFont CachedMatch(const LogFont& request, const QFont& systemFont,
+                                  QPaintDevice* device) {
+    static std::mutex mutex;
+    static QHash<QString, QtCanvas::MatchedFont> cache;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
+                            .arg(request.lfHeight)
+                            .arg(request.lfWidth)
+                            .arg(request.lfWeight)
+                            .arg(int{request.lfItalic})
+                            .arg(int{request.lfUnderline})
+                            .arg(int{request.lfPitchAndFamily})
+                            .arg(QString::fromStdString(request.lfFaceName))
+                            .arg(systemFont.key())
+                            .arg(device->logicalDpiX())
+                            .arg(device->logicalDpiY());
+    const std::lock_guard lock(mutex);
+    if (const auto found = cache.constFind(key); found != cache.constEnd()) {
+        return *found;
+    }
+    return *cache.insert(key, MatchFont(request, systemFont, device));
+}
+
+int32_t DefaultPlanes(QPaintDevice* device) {
+    if (device->devType() == QInternal::Image) {
+        const auto* image = static_cast<const QImage*>(device);
+        return image->depth() == 1 || image->isGrayscale() ? 1 : 4;
+    }
+    if (device->devType() == QInternal::Printer) {
+        return static_cast<const QPrinter*>(device)->colorMode() == QPrinter::Color ? 4 : 1;
+    }
+    return device->depth() > 1 ? 4 : 1;
+}
+
+// Which palette entry stands for each system colour.
+const std::map<SysColor, QPalette::ColorRole> SysColorRoles = {
+    {COLOR_SCROLLBAR, QPalette::Button},
+    {COLOR_WINDOW, QPalette::Base},
+    {COLOR_WINDOWTEXT, QPalette::Text},
+    {COLOR_BTNFACE, QPalette::Button},
+};
+
+} // namespace
+
+QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
+    : painter_(painter), palette_(palette) {
+    painter_.save();
+    baseTransform_ = painter_.transform();
+    systemFont_ = painter_.font();
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setBackground(ToQColor(bkColour_));
+    for (const StockObject stock : {SYSTEM_FONT, SYSTEM_FIXED_FONT}) {
+        const CanvasObject handle = StockHandle(stock);
+        const QFont base =
+            stock == SYSTEM_FONT ? systemFont_ : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fonts_[handle.id] = CachedMatch(LogFont{}, base, painter_.device());
+    }
+    applyPen();
+    painter_.setFont(selectedFont().font);
+}
+
+QtCanvas::~QtCanvas() { painter_.restore(); }
+
+void QtCanvas::overrideDeviceCap(DeviceCap cap, int32_t value) { capOverrides_[cap] = value; }
+
+MapMode QtCanvas::SetMapMode(MapMode) { return MM_TEXT; }
+
+CanvasPoint QtCanvas::SetViewportOrg(int32_t x, int32_t y) {
+    const CanvasPoint previous = std::exchange(origin_, CanvasPoint{x, y});
+    applyTransform();
+    return previous;
+}
+
+void QtCanvas::applyTransform() {
+    painter_.setTransform(QTransform::fromTranslate(origin_.x, origin_.y) * baseTransform_);
+}
+
+void QtCanvas::DPtoLP(std::span<CanvasPoint> points) const {
+    for (CanvasPoint& point : points) {
+        point.x -= origin_.x;
+        point.y -= origin_.y;
+    }
+}
+
+int32_t QtCanvas::GetDeviceCaps(DeviceCap cap) const {
+    if (const auto found = capOverrides_.find(cap); found != capOverrides_.end()) {
+        return found->second;
+    }
+    QPaintDevice* device = painter_.device();
+    switch (cap) {
+    case HORZRES:
+        return device->width();
+    case VERTRES:
+        return device->height();
+    case LOGPIXELSX:
+        return device->logicalDpiX();
+    case LOGPIXELSY:
+        return device->logicalDpiY();
+    case PLANES:
+        return DefaultPlanes(device);
+    }
+    return 0;
+}
+
+ColorRef QtCanvas::GetSysColor(SysColor index) const {
+    const auto role = SysColorRoles.find(index);
+    return role == SysColorRoles.end() ? 0 : ToColorRef(palette_.color(role->second));
+}
+
+CanvasObject QtCanvas::CreatePen(PenStyle style, int32_t width, ColorRef colour) {
+    return objects_.addPen(PenSpec{style, width, colour});
+}
+
+CanvasObject QtCanvas::CreateSolidBrush(ColorRef colour) {
+    return objects_.addBrush(BrushSpec{false, colour});
+}
+
+CanvasObject QtCanvas::CreateFontIndirect(const LogFont& font) {
+    const CanvasObject handle = objects_.addFont(font);
+    fonts_[handle.id] = CachedMatch(font, systemFont_, painter_.device());
+    return handle;
+}
+
+CanvasObject QtCanvas::SelectObject(CanvasObject object) {
+    const CanvasObject previous = objects_.select(object);
+    if (previous) {
+        if (object.kind == ObjectKind::Pen) {
+            applyPen();
+        } else if (object.kind == ObjectKind::Font) {
+            painter_.setFont(selectedFont().font);
+        }
+    }
+    return previous;
+}
+
+bool QtCanvas::DeleteObject(CanvasObject object) {
+    if (!objects_.remove(object)) {
+        return false;
+    }
+    if (object.kind == ObjectKind::Font) {
+        fonts_.erase(object.id);
+    }
+    return true;
+}
+
+const QtCanvas::MatchedFont& QtCanvas::selectedFont() const {
+    return fonts_.at(objects_.selected(ObjectKind::Font).id);
+}
+
+void QtCanvas::applyPen() { painter_.setPen(ToQPen(objects_.selectedPen())); }
+
+TextMetrics QtCanvas::GetTextMetrics() const { return selectedFont().metrics; }
+
+CanvasSize QtCanvas::GetTextExtent(std::string_view text) const {
+    const QFontMetrics metrics(selectedFont().font, painter_.device());
+    return CanvasSize{metrics.horizontalAdvance(ToQString(text)), selectedFont().metrics.tmHeight};
+}
+
+void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = CanvasPoint{x, y}; }
+
+void QtCanvas::LineTo(int32_t x, int32_t y) {
+    const CanvasPoint from = std::exchange(position_, CanvasPoint{x, y});
+    if (from == position_ || objects_.selectedPen().Style == PS_NULL) {
+        return;
+    }
+    if (objects_.selectedPen().Width > 1) {
+        painter_.drawLine(QLineF(from.x, from.y, x, y));
+        return;
+    }
+    painter_.drawLine(QLineF(QPointF(from.x, from.y), OnePixelShort(from, position_)));
+}
+
+void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+    if (points.size() < 2 || objects_.selectedPen().Style == PS_NULL) {
+        return;
+    }
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CanvasPoint& point : points) {
+        polygon.append(QPointF(point.x, point.y));
+    }
+    const CanvasPoint& last = points.back();
+    const CanvasPoint& beforeLast = points[points.size() - 2];
+    if (objects_.selectedPen().Width <= 1 && !(last == beforeLast)) {
+        polygon.back() = OnePixelShort(beforeLast, last);
+    }
+    painter_.drawPolyline(polygon);
+}
+
+void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (left > right) {
+        std::swap(left, right);
+    }
+    if (top > bottom) {
+        std::swap(top, bottom);
+    }
+    const PenSpec& pen = objects_.selectedPen();
+    const BrushSpec& brush = objects_.selectedBrush();
+    if (pen.Style == PS_NULL) {
+        // Without an outline the inside ends where the outline would begin.
+        if (!brush.Hollow && right - left > 1 && bottom - top > 1) {
+            painter_.fillRect(QRect(left, top, right - left - 1, bottom - top - 1),
+                              ToQColor(brush.Colour));
+        }
+        return;
+    }
+    if (right - left < 1 || bottom - top < 1) {
+        return;
+    }
+    if (!brush.Hollow && right - left > 2 && bottom - top > 2) {
+        painter_.fillRect(QRect(left + 1, top + 1, right - left - 2, bottom - top - 2),
+                          ToQColor(brush.Colour));
+    }
+    painter_.setBrush(Qt::NoBrush);
+    // A stroked QRect covers one pixel more than its size: left .. right - 1.
+    painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void QtCanvas::FillRect(const CanvasRect& rect, CanvasObject brush) {
+    if (!objects_.alive(brush) || brush.kind != ObjectKind::Brush) {
+        return;
+    }
+    const BrushSpec& spec = objects_.brush(brush);
+    if (!spec.Hollow && rect.right > rect.left && rect.bottom > rect.top) {
+        painter_.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
+                          ToQColor(spec.Colour));
+    }
+}
+
+uint16_t QtCanvas::SetTextAlign(uint16_t flags) { return std::exchange(textAlign_, flags); }
+
+BkMode QtCanvas::SetBkMode(BkMode mode) {
+    painter_.setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    return std::exchange(bkMode_, mode);
+}
+
+ColorRef QtCanvas::SetBkColor(ColorRef colour) {
+    painter_.setBackground(ToQColor(colour));
+    return std::exchange(bkColour_, colour);
+}
+
+ColorRef QtCanvas::SetTextColor(ColorRef colour) { return std::exchange(textColour_, colour); }
+
+void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
+    const QString string = ToQString(text);
+    const MatchedFont& font = selectedFont();
+    const QFontMetrics metrics(font.font, painter_.device());
+    const int width = metrics.horizontalAdvance(string);
+    int left = x;
+    switch (textAlign_ & TA_CENTER) {
+    case TA_CENTER:
+        left = x - width / 2;
+        break;
+    case TA_RIGHT:
+        left = x - width;
+        break;
+    default:
+        break;
+    }
+    int top = y;
+    switch (textAlign_ & TA_BASELINE) {
+    case TA_BASELINE:
+        top = y - font.metrics.tmAscent;
+        break;
+    case TA_BOTTOM:
+        top = y - font.metrics.tmHeight;
+        break;
+    default:
+        break;
+    }
+    painter_.save();
+    if (bkMode_ == OPAQUE) {
+        painter_.fillRect(QRect(left, top, width, font.metrics.tmHeight), ToQColor(bkColour_));
+    }
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setPen(ToQColor(textColour_));
+    painter_.drawText(QPoint(left, top + font.metrics.tmAscent), string);
+    painter_.restore();
+}
+
+void QtCanvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
+                      int32_t sourceX, int32_t sourceY) {
+    painter_.drawImage(QPoint(x, y), source, QRect(sourceX, sourceY, width, height));
+}
+
+} // namespace wavelon

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTransform>
+#include <map>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/canvas_objects.h"
+
+class QPainter;
+
+namespace wavelon {
+
+// A Canvas over a QPainter, whatever it paints on: a widget, an image or a
+// printer. Lines are one-pixel, never antialiased, and leave out their end
+// point; a font is chosen so that its cell height and average character
+// width come as close as the installed faces allow to what was asked for,
+// and the metrics reported are those of the font actually used.
+class QtCanvas final : public Canvas {
+public:
+    // `painter` must be active; the font it holds now is SYSTEM_FONT. The
+    // painter's state is restored when the canvas goes.
+    explicit QtCanvas(QPainter& painter, const QPalette& palette = QGuiApplication::palette());
+    ~QtCanvas() override;
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    // For what the paint device cannot tell, such as whether a printer
+    // prints in colour (PLANES).
+    void overrideDeviceCap(DeviceCap cap, int32_t value);
+    // Created objects not yet deleted.
+    int liveObjectCount() const { return objects_.liveCount(); }
+
+    MapMode SetMapMode(MapMode mode) override;
+    CanvasPoint SetViewportOrg(int32_t x, int32_t y) override;
+    using Canvas::DPtoLP;
+    void DPtoLP(std::span<CanvasPoint> points) const override;
+    int32_t GetDeviceCaps(DeviceCap cap) const override;
+    ColorRef GetSysColor(SysColor index) const override;
+
+    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override;
+    CanvasObject CreateSolidBrush(ColorRef colour) override;
+    CanvasObject CreateFontIndirect(const LogFont& font) override;
+    CanvasObject SelectObject(CanvasObject object) override;
+    bool DeleteObject(CanvasObject object) override;
+
+    TextMetrics GetTextMetrics() const override;
+    CanvasSize GetTextExtent(std::string_view text) const override;
+
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void Polyline(std::span<const CanvasPoint> points) override;
+    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void FillRect(const CanvasRect& rect, CanvasObject brush) override;
+
+    uint16_t SetTextAlign(uint16_t flags) override;
+    BkMode SetBkMode(BkMode mode) override;
+    ColorRef SetBkColor(ColorRef colour) override;
+    ColorRef SetTextColor(ColorRef colour) override;
+    void TextOut(int32_t x, int32_t y, std::string_view text) override;
+
+    using Canvas::BitBlt;
+    void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
+                int32_t sourceX, int32_t sourceY) override;
+
+    // A font made to measure, with the metrics it really has.
+    struct MatchedFont {
+        QFont font;
+        TextMetrics metrics;
+    };
+
+private:
+    const MatchedFont& selectedFont() const;
+    void applyPen();
+    void applyTransform();
+
+    QPainter& painter_;
+    QPalette palette_;
+    QTransform baseTransform_;
+    QFont systemFont_;
+    CanvasObjects objects_;
+    std::map<int32_t, MatchedFont> fonts_; // by object id, stock fonts included
+    std::map<DeviceCap, int32_t> capOverrides_;
+    CanvasPoint origin_;
+    CanvasPoint position_;
+    uint16_t textAlign_ = TA_LEFT | TA_TOP;
+    BkMode bkMode_ = OPAQUE;
+    ColorRef bkColour_ = 0xFFFFFF;
+    ColorRef textColour_ = 0x000000;
+};
+
+} // namespace wavelon

@@ -1,0 +1,308 @@
+#include "platform/help_file_path.h"
+#include "platform/help_viewer.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace wavelon {
+namespace {
+
+using test::TempFolder;
+
+// A help file whose sections are each followed by enough text that any of
+// them can be scrolled to the top of the window.
+std::string FixtureHelp() {
+    const std::pair<const char*, const char*> sections[] = {
+        {"context-10", "Contents section"},
+        {"context-100", "People section"},
+        {"context-200", "View section"},
+        {"context-300", "Interpretation section"},
+        {"using-help", "Using help section"}};
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>Fixture</title></head><body>";
+    for (const auto& [anchor, heading] : sections) {
+        html += std::string("<h2><a name=\"") + anchor + "\"></a>" + heading + "</h2>";
+        for (int i = 0; i < 60; ++i) {
+            html += "<p>Text of the " + std::string(heading) + ".</p>";
+        }
+    }
+    return html + "</body></html>";
+}
+
+QPushButton* Button(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+class HelpViewerTest : public testing::Test {
+protected:
+    void SetUp() override { helpFile = folder.write("wvl.hlp", FixtureHelp()); }
+
+    void help(HelpCommand command, uint32_t data = 0) {
+        viewer.WinHelp(&owner, helpFile, command, data);
+    }
+    QTextBrowser* browser() const {
+        return viewer.helpWindow() ? viewer.helpWindow()->browser() : nullptr;
+    }
+    // The section shown, by its anchor.
+    std::string fragment() const { return browser()->source().fragment().toStdString(); }
+    // The heading or paragraph at the top of the visible text.
+    std::string topLine() const {
+        return browser()->cursorForPosition(QPoint(4, 4)).block().text().toStdString();
+    }
+
+    TempFolder folder;
+    QString helpFile;
+    QWidget owner;
+    HelpViewer viewer;
+};
+
+struct SectionCase {
+    HelpCommand command;
+    uint32_t data;
+    const char* anchor;
+    const char* heading;
+};
+
+class HelpViewerSectionTest : public HelpViewerTest,
+                              public testing::WithParamInterface<SectionCase> {};
+
+TEST_P(HelpViewerSectionTest, ShowsTheSectionAtTheTopOfTheWindow) {
+    const SectionCase& c = GetParam();
+    help(c.command, c.data);
+    ASSERT_NE(browser(), nullptr);
+    EXPECT_TRUE(viewer.helpWindow()->isVisible());
+    EXPECT_EQ(QFileInfo(browser()->source().toLocalFile()).canonicalFilePath().toStdString(),
+              QFileInfo(helpFile).canonicalFilePath().toStdString());
+    EXPECT_EQ(fragment(), c.anchor);
+    EXPECT_EQ(topLine(), c.heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, HelpViewerSectionTest,
+    testing::Values(SectionCase{HelpCommand::Context, 200, "context-200", "View section"},
+                    SectionCase{HelpCommand::Context, 300, "context-300", "Interpretation section"},
+                    SectionCase{HelpCommand::Index, 0, "context-10", "Contents section"},
+                    SectionCase{HelpCommand::HelpOnHelp, 0, "using-help", "Using help section"}));
+
+TEST_F(HelpViewerTest, MovesBetweenSectionsOfTheOpenFile) {
+    help(HelpCommand::Context, 300);
+    help(HelpCommand::Context, 100);
+    EXPECT_EQ(topLine(), "People section");
+    help(HelpCommand::Index);
+    EXPECT_EQ(topLine(), "Contents section");
+}
+
+TEST_F(HelpViewerTest, BackForwardAndContentsButtons) {
+    help(HelpCommand::Context, 200);
+    QWidget* window = viewer.helpWindow();
+    QPushButton* back = Button(window, QStringLiteral("&Back"));
+    QPushButton* forward = Button(window, QStringLiteral("&Forward"));
+    QPushButton* contents = Button(window, QStringLiteral("&Contents"));
+    ASSERT_TRUE(back && forward && contents);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    QTest::mouseClick(contents, Qt::LeftButton);
+    EXPECT_EQ(fragment(), "context-10");
+    ASSERT_TRUE(back->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(fragment(), "context-200");
+    EXPECT_EQ(topLine(), "View section");
+    ASSERT_TRUE(forward->isEnabled());
+
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(fragment(), "context-10");
+    EXPECT_EQ(topLine(), "Contents section");
+}
+
+TEST_F(HelpViewerTest, UnreadableHelpFileIsExplainedInTheViewer) {
+    const QString missing = folder.file("gone/wvl.hlp");
+    const QString aFolder = folder.path();
+    for (const QString& path : {missing, aFolder}) {
+        viewer.WinHelp(&owner, path, HelpCommand::Context, 200);
+        ASSERT_NE(browser(), nullptr);
+        EXPECT_TRUE(viewer.helpWindow()->isVisible());
+        const QString shown = browser()->toPlainText();
+        EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("could not be opened"))) << shown.toStdString();
+    }
+}
+
+TEST_F(HelpViewerTest, PathIsShownAsTextNotMarkup) {
+    const QString odd = folder.file("<b>&amp;.hlp");
+    viewer.WinHelp(&owner, odd, HelpCommand::Index, 0);
+    EXPECT_TRUE(browser()->toPlainText().contains(odd));
+}
+
+TEST_F(HelpViewerTest, HelpFileThatAppearsLaterIsShownOnTheNextRequest) {
+    const QString later = folder.file("later.hlp");
+    viewer.WinHelp(&owner, later, HelpCommand::Context, 200);
+    EXPECT_TRUE(browser()->toPlainText().contains(later));
+
+    ASSERT_TRUE(QFile::copy(helpFile, later));
+    viewer.WinHelp(&owner, later, HelpCommand::Context, 200);
+    EXPECT_EQ(fragment(), "context-200");
+    EXPECT_EQ(topLine(), "View section");
+}
+
+TEST_F(HelpViewerTest, HelpFileThatDisappearsLeavesNoWayBackToIt) {
+    help(HelpCommand::Context, 200);
+    help(HelpCommand::Index);
+    ASSERT_TRUE(QFile::remove(helpFile));
+    help(HelpCommand::Context, 100);
+    EXPECT_TRUE(browser()->toPlainText().contains(helpFile));
+    EXPECT_FALSE(Button(viewer.helpWindow(), QStringLiteral("&Back"))->isEnabled());
+}
+
+TEST_F(HelpViewerTest, QuitClosesTheViewerAndTheNextRequestReopensIt) {
+    help(HelpCommand::Context, 200);
+    ASSERT_TRUE(viewer.helpWindow()->isVisible());
+    help(HelpCommand::Quit);
+    EXPECT_FALSE(viewer.helpWindow()->isVisible());
+    help(HelpCommand::Context, 100);
+    EXPECT_TRUE(viewer.helpWindow()->isVisible());
+    EXPECT_EQ(topLine(), "People section");
+}
+
+TEST_F(HelpViewerTest, OpenHelpDoesNotKeepTheProgramRunning) {
+    help(HelpCommand::Context, 200);
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QWidget mainWindow;
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    mainWindow.close();
+    EXPECT_EQ(lastWindowClosed.count(), 1);
+    EXPECT_TRUE(viewer.helpWindow()->isVisible());
+}
+
+TEST_F(HelpViewerTest, QuitBeforeAnyHelpOpensNothing) {
+    help(HelpCommand::Quit);
+    EXPECT_EQ(viewer.helpWindow(), nullptr);
+}
+
+// Clicks through the window system, which drops input to windows that a modal
+// dialog blocks.
+void ClickThroughWindowSystem(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+TEST_F(HelpViewerTest, HelpAskedForInsideAModalDialogCanBeUsedAndOutlivesIt) {
+    help(HelpCommand::Context, 200);
+    help(HelpCommand::Index);
+
+    auto dialog = std::make_unique<QDialog>(&owner);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog.get());
+
+    // The check below can fail: an ordinary window is blocked by the dialog.
+    QPushButton bystander(QStringLiteral("Bystander"));
+    bystander.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bystander));
+    int bystanderClicks = 0;
+    QObject::connect(&bystander, &QPushButton::clicked, [&] { ++bystanderClicks; });
+    ClickThroughWindowSystem(&bystander);
+    ASSERT_EQ(bystanderClicks, 0);
+
+    help(HelpCommand::Context, 100);
+    QWidget* window = viewer.helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ClickThroughWindowSystem(Button(window, QStringLiteral("&Back")));
+    EXPECT_EQ(fragment(), "context-10");
+
+    dialog->hide();
+    dialog.reset();
+    ASSERT_EQ(viewer.helpWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(fragment(), "context-10");
+}
+
+TEST_F(HelpViewerTest, HelpWindowSurvivesAModalDialogDeletedWhileOpen) {
+    auto dialog = std::make_unique<QDialog>(&owner);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    help(HelpCommand::Context, 200);
+    QWidget* window = viewer.helpWindow();
+    dialog.reset();
+    ASSERT_EQ(viewer.helpWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(topLine(), "View section");
+}
+
+// The help file the build puts beside the program.
+class InstalledHelpFileTest : public testing::Test {
+protected:
+    static QString installedHelpFile() {
+        return HelpFilePathFor(QStringLiteral(WAVELON_BIN_DIR "/wavelon"));
+    }
+
+    static QSet<QString> anchorNames(const QTextDocument& document) {
+        QSet<QString> names;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                for (const QString& name : it.fragment().charFormat().anchorNames()) {
+                    names.insert(name);
+                }
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(InstalledHelpFileTest, HasASectionForEveryHelpContext) {
+    ASSERT_TRUE(QFileInfo::exists(installedHelpFile())) << installedHelpFile().toStdString();
+    HelpViewer viewer;
+    QWidget owner;
+    viewer.WinHelp(&owner, installedHelpFile(), HelpCommand::Index, 0);
+    QTextDocument* document = viewer.helpWindow()->browser()->document();
+    const QSet<QString> names = anchorNames(*document);
+    for (const char* anchor :
+         {"context-10", "context-100", "context-200", "context-300", "context-400", "context-500",
+          "context-700", "using-help", "troubleshooting"}) {
+        EXPECT_TRUE(names.contains(QString::fromLatin1(anchor))) << anchor;
+    }
+}
+
+TEST_F(InstalledHelpFileTest, EveryLinkLeadsToASection) {
+    HelpViewer viewer;
+    QWidget owner;
+    viewer.WinHelp(&owner, installedHelpFile(), HelpCommand::Index, 0);
+    const QTextDocument& document = *viewer.helpWindow()->browser()->document();
+    const QSet<QString> names = anchorNames(document);
+    int links = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty()) {
+                continue;
+            }
+            ++links;
+            const QString href = format.anchorHref();
+            ASSERT_TRUE(href.startsWith(QLatin1Char('#'))) << href.toStdString();
+            EXPECT_TRUE(names.contains(href.mid(1))) << href.toStdString();
+        }
+    }
+    EXPECT_GT(links, 0);
+}
+
+} // namespace
+} // namespace wavelon

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "model/clock.h"
+#include "support/recording_alerts.h"
+#include "support/recording_help_engine.h"
+#include "support/temp_folder.h"
+
+namespace wavelon::test {
+
+// A whole program for a test: a settings file in a temporary folder, today
+// fixed, boxes and help recorded. start() runs the start-up with the
+// settings file as it is then.
+class AppFixture {
+public:
+    explicit AppFixture(Date today = Date{2026, 12, 20}) : clock(today) {}
+
+    // Writes the settings file (before start()).
+    void writeSettings(const std::string& text) { folder.write("Wavelon.ini", text); }
+    std::string settingsText() const { return TempFolder::read(settingsPath()); }
+    QString settingsPath() const { return folder.file("Wavelon.ini"); }
+
+    Application& start(bool monochrome = false);
+    ChartWindow& window() const { return *app->MainWindow(); }
+
+    TempFolder folder;
+    FixedClock clock;
+    RecordingAlerts alerts;
+    RecordingHelpEngine help;
+    std::unique_ptr<Application> app;
+};
+
+} // namespace wavelon::test
