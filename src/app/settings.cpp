@@ -20,7 +20,10 @@ PersonRecord ParsePerson(std::string_view entry) {
     const std::string_view name = colon == std::string_view::npos ? entry : entry.substr(0, colon);
     PersonRecord person;
     if (colon != std::string_view::npos) {
-        person.BirthDay = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
+        // A number outside the calendar is no birth day: it would carry every
+        // later date calculation out of range.
+        const int32_t day = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
+        person.BirthDay = day >= 1 && day <= LastEnterableDay ? day : 0;
     }
     person.Name = std::string(TruncateUtf8(ValidUtf8(name), MaxNameLength));
     return person;

@@ -13,6 +13,7 @@
 #include "chart/chart_painter.h"
 #include "chart/navigation_keys.h"
 #include "chart/toolbar.h"
+#include "interp/interpretation_window.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
 #include "platform/help_hook.h"
@@ -151,6 +152,12 @@ void ChartWindow::apply(const NavigationEffects& effects) {
     }
     if (effects.invalidateClient || effects.invalidateChart) {
         refreshWindowIcon();
+    }
+    if (effects.closeInterpretation) {
+        CloseInterpretation(app_);
+    }
+    if (effects.showInterpretation) {
+        ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
     }
 }
 
@@ -320,7 +327,11 @@ void ChartWindow::viewCommand() {
     app_.helpContext = 10;
 }
 
-void ChartWindow::interpretCommand() { setFocus(); }
+void ChartWindow::interpretCommand() {
+    ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
+    activateWindow();
+    setFocus();
+}
 
 void ChartWindow::printCommand() {
     app_.helpContext = 400;

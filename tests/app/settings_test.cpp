@@ -93,11 +93,13 @@ TEST_F(SettingsTest, ShowIntuitionalRoundTrip) {
 
 TEST_F(SettingsTest, PersonEntries) {
     load("[Wavelon]\nPerson0=Alpha:Beta:727364\nPerson1=Gamma\nPerson2=Delta:abc\n"
-         "Person3= Eps :  -12 \nPerson4=:5\n");
-    ASSERT_EQ(people.Count, 5);
+         "Person3= Eps :  1022679 \nPerson4=:5\nPerson5=Neg:-12\nPerson6=Far:1022680\n"
+         "Person7=Huge:2147483647\n");
+    ASSERT_EQ(people.Count, 8);
     const std::pair<const char*, DayNumber> expected[] = {
-        {"Alpha:Beta", 727364}, {"Gamma", 0}, {"Delta", 0}, {"Eps ", -12}, {"", 5}};
-    for (int i = 0; i < 5; ++i) {
+        {"Alpha:Beta", 727364}, {"Gamma", 0}, {"Delta", 0}, {"Eps ", 1022679},
+        {"", 5},                {"Neg", 0},   {"Far", 0},   {"Huge", 0}};
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(people.People[i].Name, expected[i].first) << i;
         EXPECT_EQ(people.People[i].BirthDay, expected[i].second) << i;
     }

@@ -8,11 +8,11 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSet>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -183,13 +183,17 @@ TEST_F(HelpViewerTest, QuitClosesTheViewerAndTheNextRequestReopensIt) {
 
 TEST_F(HelpViewerTest, OpenHelpDoesNotKeepTheProgramRunning) {
     help(HelpCommand::Context, 200);
-    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
     QWidget mainWindow;
     mainWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-    mainWindow.close();
-    EXPECT_EQ(lastWindowClosed.count(), 1);
-    EXPECT_TRUE(viewer.helpWindow()->isVisible());
+    // Closing the last window of the program ends its event loop with 0; the
+    // second timer only ends a loop that would otherwise run on.
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    QTimer runsOn;
+    runsOn.setSingleShot(true);
+    QObject::connect(&runsOn, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    runsOn.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST_F(HelpViewerTest, QuitBeforeAnyHelpOpensNothing) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "chart/cycle_pens.h"
+#include "platform/canvas.h"
+
+namespace wavelon {
+
+// Where F1 and the right mouse button on the legend lead.
+inline constexpr uint32_t LegendHelpContext = 700;
+
+// The legend's font: a sans-serif face nine tenths as tall as the font a
+// fresh canvas of the window holds.
+LogFont LegendFontFor(int32_t systemFontHeight);
+
+// The legend's size, measured in its own font.
+struct LegendSize {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t textHeight = 0; // the height of one line of the names
+    friend bool operator==(const LegendSize&, const LegendSize&) = default;
+};
+
+// All four names are measured, so the width does not change with the
+// Intuitional cycle; the height allows one line per cycle shown and a
+// twentieth more. Leaves the canvas's selection as it found it.
+LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles);
+
+// The legend's top left corner on the screen: at the bottom right of the
+// main window's frame, above the chart's label band. `frameWidth` is the
+// width of the main window's border.
+CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth,
+                          int32_t bandHeight, const LegendSize& size);
+
+// What the legend shows.
+struct LegendLook {
+    bool colourDisplay = true;
+    int16_t numCycles = 4;
+    CyclePens pens{};
+    LogFont font;
+};
+
+// The legend's face: a framed box with a shadow and, for each cycle shown, a
+// sample line in the cycle's pen beside its name. Deletes everything it
+// creates and leaves the canvas's selection as it found it.
+void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look);
+
+} // namespace wavelon

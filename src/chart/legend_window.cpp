@@ -1,0 +1,197 @@
+#include "chart/legend_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "platform/qt_canvas.h"
+
+namespace wavelon {
+namespace {
+
+// Runs `use` on a canvas with the widget's font and resolution, for
+// measuring outside a paint.
+template <typename Use> auto WithMeasuringCanvas(const QWidget& widget, Use&& use) {
+    constexpr double InchesPerMetre = 1 / 0.0254;
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(widget.logicalDpiX() * InchesPerMetre));
+    image.setDotsPerMeterY(qRound(widget.logicalDpiY() * InchesPerMetre));
+    QPainter painter(&image);
+    painter.setFont(widget.font());
+    QtCanvas canvas(painter, widget.palette());
+    return use(canvas);
+}
+
+// The main window's rectangle on the screen, its frame included.
+CanvasRect FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return CanvasRect{frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
+}
+
+void GiveFocusBack(ChartWindow& owner) {
+    // Never away from a dialog the user is working in.
+    if (!owner.isVisible() || QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    owner.activateWindow();
+    owner.setFocus();
+}
+
+} // namespace
+
+LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
+    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::ClickFocus);
+    setWindowTitle(QString());
+    const int32_t systemFontHeight =
+        WithMeasuringCanvas(*this, [](Canvas& canvas) { return canvas.GetTextMetrics().tmHeight; });
+    font_ = LegendFontFor(systemFontHeight);
+}
+
+LegendWindow::~LegendWindow() { retire(); }
+
+void LegendWindow::retire() {
+    if (retired_) {
+        return;
+    }
+    retired_ = true;
+    if (app_.currentLegend == this) {
+        app_.currentLegend = nullptr;
+    }
+    app_.settings.DisplayLegend = false;
+    if (!app_.quietClose) {
+        app_.SaveSettings(SaveDisplayLegend);
+    }
+}
+
+void LegendWindow::PlaceLegend() {
+    const LegendSize size = WithMeasuringCanvas(*this, [this](Canvas& canvas) {
+        return MeasureLegend(canvas, font_, app_.settings.NumCycles);
+    });
+    const int32_t frameWidth = owner_.geometry().x() - owner_.frameGeometry().x();
+    const CanvasPoint topLeft =
+        LegendTopLeft(FrameOf(owner_), frameWidth, owner_.viewState().BandHeight, size);
+    setGeometry(topLeft.x, topLeft.y, size.width, size.height);
+    app_.legendRepositionPending = false;
+    GiveFocusBack(owner_);
+}
+
+void LegendWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QtCanvas canvas(painter, palette());
+    // The display's rows, not the legend's own.
+    if (const QScreen* display = screen()) {
+        canvas.overrideDeviceCap(VERTRES, display->geometry().height());
+    }
+    const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles,
+                          owner_.cyclePens(), font_};
+    DrawLegend(canvas, CanvasRect{0, 0, width(), height()}, look);
+}
+
+void LegendWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        showHelp();
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = true;
+        systemMoveTried_ = false;
+        pressPosition_ = event->globalPosition().toPoint();
+        originAtPress_ = pos();
+    }
+}
+
+void LegendWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    const QPoint offset = event->globalPosition().toPoint() - pressPosition_;
+    if (!systemMoveTried_) {
+        // A press that stays put may still become a double click.
+        if (offset.manhattanLength() < QApplication::startDragDistance()) {
+            return;
+        }
+        systemMoveTried_ = true;
+        // The window system moves the window as if by its caption where it
+        // can; elsewhere the legend follows the mouse itself.
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+            dragging_ = false;
+            return;
+        }
+    }
+    move(originAtPress_ + offset);
+}
+
+void LegendWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+    }
+}
+
+void LegendWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        dragging_ = false;
+        close();
+    }
+}
+
+void LegendWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LegendWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // The window goes later, but the legend ends now: a quiet close must
+    // not be taken for the user's.
+    retire();
+}
+
+void LegendWindow::showHelp() {
+    app_.ShowHelp(HelpCommand::Context, LegendHelpContext, &owner_);
+}
+
+void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
+    if (app.people.Count == 0 || owner.isMinimized()) {
+        return;
+    }
+    if (app.currentLegend.isNull()) {
+        if (!app.settings.DisplayLegend) {
+            return;
+        }
+        auto* legend = new LegendWindow(app, owner);
+        app.currentLegend = legend;
+        legend->PlaceLegend();
+        legend->show();
+        GiveFocusBack(owner);
+        return;
+    }
+    if (app.legendRepositionPending) {
+        if (auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data())) {
+            legend->PlaceLegend();
+        }
+    }
+}
+
+void CloseLegendQuietly(Application& app) {
+    if (app.currentLegend.isNull()) {
+        return;
+    }
+    app.quietClose = true;
+    app.currentLegend->close();
+    app.quietClose = false;
+}
+
+} // namespace wavelon

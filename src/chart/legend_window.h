@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include "chart/legend_layout.h"
+
+namespace wavelon {
+
+class Application;
+class ChartWindow;
+
+// The small floating window that names the cycles beside a sample of each
+// cycle's pen. It has no caption or border: a press anywhere drags it, a
+// double click closes it and switches the legend off for good, until the
+// View dialog switches it on again.
+class LegendWindow final : public QWidget {
+public:
+    // A hidden legend owned by `owner`; ShowOrPlaceLegend shows it.
+    LegendWindow(Application& app, ChartWindow& owner);
+    ~LegendWindow() override;
+
+    const LogFont& legendFont() const { return font_; }
+
+    // Sizes the legend to its names and puts it at the bottom right of the
+    // main window, then gives the keyboard focus back to the main window.
+    void PlaceLegend();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showHelp();
+    // What every end of the legend does, whoever causes it; runs once.
+    void retire();
+
+    Application& app_;
+    ChartWindow& owner_;
+    LogFont font_;
+    bool retired_ = false;
+
+    // A drag in progress: where the press was on the screen and where the
+    // window stood then.
+    bool dragging_ = false;
+    bool systemMoveTried_ = false;
+    QPoint pressPosition_;
+    QPoint originAtPress_;
+};
+
+// What the chart paint does for the legend after drawing a chart: creates
+// the legend when it is switched on and missing, or puts it back at the
+// bottom right after the main window was minimised, maximised or restored.
+// Does nothing while the people list is empty or the main window minimised.
+void ShowOrPlaceLegend(Application& app, ChartWindow& owner);
+
+// Closes an open legend without recording it as switched off in the
+// settings file.
+void CloseLegendQuietly(Application& app);
+
+} // namespace wavelon

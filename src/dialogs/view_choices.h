@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "chart/navigation.h"
+#include "model/calendar.h"
+
+namespace wavelon {
+
+class Clock;
+
+inline constexpr int16_t FewestDaysInView = 7;
+inline constexpr int16_t MostDaysInView = 90;
+
+// The period's change for each scroll code from LineUp to ThumbTrack;
+// MoveToThumb stands for a move to the thumb's position. Later codes change
+// nothing.
+inline constexpr int16_t MoveToThumb = 999;
+inline constexpr std::array<int16_t, 6> ScrollSteps = {-1, 1, -10, 10, MoveToThumb, MoveToThumb};
+
+// The period after one scroll message, held within 7 to 90 days.
+int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPosition);
+
+// "31 days".
+std::string PeriodLabel(int16_t days);
+
+// A date field's number: its first 8 characters as a decimal whole number,
+// blanks allowed before it. An empty text, or anything after the number,
+// reads as 0.
+int32_t ReadFieldNumber(std::string_view text);
+
+// The day the three Go-to fields name, or nothing when they do not name a
+// date from 1800 to 2800. A year below 100 lies in the current century.
+std::optional<DayNumber> GoToDay(std::string_view dayField, std::string_view monthField,
+                                 std::string_view yearField, const Clock& clock);
+
+inline constexpr std::string_view DateErrorCaption = "Error in Date";
+inline constexpr std::string_view DateErrorText =
+    "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "
+    "month).\rMonth should be between 1 and 12.\rYear should be between 1800 and 2800.";
+std::string BeforeBirthText(std::string_view personName);
+
+// What the View dialog's controls say when OK is pressed.
+struct ViewChoices {
+    int16_t numCycles = 4;
+    bool displayLegend = true;
+    bool colourDisplay = true;
+    int16_t daysInView = 31;
+};
+
+// The SaveSettings bits of the keys whose value the choices change.
+uint16_t ViewChangeMask(const Settings& settings, const ViewChoices& choices);
+
+// Writes the choices into the settings.
+void ApplyViewChoices(Settings& settings, const ViewChoices& choices);
+
+} // namespace wavelon

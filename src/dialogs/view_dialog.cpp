@@ -1,0 +1,218 @@
+#include "dialogs/view_dialog.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "chart/legend_window.h"
+#include "model/clock.h"
+#include "platform/alerts.h"
+
+namespace wavelon {
+namespace {
+
+// The controls of the "VIEW" template.
+constexpr int LegendBox = 101;
+constexpr int IntuitionalBox = 102;
+constexpr int PeriodLabelText = 109;
+constexpr int PeriodBar = 111;
+constexpr int ColourButton = 113;
+constexpr int MonochromeButton = 114;
+constexpr int DayField = 117;
+constexpr int MonthField = 118;
+constexpr int YearField = 119;
+constexpr int TodayBox = 125;
+
+constexpr int16_t CyclesWithIntuitional = 4;
+constexpr int16_t CyclesWithoutIntuitional = 3;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The scroll bar's actions as the scroll codes of the period.
+std::optional<ScrollCode> ScrollCodeOfAction(int action, bool thumbHeld) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollCode::LineUp;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollCode::LineDown;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollCode::PageUp;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollCode::PageDown;
+    case QAbstractSlider::SliderMove:
+        return thumbHeld ? ScrollCode::ThumbTrack : ScrollCode::ThumbPosition;
+    case QAbstractSlider::SliderToMinimum:
+        return ScrollCode::Top;
+    case QAbstractSlider::SliderToMaximum:
+        return ScrollCode::Bottom;
+    default:
+        return std::nullopt;
+    }
+}
+
+void InvalidateChartRect(ChartWindow& window) {
+    const Rect16& r = window.viewState().ChartRect;
+    window.chartArea()->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+}
+
+} // namespace
+
+ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
+                       InterpretationRefresh refreshInterpretation)
+    : TemplateDialog(u"VIEW", &owner), app_(app), owner_(owner),
+      refreshInterpretation_(std::move(refreshInterpretation)) {
+    setModal(true);
+    dateGiven_ = false;
+    busy_ = true;
+    workingDays_ = app_.settings.DaysInView;
+    showPeriod();
+    setChecked(IntuitionalBox, app_.settings.NumCycles == CyclesWithIntuitional);
+    setChecked(LegendBox, app_.settings.DisplayLegend);
+    setChecked(app_.settings.ColourDisplay ? ColourButton : MonochromeButton, true);
+
+    QScrollBar* bar = scrollBar(PeriodBar);
+    bar->setRange(FewestDaysInView, MostDaysInView);
+    bar->setSingleStep(1);
+    bar->setPageStep(10);
+    bar->setValue(workingDays_);
+    connect(bar, &QAbstractSlider::actionTriggered, this, &ViewDialog::onScrollAction);
+    connect(bar, &QAbstractSlider::sliderReleased, this, &ViewDialog::onScrollReleased);
+
+    connect(checkBox(TodayBox), &QAbstractButton::clicked, this, &ViewDialog::onTodayClicked);
+    for (const int field : {DayField, MonthField, YearField}) {
+        connect(edit(field), &QLineEdit::textChanged, this, &ViewDialog::onDateEdited);
+    }
+    busy_ = false;
+}
+
+void ViewDialog::onScrollAction(int action) {
+    QScrollBar* bar = scrollBar(PeriodBar);
+    if (const auto code = ScrollCodeOfAction(action, bar->isSliderDown())) {
+        scrollPeriod(*code, bar->sliderPosition());
+    }
+    // The bar shows the period, wherever the action would have put it.
+    bar->setSliderPosition(workingDays_);
+}
+
+void ViewDialog::onScrollReleased() {
+    scrollPeriod(ScrollCode::ThumbPosition, scrollBar(PeriodBar)->sliderPosition());
+    scrollBar(PeriodBar)->setValue(workingDays_);
+}
+
+void ViewDialog::scrollPeriod(ScrollCode code, int32_t thumbPosition) {
+    workingDays_ = PeriodAfterScroll(workingDays_, code, thumbPosition);
+    showPeriod();
+}
+
+void ViewDialog::showPeriod() { setItemText(PeriodLabelText, FromUtf8(PeriodLabel(workingDays_))); }
+
+void ViewDialog::onTodayClicked() {
+    // Unchecking counts as touching the date too, and leaves the fields.
+    dateGiven_ = true;
+    if (!isChecked(TodayBox)) {
+        return;
+    }
+    busy_ = true;
+    const Date today = app_.clock().Today();
+    setItemText(YearField, QString::number(today.year));
+    setItemText(MonthField, QString::number(today.month));
+    setItemText(DayField, QString::number(today.day));
+    busy_ = false;
+}
+
+void ViewDialog::onDateEdited() {
+    if (busy_) {
+        return;
+    }
+    dateGiven_ = true;
+    setChecked(TodayBox, false);
+}
+
+std::optional<DayNumber> ViewDialog::readGoToDate() {
+    const auto field = [this](int id) { return itemText(id).left(8).toStdString(); };
+    const auto day = GoToDay(field(DayField), field(MonthField), field(YearField), app_.clock());
+    if (!day) {
+        refuseDate(FromUtf8(DateErrorText));
+    }
+    return day;
+}
+
+void ViewDialog::refuseDate(const QString& text) {
+    app_.alerts().beep(AlertIcon::Hand);
+    app_.alerts().messageBox(this, text, FromUtf8(DateErrorCaption), AlertIcon::Hand);
+}
+
+ViewChoices ViewDialog::choices() const {
+    return ViewChoices{
+        isChecked(IntuitionalBox) ? CyclesWithIntuitional : CyclesWithoutIntuitional,
+        isChecked(LegendBox),
+        isChecked(ColourButton),
+        workingDays_,
+    };
+}
+
+void ViewDialog::accept() {
+    ChartViewState& view = owner_.viewState();
+    std::optional<DayNumber> date;
+    // Nothing is applied until the date has passed both tests.
+    if (dateGiven_) {
+        date = readGoToDate();
+        if (!date) {
+            return;
+        }
+        if (*date < view.BirthDay) {
+            refuseDate(FromUtf8(BeforeBirthText(view.PersonName)));
+            return;
+        }
+    }
+    const ViewChoices chosen = choices();
+    const uint16_t mask = ViewChangeMask(app_.settings, chosen);
+    if (mask != 0) {
+        apply(chosen, mask);
+    }
+    if (date) {
+        goTo(*date);
+    }
+    const bool cyclesChanged = (mask & SaveShowIntuitional) != 0;
+    if ((date || cyclesChanged) && !app_.currentInterpretation.isNull() &&
+        refreshInterpretation_) {
+        refreshInterpretation_(view.SelectedDay, view.BirthDay);
+    }
+    TemplateDialog::accept();
+}
+
+void ViewDialog::apply(const ViewChoices& chosen, uint16_t mask) {
+    // The next chart paint opens the legend afresh, measured for the new
+    // cycles and drawn in the new pens.
+    CloseLegendQuietly(app_);
+    ApplyViewChoices(app_.settings, chosen);
+    owner_.refreshCyclePens();
+    if ((mask & SaveColourDisplay) != 0) {
+        owner_.chartArea()->update();
+    } else {
+        InvalidateChartRect(owner_);
+    }
+    app_.SaveSettings(mask);
+}
+
+void ViewDialog::goTo(DayNumber day) {
+    ChartViewState& view = owner_.viewState();
+    view.SelectedDay = day;
+    AlignView(view, app_.settings.DaysInView);
+    // The window's own handling of the bottom code sets the bar to where the
+    // view now begins, and keeps its record of the bar's position with it.
+    owner_.scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    InvalidateChartRect(owner_);
+}
+
+int RunViewDialog(Application& app, ChartWindow& owner,
+                  InterpretationRefresh refreshInterpretation) {
+    ViewDialog dialog(app, owner, std::move(refreshInterpretation));
+    return dialog.exec();
+}
+
+} // namespace wavelon

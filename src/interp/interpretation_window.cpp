@@ -1,0 +1,119 @@
+#include "interp/interpretation_window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "interp/message_file.h"
+#include "model/cycles.h"
+
+namespace wavelon {
+namespace {
+
+// The composed text never exceeds this, heading included.
+constexpr size_t TextRoom = 4095;
+
+bool IsHelpPress(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonPress &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
+}
+
+} // namespace
+
+InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+InterpretationWindow::InterpretationWindow(Application& app, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      app_(app), edit_(new InterpretationEdit(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    edit_->viewport()->installEventFilter(this);
+    edit_->installEventFilter(this);
+
+    // A third of the screen wide and half of it high, right of centre.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->geometry().size();
+        const int width = size.width() / 3;
+        setGeometry(width + width / 3, size.height() / 3, width, size.height() / 2);
+    }
+}
+
+void InterpretationWindow::setText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    edit_->setPlainText(shown);
+}
+
+void InterpretationWindow::showHelp() {
+    app_.ShowHelp(HelpCommand::Context, InterpretationHelpContext, app_.MainWindow());
+}
+
+bool InterpretationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (IsHelpPress(event)) {
+        showHelp();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InterpretationWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+    }
+}
+
+void InterpretationWindow::mousePressEvent(QMouseEvent* event) {
+    if (IsHelpPress(event)) {
+        showHelp();
+    }
+}
+
+void InterpretationWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    edit_->setGeometry(rect());
+}
+
+std::string InterpretationHeading(DayNumber day) {
+    const Date date = DateOf(day);
+    return std::string(DayNames[WeekdayOf(day)]) + " " + std::to_string(date.day) + " " +
+           std::string(MonthNames[date.month]) + " " + std::to_string(date.year) + "\r\n\r\n";
+}
+
+void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
+    if (app.people.Count == 0) {
+        return;
+    }
+    std::string text = InterpretationHeading(day);
+    const auto room = static_cast<uint16_t>(TextRoom - text.size());
+    if (!ReadMessage(MessageFileOf(app), CycleStates(day, birthDay), text, room)) {
+        return;
+    }
+    ChartWindow* owner = app.MainWindow();
+    auto* window = dynamic_cast<InterpretationWindow*>(app.currentInterpretation.data());
+    if (!window) {
+        window = new InterpretationWindow(app, owner);
+        app.currentInterpretation = window;
+        window->show();
+    }
+    window->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const std::string& name = owner->viewState().PersonName;
+    window->setWindowTitle(QStringLiteral("Wavelon: ") +
+                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void CloseInterpretation(Application& app) {
+    if (app.currentInterpretation) {
+        app.currentInterpretation->close();
+    }
+}
+
+} // namespace wavelon

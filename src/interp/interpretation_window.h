@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "model/calendar.h"
+
+namespace wavelon {
+
+class Application;
+
+inline constexpr uint32_t InterpretationHelpContext = 300;
+
+// The text of the interpretation window: it can be scrolled but never takes
+// the focus, so nothing can be typed into it.
+class InterpretationEdit final : public QPlainTextEdit {
+public:
+    explicit InterpretationEdit(QWidget* parent);
+};
+
+// The pop-up window that shows a day's interpretation. The main window owns
+// it; at most one exists, reached through Application::currentInterpretation.
+class InterpretationWindow final : public QWidget {
+public:
+    InterpretationWindow(Application& app, QWidget* owner);
+
+    InterpretationEdit* edit() const { return edit_; }
+    void setText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showHelp();
+
+    Application& app_;
+    InterpretationEdit* edit_;
+};
+
+// The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank line.
+std::string InterpretationHeading(DayNumber day);
+
+// Shows the interpretation of `day` for someone born on `birthDay`, opening
+// the window when none is open. Does nothing while the people list is empty;
+// when the message cannot be read the error has been shown and an open
+// window keeps its text.
+void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay);
+
+// Closes the window, if one is open, as the user would.
+void CloseInterpretation(Application& app);
+
+} // namespace wavelon

@@ -1,0 +1,109 @@
+#include "interp/message_codec.h"
+
+namespace wavelon {
+namespace {
+
+uint8_t ByteAt(std::span<const char> bytes, size_t i) { return static_cast<uint8_t>(bytes[i]); }
+
+uint16_t Word(const IndexBlock& block, size_t at) {
+    return static_cast<uint16_t>(ByteAt(block, at) | (ByteAt(block, at + 1) << 8));
+}
+
+void PutWord(IndexBlock& block, size_t at, uint16_t value) {
+    block[at] = static_cast<char>(value & 0xFF);
+    block[at + 1] = static_cast<char>(value >> 8);
+}
+
+// How many bytes a UTF-8 character with this lead byte has; 0 when the byte
+// cannot start one.
+size_t SequenceLength(uint8_t lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 0;
+}
+
+bool IsContinuation(char byte) { return (static_cast<uint8_t>(byte) & 0xC0) == 0x80; }
+
+} // namespace
+
+void ScrambleIndexBlock(std::span<char> block) {
+    uint8_t previous = IndexSeed;
+    for (size_t i = 0; i < block.size(); ++i) {
+        const auto stored = static_cast<uint8_t>(ByteAt(block, i) ^ (i % 256) ^ previous);
+        block[i] = static_cast<char>(stored);
+        previous = stored;
+    }
+}
+
+void DescrambleIndexBlock(std::span<char> block) {
+    uint8_t previous = IndexSeed;
+    for (size_t i = 0; i < block.size(); ++i) {
+        const uint8_t stored = ByteAt(block, i);
+        block[i] = static_cast<char>(stored ^ (i % 256) ^ previous);
+        previous = stored;
+    }
+}
+
+void ScrambleMessage(std::span<char> bytes, uint16_t offset) {
+    auto previous = static_cast<uint8_t>(offset & 0xFF);
+    for (char& byte : bytes) {
+        const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(byte) ^ previous);
+        byte = static_cast<char>(stored);
+        previous = stored;
+    }
+}
+
+void DescrambleMessage(std::span<char> bytes, uint16_t offset) {
+    auto previous = static_cast<uint8_t>(offset & 0xFF);
+    for (char& byte : bytes) {
+        const auto stored = static_cast<uint8_t>(byte);
+        byte = static_cast<char>(stored ^ previous);
+        previous = stored;
+    }
+}
+
+MessageIndex DecodeIndex(const IndexBlock& plain) {
+    MessageIndex index;
+    for (size_t k = 0; k < index.size(); ++k) {
+        index[k].Offset = Word(plain, k * IndexEntrySize);
+        index[k].Length = Word(plain, k * IndexEntrySize + 2);
+    }
+    return index;
+}
+
+IndexBlock EncodeIndex(const MessageIndex& index) {
+    IndexBlock plain{};
+    for (size_t k = 0; k < index.size(); ++k) {
+        PutWord(plain, k * IndexEntrySize, index[k].Offset);
+        PutWord(plain, k * IndexEntrySize + 2, index[k].Length);
+    }
+    return plain;
+}
+
+size_t WholeUtf8Length(std::string_view text) {
+    // Only the last character can be incomplete: find where it starts, at
+    // most three continuation bytes back.
+    size_t start = text.size();
+    while (start > 0 && text.size() - start < 4 && IsContinuation(text[start - 1])) {
+        --start;
+    }
+    if (start == 0) {
+        return text.size();
+    }
+    const size_t lead = start - 1;
+    const size_t needed = SequenceLength(static_cast<uint8_t>(text[lead]));
+    const size_t present = text.size() - lead;
+    return needed > present ? lead : text.size();
+}
+
+} // namespace wavelon

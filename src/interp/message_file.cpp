@@ -1,0 +1,132 @@
+#include "interp/message_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <span>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "interp/message_codec.h"
+#include "platform/alerts.h"
+
+namespace wavelon {
+namespace {
+
+constexpr char OpenFailureText[] =
+    "Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the "
+    "'Troubleshooting' section in your User's Guide.";
+constexpr char IndexReadFailureText[] =
+    "Unable to read index from interpretation message file Wavelon.dat. Please refer to the "
+    "'Troubleshooting' section in your User's Guide.";
+constexpr char InternalErrorText[] =
+    "An internal error has been detected whilst compiling the interpretation text. Please refer "
+    "to the 'Troubleshooting' section in your User's Guide.";
+constexpr char InvalidIndexText[] = "Invalid attribute index = ";
+constexpr char FileOpenErrorCaption[] = "File Open Error";
+constexpr char InternalErrorCaption[] = "Internal Error";
+
+void Report(const MessageFileAccess& file, const char* text, const char* caption) {
+    ReportError(file.alerts, file.owner, QString::fromUtf8(text), QString::fromUtf8(caption));
+}
+
+// Opens the message file for reading; a folder or a missing file does not
+// count as one. Reports the failure and appends its text to `dest`.
+std::optional<std::ifstream> OpenMessageFile(const MessageFileAccess& file, std::string& dest) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file.path, error)) {
+        std::ifstream in(file.path, std::ios::binary);
+        if (in.is_open()) {
+            return in;
+        }
+    }
+    dest += OpenFailureText;
+    Report(file, OpenFailureText, FileOpenErrorCaption);
+    return std::nullopt;
+}
+
+// Reads up to `bytes.size()` bytes and returns how many came.
+size_t ReadSome(std::ifstream& in, std::span<char> bytes) {
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<size_t>(in.gcount());
+}
+
+} // namespace
+
+MessageFileAccess MessageFileOf(Application& app) {
+    return {app.messageIndex, app.messageIndexLoaded, MessageFileName, app.alerts(),
+            app.MainWindow()};
+}
+
+void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QString& caption) {
+    alerts.beep(AlertIcon::Exclamation);
+    alerts.messageBox(owner, text, caption, AlertIcon::Exclamation);
+}
+
+bool LoadMessageIndex(const MessageFileAccess& file, std::string& dest) {
+    std::optional<std::ifstream> in = OpenMessageFile(file, dest);
+    if (!in) {
+        return false;
+    }
+    IndexBlock block{};
+    const size_t got = ReadSome(*in, block);
+    in->close();
+    if (got < block.size()) {
+        Report(file, IndexReadFailureText, InternalErrorCaption);
+        return false;
+    }
+    DescrambleIndexBlock(block);
+    file.index = DecodeIndex(block);
+    file.indexLoaded = true;
+    return true;
+}
+
+bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std::string& dest,
+                 uint16_t room) {
+    const AttributeIndex k = AttributeIndexOf(states);
+    if (!file.indexLoaded && !LoadMessageIndex(file, dest)) {
+        return false;
+    }
+    const MessageIndexEntry entry = file.index[k];
+    if (entry.Offset == NoMessage) {
+        dest += InvalidIndexText + std::to_string(k);
+        Report(file, InternalErrorText, InternalErrorCaption);
+        return false;
+    }
+
+    std::optional<std::ifstream> in = OpenMessageFile(file, dest);
+    if (!in) {
+        return false;
+    }
+    in->seekg(0, std::ios::end);
+    const std::streamoff size = in->tellg();
+    if (size < 0) {
+        return false;
+    }
+    // An offset at or beyond the end of the file leaves nothing to read.
+    const int64_t available = std::max<int64_t>(0, size - entry.Offset);
+    const auto wanted =
+        static_cast<size_t>(std::min<int64_t>({entry.Length, available, int64_t{room}}));
+    size_t got = 0;
+    const size_t start = dest.size();
+    dest.resize(start + wanted);
+    if (wanted > 0) {
+        in->seekg(entry.Offset);
+        if (!*in) {
+            dest.resize(start);
+            return false;
+        }
+        got = ReadSome(*in, std::span(dest).subspan(start, wanted));
+    }
+    const std::span<char> message = std::span(dest).subspan(start, got);
+    DescrambleMessage(message, entry.Offset);
+    // A message cut short by the room or the end of the file ends on a whole
+    // character; one read whole is delivered as stored.
+    const size_t kept = got < entry.Length
+                            ? WholeUtf8Length(std::string_view(message.data(), message.size()))
+                            : got;
+    dest.resize(start + kept);
+    return true;
+}
+
+} // namespace wavelon

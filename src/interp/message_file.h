@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "interp/message_index.h"
+#include "model/cycles.h"
+
+class QWidget;
+
+namespace wavelon {
+
+class Alerts;
+class Application;
+
+// The message file is looked for by this plain name in the working directory.
+inline constexpr char MessageFileName[] = "Wavelon.dat";
+
+// Everything a lookup touches: the run's index and its loaded flag, the file,
+// and where failures are reported.
+struct MessageFileAccess {
+    MessageIndex& index;
+    bool& indexLoaded;
+    std::filesystem::path path;
+    Alerts& alerts;
+    QWidget* owner = nullptr; // the window that owns the error boxes
+};
+
+// The application's index, "Wavelon.dat" in the working directory, and boxes
+// owned by the main window.
+MessageFileAccess MessageFileOf(Application& app);
+
+// Appends to `dest` the message for the day with these cycle states, at most
+// `room` bytes of it and never half a character. On failure the user has been
+// told, false is returned and an error text may have been appended instead.
+bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std::string& dest,
+                 uint16_t room);
+
+// Reads and descrambles the whole index once; on an open failure the error
+// text is appended to `dest`.
+bool LoadMessageIndex(const MessageFileAccess& file, std::string& dest);
+
+// The warning beep, then a box with the exclamation icon owned by `owner`.
+void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QString& caption);
+
+} // namespace wavelon

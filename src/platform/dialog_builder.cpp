@@ -1,0 +1,486 @@
+#include "platform/dialog_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+#include "platform/bitmaps.h"
+#include "platform/simple_combo_box.h"
+
+namespace wavelon {
+namespace {
+
+struct FaceFamilies {
+    const char16_t* face;
+    QFont::StyleHint hint;
+    std::array<const char16_t*, 3> families;
+};
+
+constexpr auto FaceTable = std::to_array<FaceFamilies>({
+    {u"Helv", QFont::SansSerif, {u"Liberation Sans", u"Helvetica", u"Arial"}},
+    {u"MS Sans Serif", QFont::SansSerif, {u"Liberation Sans", u"Helvetica", u"Arial"}},
+    {u"System", QFont::SansSerif, {u"Liberation Sans", u"Helvetica", u"Arial"}},
+    {u"Tms Rmn", QFont::Serif, {u"Liberation Serif", u"Times", u"Times New Roman"}},
+    {u"Courier", QFont::TypeWriter, {u"Liberation Mono", u"Courier", u"Courier New"}},
+});
+
+bool IsStaticText(ControlKind kind) {
+    return kind == ControlKind::LeftText || kind == ControlKind::CentredText ||
+           kind == ControlKind::RightText;
+}
+
+// Controls the user can put the focus on.
+bool TakesFocus(ControlKind kind) {
+    return !IsStaticText(kind) && kind != ControlKind::GroupBox && kind != ControlKind::BlackFrame &&
+           kind != ControlKind::Icon;
+}
+
+// A check box or radio button that the dialog alone sets: a click reports
+// itself and changes nothing.
+template <typename Button>
+class ManualButton final : public Button {
+public:
+    explicit ManualButton(const QString& text, QWidget* parent) : Button(text, parent) {}
+
+protected:
+    void nextCheckState() override {}
+};
+
+// A group box's mnemonic moves the focus to the control after it, since its
+// frame holds no children of its own.
+class GroupBoxMnemonic final : public QObject {
+public:
+    GroupBoxMnemonic(QGroupBox* box, QWidget* next) : QObject(box), next_(next) {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) {
+            return false;
+        }
+        if (next_->isEnabled()) {
+            next_->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
+
+private:
+    QWidget* next_;
+};
+
+Qt::Alignment AlignmentOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::CentredText:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case ControlKind::RightText:
+        return Qt::AlignRight | Qt::AlignTop;
+    default:
+        return Qt::AlignLeft | Qt::AlignTop;
+    }
+}
+
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] != u'&') {
+                return true;
+            }
+            ++i;
+        }
+    }
+    return false;
+}
+
+template <typename Widget>
+Widget* As(QWidget* widget) {
+    return qobject_cast<Widget*>(widget);
+}
+
+} // namespace
+
+QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base) {
+    return {rect.x * base.charWidth / 4, rect.y * base.charHeight / 8,
+            rect.width * base.charWidth / 4, rect.height * base.charHeight / 8};
+}
+
+QFont DialogFont(const DialogFontSpec& spec) {
+    QFont font;
+    const auto known = std::find_if(FaceTable.begin(), FaceTable.end(), [&](const FaceFamilies& entry) {
+        return spec.face.compare(QStringView(entry.face), Qt::CaseInsensitive) == 0;
+    });
+    if (known != FaceTable.end()) {
+        QStringList families;
+        for (const char16_t* family : known->families) {
+            families << QString::fromUtf16(family);
+        }
+        font.setFamilies(families);
+        font.setStyleHint(known->hint);
+    } else {
+        font.setFamily(spec.face);
+    }
+    font.setPointSize(spec.pointSize > 0 ? spec.pointSize : 8);
+    return font;
+}
+
+DialogBaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QString WithoutMnemonic(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate& layout, QWidget* owner)
+    : QDialog(owner), layout_(layout) {
+    build(owner);
+}
+
+TemplateDialog::TemplateDialog(QStringView resourceName, QWidget* owner) : QDialog(owner) {
+    if (const DialogTemplate* found = FindDialogTemplate(resourceName)) {
+        layout_ = *found;
+    } else {
+        qWarning("No dialog template %s", qPrintable(resourceName.toString()));
+        layout_.name = resourceName.toString();
+    }
+    build(owner);
+}
+
+void TemplateDialog::build(QWidget* owner) {
+    setObjectName(layout_.name);
+    setWindowTitle(layout_.caption);
+    setModal(true);
+    font_ = DialogFont(layout_.font);
+    setFont(font_);
+    base_ = BaseUnitsOf(font_);
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (layout_.styles & DialogStyle::Caption) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (layout_.styles & DialogStyle::SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+
+    QButtonGroup* radioGroup = nullptr;
+    QWidget* firstTabStop = nullptr;
+    for (const ControlTemplate& control : layout_.controls) {
+        QWidget* widget = makeControl(control);
+        inOrder_.push_back(widget);
+        if (control.id != UnaddressedId) {
+            controls_.insert(control.id, widget);
+        }
+
+        // Automatic radio buttons in an unbroken run, up to the next control
+        // that starts a group, exclude one another.
+        const bool autoRadio = control.kind == ControlKind::RadioButton &&
+                               (control.styles & ControlStyle::Automatic);
+        if (!autoRadio || (control.styles & ControlStyle::Group)) {
+            radioGroup = nullptr;
+        }
+        if (autoRadio) {
+            if (!radioGroup) {
+                radioGroup = new QButtonGroup(this);
+            }
+            radioGroup->addButton(As<QAbstractButton>(widget));
+        }
+
+        if (TakesFocus(control.kind)) {
+            const bool tabStop = control.styles & ControlStyle::TabStop;
+            widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            if (tabStop && !firstTabStop && !(control.styles & ControlStyle::Disabled)) {
+                firstTabStop = widget;
+            }
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+            // Texts and frames let clicks through to the dialog, and lie
+            // beneath the controls that they surround.
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        if (control.styles & ControlStyle::Disabled) {
+            widget->setEnabled(false);
+        }
+    }
+
+    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
+        const ControlKind kind = layout_.controls[i].kind;
+        if (kind == ControlKind::GroupBox || kind == ControlKind::BlackFrame) {
+            inOrder_[i]->lower();
+        }
+    }
+
+    QWidget* previous = nullptr;
+    for (QWidget* widget : inOrder_) {
+        if (widget->focusPolicy() == Qt::NoFocus) {
+            continue;
+        }
+        if (previous) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    wireMnemonics();
+
+    if (QPushButton* ok = pushButton(IdOk)) {
+        connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
+    }
+    if (QPushButton* cancel = pushButton(IdCancel)) {
+        connect(cancel, &QAbstractButton::clicked, this, &TemplateDialog::reject);
+    }
+    if (firstTabStop) {
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+    }
+    placeFrame(owner);
+}
+
+QWidget* TemplateDialog::makeControl(const ControlTemplate& control) {
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton: {
+        auto* button = new QPushButton(control.text, this);
+        button->setAutoDefault(true);
+        button->setDefault(control.kind == ControlKind::DefaultPushButton);
+        widget = button;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(this);
+        edit->setFrame(control.styles & ControlStyle::Border);
+        if (control.styles & ControlStyle::CentreText) {
+            edit->setAlignment(Qt::AlignCenter);
+        }
+        edit->setText(control.text);
+        widget = edit;
+        break;
+    }
+    case ControlKind::SimpleComboBox: {
+        auto* combo = new SimpleComboBox(this);
+        // The field is as tall as a single-line edit of the dialog.
+        combo->setEditHeight(toPixels({0, 0, 0, 12}).height());
+        Qt::ScrollBarPolicy policy = Qt::ScrollBarAlwaysOff;
+        if (control.styles & ControlStyle::DisableNoScroll) {
+            policy = Qt::ScrollBarAlwaysOn;
+        } else if (control.styles & ControlStyle::VerticalScroll) {
+            policy = Qt::ScrollBarAsNeeded;
+        }
+        combo->setVerticalScrollBarPolicy(policy);
+        combo->setEditText(control.text);
+        widget = combo;
+        break;
+    }
+    case ControlKind::LeftText:
+    case ControlKind::CentredText:
+    case ControlKind::RightText: {
+        auto* label = new QLabel(control.text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(AlignmentOf(control.kind));
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case ControlKind::BlackFrame: {
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        widget = frame;
+        break;
+    }
+    case ControlKind::GroupBox:
+        widget = new QGroupBox(control.text, this);
+        break;
+    case ControlKind::CheckBox:
+        widget = (control.styles & ControlStyle::Automatic)
+                     ? new QCheckBox(control.text, this)
+                     : new ManualButton<QCheckBox>(control.text, this);
+        break;
+    case ControlKind::RadioButton: {
+        QRadioButton* radio = (control.styles & ControlStyle::Automatic)
+                                  ? new QRadioButton(control.text, this)
+                                  : new ManualButton<QRadioButton>(control.text, this);
+        radio->setAutoExclusive(false); // groups come from the template
+        widget = radio;
+        break;
+    }
+    case ControlKind::HorizontalScrollBar:
+        widget = new QScrollBar(Qt::Horizontal, this);
+        break;
+    case ControlKind::Icon: {
+        auto* label = new QLabel(this);
+        if (control.text == u"ICON1") {
+            label->setPixmap(ProgramIcon().pixmap(32, 32));
+        }
+        widget = label;
+        break;
+    }
+    }
+    if (control.id != UnaddressedId) {
+        widget->setObjectName(QStringLiteral("control%1").arg(control.id));
+    }
+    QRect place = toPixels(control.rect);
+    if (control.kind == ControlKind::Icon) {
+        place.setSize({32, 32}); // an icon sizes itself
+    }
+    widget->setGeometry(place);
+    return widget;
+}
+
+void TemplateDialog::wireMnemonics() {
+    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
+        const ControlTemplate& control = layout_.controls[i];
+        const bool marksNext = IsStaticText(control.kind) || control.kind == ControlKind::GroupBox;
+        if (!marksNext) {
+            continue;
+        }
+        QWidget* next = nullptr;
+        for (std::size_t j = i + 1; j < inOrder_.size() && !next; ++j) {
+            if (TakesFocus(layout_.controls[j].kind)) {
+                next = inOrder_[j];
+            }
+        }
+        if (auto* label = As<QLabel>(inOrder_[i])) {
+            if (next && HasMnemonic(control.text)) {
+                label->setBuddy(next);
+            } else {
+                label->setText(WithoutMnemonic(control.text));
+            }
+        } else if (auto* box = As<QGroupBox>(inOrder_[i])) {
+            if (next && HasMnemonic(control.text)) {
+                new GroupBoxMnemonic(box, next);
+            }
+        }
+    }
+}
+
+void TemplateDialog::placeFrame(QWidget* owner) {
+    const QSize size = toPixels(layout_.frame).size();
+    setFixedSize(size);
+
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QPoint place;
+    if (layout_.styles & DialogStyle::CentreOnOwner) {
+        const QRect around = owner ? owner->window()->frameGeometry() : available;
+        place = around.center() - QPoint(size.width() / 2, size.height() / 2);
+    } else {
+        // Relative to the owner's client area, or to the screen.
+        const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : available.topLeft();
+        place = origin + toPixels(layout_.frame).topLeft();
+    }
+    if (!available.isEmpty()) {
+        // Keep the whole dialog on the screen where it fits.
+        place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - size.width())));
+        place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - size.height())));
+    }
+    move(place);
+}
+
+QWidget* TemplateDialog::control(int id) const { return controls_.value(id, nullptr); }
+
+QAbstractButton* TemplateDialog::button(int id) const { return As<QAbstractButton>(control(id)); }
+QPushButton* TemplateDialog::pushButton(int id) const { return As<QPushButton>(control(id)); }
+QCheckBox* TemplateDialog::checkBox(int id) const { return As<QCheckBox>(control(id)); }
+QRadioButton* TemplateDialog::radioButton(int id) const { return As<QRadioButton>(control(id)); }
+QLineEdit* TemplateDialog::edit(int id) const { return As<QLineEdit>(control(id)); }
+SimpleComboBox* TemplateDialog::comboBox(int id) const { return As<SimpleComboBox>(control(id)); }
+QLabel* TemplateDialog::label(int id) const { return As<QLabel>(control(id)); }
+QGroupBox* TemplateDialog::groupBox(int id) const { return As<QGroupBox>(control(id)); }
+QScrollBar* TemplateDialog::scrollBar(int id) const { return As<QScrollBar>(control(id)); }
+
+QString TemplateDialog::itemText(int id) const {
+    QWidget* widget = control(id);
+    if (auto* edit = As<QLineEdit>(widget)) {
+        return edit->text();
+    }
+    if (auto* combo = As<SimpleComboBox>(widget)) {
+        return combo->editText();
+    }
+    if (auto* label = As<QLabel>(widget)) {
+        return label->text();
+    }
+    if (auto* button = As<QAbstractButton>(widget)) {
+        return button->text();
+    }
+    if (auto* box = As<QGroupBox>(widget)) {
+        return box->title();
+    }
+    return {};
+}
+
+void TemplateDialog::setItemText(int id, const QString& text) {
+    QWidget* widget = control(id);
+    if (auto* edit = As<QLineEdit>(widget)) {
+        edit->setText(text);
+    } else if (auto* combo = As<SimpleComboBox>(widget)) {
+        combo->setEditText(text);
+    } else if (auto* label = As<QLabel>(widget)) {
+        label->setText(text);
+    } else if (auto* button = As<QAbstractButton>(widget)) {
+        button->setText(text);
+    } else if (auto* box = As<QGroupBox>(widget)) {
+        box->setTitle(text);
+    }
+}
+
+bool TemplateDialog::isChecked(int id) const {
+    const QAbstractButton* button = this->button(id);
+    return button && button->isChecked();
+}
+
+void TemplateDialog::setChecked(int id, bool checked) {
+    QAbstractButton* button = this->button(id);
+    if (!button || !button->isCheckable()) {
+        return;
+    }
+    // An exclusive group refuses to clear its checked button; the dialog may.
+    QButtonGroup* group = button->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !checked) {
+        group->setExclusive(false);
+    }
+    button->setChecked(checked);
+    if (exclusive && !checked) {
+        group->setExclusive(true);
+    }
+}
+
+void TemplateDialog::enableItem(int id, bool enabled) {
+    if (QWidget* widget = control(id)) {
+        widget->setEnabled(enabled);
+    }
+}
+
+void TemplateDialog::accept() { done(IdOk); }
+
+void TemplateDialog::reject() { done(IdCancel); }
+
+} // namespace wavelon

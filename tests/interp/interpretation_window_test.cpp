@@ -1,0 +1,157 @@
+#include "interp/interpretation_window.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "chart/chart_window.h"
+#include "chart/toolbar.h"
+#include "interp/message_source.h"
+#include "support/app_fixture.h"
+
+namespace wavelon {
+namespace {
+
+using test::AppFixture;
+
+constexpr DayNumber Birth = 727364; // 5 May 1992
+const DayNumber Today = DayNumberOf(2026, 12, 20);
+
+// A message file whose text for each combination names the combination.
+std::string MessageFileNamingEachCombination() {
+    std::string source;
+    for (int index = 0; index < 256; ++index) {
+        if (const auto states = StatesOfIndex(static_cast<AttributeIndex>(index))) {
+            source += HeadingOf(*states) + "\nText " + std::to_string(index) + ".\n\n";
+        }
+    }
+    const SourceFile file{"all.txt", source};
+    return BuildMessageFile(std::span(&file, 1)).bytes;
+}
+
+std::string ExpectedText(DayNumber day) {
+    return InterpretationHeading(day) + "Text " +
+           std::to_string(AttributeIndexOf(CycleStates(day, Birth))) + ".";
+}
+
+class InterpretationWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(fixture.folder.path()); // the message file is read from here
+        fixture.folder.write("Wavelon.dat", MessageFileNamingEachCombination());
+        fixture.writeSettings("[Wavelon]\nPerson0=Beta Gamma:" + std::to_string(Birth) + "\n");
+        fixture.start();
+        fixture.window().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window()));
+        fixture.window().chartArea()->repaint();
+    }
+    void TearDown() override { QDir::setCurrent(previousFolder_); }
+
+    InterpretationWindow* open() const {
+        return dynamic_cast<InterpretationWindow*>(fixture.app->currentInterpretation.data());
+    }
+    std::string shownText() const {
+        return open()->edit()->toPlainText().replace("\n", "\r\n").toStdString();
+    }
+
+    AppFixture fixture;
+
+private:
+    QString previousFolder_;
+};
+
+TEST(InterpretationHeading, NamesTheDay) {
+    EXPECT_EQ(InterpretationHeading(DayNumberOf(1992, 5, 5)), "Tuesday 5 May 1992\r\n\r\n");
+    EXPECT_EQ(InterpretationHeading(DayNumberOf(2800, 9, 30)), "Saturday 30 September 2800\r\n\r\n");
+}
+
+TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
+    QTest::mouseClick(fixture.window().button(InterpretButton), Qt::LeftButton);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownText(), ExpectedText(Today));
+    EXPECT_EQ(open()->windowTitle(), "Wavelon: Beta Gamma");
+    EXPECT_TRUE(open()->isVisible());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(open()->geometry(), QRect(screen.width() / 3 + screen.width() / 9, screen.height() / 3,
+                                        screen.width() / 3, screen.height() / 2));
+    EXPECT_TRUE(open()->edit()->isReadOnly());
+    EXPECT_EQ(open()->edit()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(InterpretationWindowTest, FollowsNavigationWhileOpen) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    InterpretationWindow* window = open();
+    window->resize(300, 200);
+    QTest::keyClick(&fixture.window(), Qt::Key_Right);
+    EXPECT_EQ(open(), window);
+    EXPECT_EQ(shownText(), ExpectedText(Today + 1));
+    QTest::keyClick(&fixture.window(), Qt::Key_PageDown);
+    EXPECT_EQ(shownText(), ExpectedText(DayNumberOf(2027, 12, 21)));
+    EXPECT_EQ(window->size(), QSize(300, 200)); // left as the user made it
+}
+
+TEST_F(InterpretationWindowTest, OnlyTheButtonAndDoubleClicksOpenAClosedWindow) {
+    QWidget* area = fixture.window().chartArea();
+    const int secondColumn = fixture.window().viewState().DayWidth8 / 8 + 2;
+    QTest::keyClick(&fixture.window(), Qt::Key_Right);
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(2, 100));
+    EXPECT_EQ(open(), nullptr);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, QPoint(secondColumn, 100));
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(shownText(), ExpectedText(fixture.window().viewState().FirstDay + 1));
+
+    open()->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(open(), nullptr);
+    QTest::keyClick(&fixture.window(), Qt::Key_Right);
+    EXPECT_EQ(open(), nullptr);
+}
+
+TEST_F(InterpretationWindowTest, MissingFileShowsTheErrorAndKeepsTheOldText) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    const std::string before = shownText();
+    QFile::remove("Wavelon.dat");
+    // The index is already loaded; the message itself is read afresh.
+    QTest::keyClick(&fixture.window(), Qt::Key_Right);
+    ASSERT_EQ(fixture.alerts.boxes().size(), 1u);
+    EXPECT_EQ(fixture.alerts.boxes()[0].caption, "File Open Error");
+    EXPECT_EQ(shownText(), before);
+}
+
+TEST_F(InterpretationWindowTest, NoFileNoWindow) {
+    QFile::remove("Wavelon.dat");
+    QTest::mouseDClick(fixture.window().chartArea(), Qt::LeftButton, {}, QPoint(2, 100));
+    EXPECT_EQ(open(), nullptr);
+    ASSERT_EQ(fixture.alerts.boxes().size(), 1u);
+    EXPECT_EQ(fixture.alerts.boxes()[0].caption, "File Open Error");
+    EXPECT_EQ(fixture.alerts.boxes()[0].owner, &fixture.window());
+}
+
+TEST_F(InterpretationWindowTest, HelpFromTheWindow) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    QTest::keyClick(open(), Qt::Key_F1);
+    QTest::mouseClick(open()->edit()->viewport(), Qt::RightButton);
+    ASSERT_EQ(fixture.help.calls().size(), 2u);
+    for (const auto& call : fixture.help.calls()) {
+        EXPECT_EQ(call.command, HelpCommand::Context);
+        EXPECT_EQ(call.data, 300u);
+        EXPECT_EQ(call.window, &fixture.window());
+    }
+}
+
+TEST_F(InterpretationWindowTest, EmptyListShowsNothingAndClosesTheWindow) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    fixture.app->people.Count = 0;
+    fixture.window().LoadPerson(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(open(), nullptr);
+    ShowInterpretation(*fixture.app, Today, Birth);
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_TRUE(fixture.alerts.events().empty());
+}
+
+} // namespace
+} // namespace wavelon
