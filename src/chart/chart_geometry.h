@@ -1,12 +1,12 @@
 #pragma once
 
+#include "model/calendar.h"
+#include "platform/canvas.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "model/calendar.h"
-#include "platform/canvas.h"
 
 namespace wavelon {
 
@@ -15,7 +15,9 @@ namespace wavelon {
 int32_t DayWidth8For(int32_t chartWidth, int16_t daysInView);
 
 // The left edge of column `column` (0 is the first day shown).
-constexpr int32_t ColumnX(int32_t column, int32_t dayWidth8) { return column * dayWidth8 / 8; }
+constexpr int32_t ColumnX(int32_t column, int32_t dayWidth8) {
+    return column * dayWidth8 / 8;
+}
 
 // The x of curve sample `l` (0..3) across the column that starts at `columnX`.
 constexpr int32_t SampleX(int32_t columnX, int l, int32_t dayWidth8) {

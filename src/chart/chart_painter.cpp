@@ -1,10 +1,10 @@
 #include "chart/chart_painter.h"
 
+#include "chart/chart_geometry.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
-
-#include "chart/chart_geometry.h"
 
 namespace wavelon {
 
@@ -20,8 +20,7 @@ int16_t Clamp16(int32_t value) {
 }
 
 Rect16 ToRect16(const CanvasRect& rect) {
-    return Rect16{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right),
-                  Clamp16(rect.bottom)};
+    return Rect16{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right), Clamp16(rect.bottom)};
 }
 
 // Days since the birth, brought into 0 .. length - 1 also for a day before
@@ -34,9 +33,8 @@ int32_t CyclePhaseDay(int32_t daysSinceBirth, int k) {
 
 void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
     const DayScaleTools& tools = scale.Tools;
-    const WeekdayLength weekdayLength =
-        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent("Wednesday").cx,
-                         canvas.GetTextExtent("MMM").cx);
+    const WeekdayLength weekdayLength = WeekdayLengthFor(
+        scale.DayWidth8 / 8, canvas.GetTextExtent("Wednesday").cx, canvas.GetTextExtent("MMM").cx);
     canvas.SelectObject(tools.DottedPen);
     bool yearShown = false;
     const int32_t monthRowTop = scale.Rect.bottom - scale.MonthRowHeight;
@@ -154,9 +152,8 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
 }
 
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
-                       const Settings& settings, const PeopleList& people,
-                       const CyclePens& pens, ChartViewState& view, DayNumber today,
-                       const SineTable& sineTable) {
+                       const Settings& settings, const PeopleList& people, const CyclePens& pens,
+                       ChartViewState& view, DayNumber today, const SineTable& sineTable) {
     if (people.Count == 0) {
         return ChartPainted::Nothing;
     }

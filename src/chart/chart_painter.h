@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "app/settings.h"
 #include "chart/chart_view_state.h"
 #include "chart/cycle_pens.h"
@@ -10,6 +7,9 @@
 #include "model/cycles.h"
 #include "model/people.h"
 #include "platform/canvas.h"
+
+#include <array>
+#include <optional>
 
 namespace wavelon {
 
@@ -29,11 +29,11 @@ struct DayScaleTools {
 
 // Everything DrawDayScale draws, in logical units with y 0 on the zero line.
 struct DayScale {
-    CanvasRect Rect;        // only its top, right and bottom edges are used
-    int32_t DayWidth8 = 0;  // width of a day column in eighths of a unit
-    int32_t YTop = 0;       // top of the curve area: Rect.top
+    CanvasRect Rect;       // only its top, right and bottom edges are used
+    int32_t DayWidth8 = 0; // width of a day column in eighths of a unit
+    int32_t YTop = 0;      // top of the curve area: Rect.top
     int32_t MonthRowHeight = 0;
-    int32_t YBand = 0;      // top of the label band
+    int32_t YBand = 0; // top of the label band
     int32_t SmallRowHeight = 0;
     DayNumber FirstDay = 0; // the leftmost column
     DayNumber BirthDay = 0; // at or before FirstDay
@@ -63,8 +63,7 @@ enum class ChartPainted {
 // The paint of the main window's client area. Writes the measures of this
 // paint (ChartRect, DayWidth8, BandHeight, MonthRowHeight) into `view`.
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
-                       const Settings& settings, const PeopleList& people,
-                       const CyclePens& pens, ChartViewState& view, DayNumber today,
-                       const SineTable& sineTable);
+                       const Settings& settings, const PeopleList& people, const CyclePens& pens,
+                       ChartViewState& view, DayNumber today, const SineTable& sineTable);
 
 } // namespace wavelon

@@ -20,7 +20,9 @@ constexpr CyclePens MonochromePens = {{
 
 } // namespace
 
-CyclePens MakeCyclePens(bool colour) { return colour ? ColourPens : MonochromePens; }
+CyclePens MakeCyclePens(bool colour) {
+    return colour ? ColourPens : MonochromePens;
+}
 
 std::array<CanvasObject, CycleCount> CreateCyclePens(Canvas& canvas, const CyclePens& pens) {
     std::array<CanvasObject, CycleCount> created{};

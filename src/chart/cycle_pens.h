@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "model/cycles.h"
 #include "platform/canvas.h"
+
+#include <array>
 
 namespace wavelon {
 

@@ -1,8 +1,8 @@
 #include "platform/canvas.h"
 
 #include <QImage>
-#include <array>
 #include <QPixmap>
+#include <array>
 
 namespace wavelon {
 

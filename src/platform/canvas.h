@@ -16,9 +16,15 @@ using ColorRef = uint32_t;
 constexpr ColorRef MakeColorRef(uint8_t red, uint8_t green, uint8_t blue) {
     return ColorRef{red} | (ColorRef{green} << 8) | (ColorRef{blue} << 16);
 }
-constexpr uint8_t RedOf(ColorRef colour) { return static_cast<uint8_t>(colour & 0xFF); }
-constexpr uint8_t GreenOf(ColorRef colour) { return static_cast<uint8_t>((colour >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(ColorRef colour) { return static_cast<uint8_t>((colour >> 16) & 0xFF); }
+constexpr uint8_t RedOf(ColorRef colour) {
+    return static_cast<uint8_t>(colour & 0xFF);
+}
+constexpr uint8_t GreenOf(ColorRef colour) {
+    return static_cast<uint8_t>((colour >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(ColorRef colour) {
+    return static_cast<uint8_t>((colour >> 16) & 0xFF);
+}
 
 struct CanvasPoint {
     int32_t x = 0;

@@ -35,7 +35,9 @@ LogFont FixedPitchFont() {
 }
 const LogFont StockFixedFont = FixedPitchFont();
 
-bool IsStock(CanvasObject object) { return object.id < 0; }
+bool IsStock(CanvasObject object) {
+    return object.id < 0;
+}
 
 } // namespace
 
@@ -123,7 +125,9 @@ const LogFont& CanvasObjects::font(CanvasObject object) const {
     return entry(object)->font;
 }
 
-CanvasObject CanvasObjects::selected(ObjectKind kind) const { return selected_[SlotOf(kind)]; }
+CanvasObject CanvasObjects::selected(ObjectKind kind) const {
+    return selected_[SlotOf(kind)];
+}
 
 CanvasObject CanvasObjects::select(CanvasObject object) {
     if (!alive(object)) {
@@ -134,8 +138,7 @@ CanvasObject CanvasObjects::select(CanvasObject object) {
 }
 
 bool CanvasObjects::remove(CanvasObject object) {
-    if (IsStock(object) || entry(object) == nullptr ||
-        selected_[SlotOf(object.kind)] == object) {
+    if (IsStock(object) || entry(object) == nullptr || selected_[SlotOf(object.kind)] == object) {
         return false;
     }
     Entry& removed = created_[static_cast<size_t>(object.id) - 1];

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <array>
 #include <vector>
-
-#include "platform/canvas.h"
 
 namespace wavelon {
 

@@ -20,7 +20,9 @@ namespace wavelon {
 
 namespace {
 
-QColor ToQColor(ColorRef colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+QColor ToQColor(ColorRef colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
 ColorRef ToColorRef(const QColor& colour) {
     return MakeColorRef(static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
@@ -156,8 +158,8 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
             if (average <= 0) {
                 break;
             }
-            stretch = std::clamp(
-                static_cast<int>(std::lround(stretch * request.lfWidth / average)), 1, 4000);
+            stretch = std::clamp(static_cast<int>(std::lround(stretch * request.lfWidth / average)),
+                                 1, 4000);
             font.setStretch(stretch);
         }
     }
@@ -201,7 +203,10 @@ QtCanvas::MatchedFont CachedMatch(const LogFont& request, const QFont& systemFon
 int32_t DefaultPlanes(QPaintDevice* device) {
     if (device->devType() == QInternal::Image) {
         const auto* image = static_cast<const QImage*>(device);
-        return image->depth() == 1 || image->isGrayscale() ? 1 : 4;
+        const auto model = image->pixelFormat().colorModel();
+        const bool monochrome =
+            image->depth() == 1 || model == QPixelFormat::Grayscale || model == QPixelFormat::Alpha;
+        return monochrome ? 1 : 4;
     }
     if (device->devType() == QInternal::Printer) {
         return static_cast<const QPrinter*>(device)->colorMode() == QPrinter::Color ? 4 : 1;
@@ -230,19 +235,26 @@ QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
     painter_.setBackground(ToQColor(bkColour_));
     for (const StockObject stock : {SYSTEM_FONT, SYSTEM_FIXED_FONT}) {
         const CanvasObject handle = StockHandle(stock);
-        const QFont base =
-            stock == SYSTEM_FONT ? systemFont_ : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        const QFont base = stock == SYSTEM_FONT
+                               ? systemFont_
+                               : QFontDatabase::systemFont(QFontDatabase::FixedFont);
         fonts_[handle.id] = CachedMatch(LogFont{}, base, painter_.device());
     }
     applyPen();
     painter_.setFont(selectedFont().font);
 }
 
-QtCanvas::~QtCanvas() { painter_.restore(); }
+QtCanvas::~QtCanvas() {
+    painter_.restore();
+}
 
-void QtCanvas::overrideDeviceCap(DeviceCap cap, int32_t value) { capOverrides_[cap] = value; }
+void QtCanvas::overrideDeviceCap(DeviceCap cap, int32_t value) {
+    capOverrides_[cap] = value;
+}
 
-MapMode QtCanvas::SetMapMode(MapMode) { return MM_TEXT; }
+MapMode QtCanvas::SetMapMode(MapMode) {
+    return MM_TEXT;
+}
 
 CanvasPoint QtCanvas::SetViewportOrg(int32_t x, int32_t y) {
     const CanvasPoint previous = std::exchange(origin_, CanvasPoint{x, y});
@@ -326,16 +338,22 @@ const QtCanvas::MatchedFont& QtCanvas::selectedFont() const {
     return fonts_.at(objects_.selected(ObjectKind::Font).id);
 }
 
-void QtCanvas::applyPen() { painter_.setPen(ToQPen(objects_.selectedPen())); }
+void QtCanvas::applyPen() {
+    painter_.setPen(ToQPen(objects_.selectedPen()));
+}
 
-TextMetrics QtCanvas::GetTextMetrics() const { return selectedFont().metrics; }
+TextMetrics QtCanvas::GetTextMetrics() const {
+    return selectedFont().metrics;
+}
 
 CanvasSize QtCanvas::GetTextExtent(std::string_view text) const {
     const QFontMetrics metrics(selectedFont().font, painter_.device());
     return CanvasSize{metrics.horizontalAdvance(ToQString(text)), selectedFont().metrics.tmHeight};
 }
 
-void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = CanvasPoint{x, y}; }
+void QtCanvas::MoveTo(int32_t x, int32_t y) {
+    position_ = CanvasPoint{x, y};
+}
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
     const CanvasPoint from = std::exchange(position_, CanvasPoint{x, y});
@@ -401,12 +419,15 @@ void QtCanvas::FillRect(const CanvasRect& rect, CanvasObject brush) {
     }
     const BrushSpec& spec = objects_.brush(brush);
     if (!spec.Hollow && rect.right > rect.left && rect.bottom > rect.top) {
-        painter_.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
-                          ToQColor(spec.Colour));
+        painter_.fillRect(
+            QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
+            ToQColor(spec.Colour));
     }
 }
 
-uint16_t QtCanvas::SetTextAlign(uint16_t flags) { return std::exchange(textAlign_, flags); }
+uint16_t QtCanvas::SetTextAlign(uint16_t flags) {
+    return std::exchange(textAlign_, flags);
+}
 
 BkMode QtCanvas::SetBkMode(BkMode mode) {
     painter_.setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
@@ -418,7 +439,9 @@ ColorRef QtCanvas::SetBkColor(ColorRef colour) {
     return std::exchange(bkColour_, colour);
 }
 
-ColorRef QtCanvas::SetTextColor(ColorRef colour) { return std::exchange(textColour_, colour); }
+ColorRef QtCanvas::SetTextColor(ColorRef colour) {
+    return std::exchange(textColour_, colour);
+}
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     const QString string = ToQString(text);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "platform/canvas.h"
+#include "platform/canvas_objects.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTransform>
 #include <map>
 #include <vector>
-
-#include "platform/canvas.h"
-#include "platform/canvas_objects.h"
 
 class QPainter;
 

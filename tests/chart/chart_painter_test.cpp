@@ -1,12 +1,11 @@
+#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
+#include "support/recording_canvas.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <numeric>
-
-#include "chart/chart_geometry.h"
-#include "support/recording_canvas.h"
 
 namespace wavelon {
 namespace {
@@ -38,7 +37,9 @@ std::vector<std::string> Texts(const std::vector<CanvasCall>& calls) {
     return texts;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsVertical(const CanvasCall& line) {
     return line.name == "LineTo" && line.points[0].x == line.points[1].x;
@@ -71,8 +72,8 @@ protected:
     }
 
     ChartPainted paint(bool minimised = false) {
-        return DrawChart(canvas, client, minimised, settings, people, MakeCyclePens(settings.ColourDisplay),
-                         view, today, sineTable);
+        return DrawChart(canvas, client, minimised, settings, people,
+                         MakeCyclePens(settings.ColourDisplay), view, today, sineTable);
     }
 
     const DayNumber birthDay = DayNumberOf(1990, 5, 17);
@@ -202,15 +203,15 @@ TEST_F(ChartPaint, SelectionFrameOnlyWhenTheSelectedDayIsInView) {
         canvas.clear();
         view.SelectedDay = firstDay + c.offset;
         paint();
-        const auto hollow = std::count_if(
-            canvas.calls().begin(), canvas.calls().end(), [](const CanvasCall& call) {
+        const auto hollow =
+            std::count_if(canvas.calls().begin(), canvas.calls().end(), [](const CanvasCall& call) {
                 return call.name == "Rectangle" && call.state.brush.Hollow;
             });
         EXPECT_EQ(hollow, c.framed ? 1 : 0) << c.offset;
         if (c.framed) {
-            EXPECT_THAT(canvas.callsNamed("Rectangle").back().args,
-                        ElementsAre(c.offset * 154 / 8, YTop, (c.offset + 1) * 154 / 8,
-                                    MonthRowTop + 1));
+            EXPECT_THAT(
+                canvas.callsNamed("Rectangle").back().args,
+                ElementsAre(c.offset * 154 / 8, YTop, (c.offset + 1) * 154 / 8, MonthRowTop + 1));
         }
     }
 }
@@ -243,10 +244,11 @@ TEST_F(ChartPaint, CurvesInTheCyclePens) {
         std::vector<PenSpec> pens;
     } cases[] = {
         {true,
-         {{PS_SOLID, 1, 0x0000FF}, {PS_SOLID, 1, 0x008F00}, {PS_SOLID, 1, 0x00FFFF},
+         {{PS_SOLID, 1, 0x0000FF},
+          {PS_SOLID, 1, 0x008F00},
+          {PS_SOLID, 1, 0x00FFFF},
           {PS_SOLID, 1, 0xFF0000}}},
-        {false,
-         {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}},
+        {false, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}},
     };
     for (const auto& c : cases) {
         canvas.clear();
@@ -563,7 +565,8 @@ TEST(DayWidth, EighthsOfAUnit) {
         int32_t width;
         int16_t days;
         int32_t expected;
-    } cases[] = {{600, 31, 154}, {260, 90, 23}, {5000, 7, 5714}, {4095, 7, 4680}, {32000, 7, 36571}};
+    } cases[] = {
+        {600, 31, 154}, {260, 90, 23}, {5000, 7, 5714}, {4095, 7, 4680}, {32000, 7, 36571}};
     for (const auto& c : cases) {
         EXPECT_EQ(DayWidth8For(c.width, c.days), c.expected) << c.width << "/" << c.days;
     }
@@ -574,8 +577,8 @@ TEST(ChartFonts, SmallFontGrowsToALimitAndTheMonthFontHasAFloor) {
         int32_t dayWidth8;
         int32_t small;
         int32_t month;
-    } cases[] = {{23, 3, 16}, {154, 22, 22}, {120, 17, 17}, {112, 16, 16}, {175, 25, 25},
-                 {5714, 25, 25}};
+    } cases[] = {{23, 3, 16},   {154, 22, 22}, {120, 17, 17},
+                 {112, 16, 16}, {175, 25, 25}, {5714, 25, 25}};
     for (const auto& c : cases) {
         const LogFont small = SmallChartFont(c.dayWidth8);
         const LogFont month = MonthChartFont(small.lfHeight);
@@ -639,11 +642,10 @@ TEST(MonthLabels, WhichColumnsCarryALabelAndTheYear) {
 }
 
 TEST(CyclePenTable, ColourAndMonochrome) {
-    EXPECT_EQ(MakeCyclePens(true),
-              (CyclePens{{{PS_SOLID, 0x000000FF},
-                          {PS_SOLID, 0x00008F00},
-                          {PS_SOLID, 0x0000FFFF},
-                          {PS_SOLID, 0x00FF0000}}}));
+    EXPECT_EQ(MakeCyclePens(true), (CyclePens{{{PS_SOLID, 0x000000FF},
+                                               {PS_SOLID, 0x00008F00},
+                                               {PS_SOLID, 0x0000FFFF},
+                                               {PS_SOLID, 0x00FF0000}}}));
     EXPECT_EQ(MakeCyclePens(false),
               (CyclePens{{{PS_SOLID, 0}, {PS_DASH, 0}, {PS_DOT, 0}, {PS_DASHDOT, 0}}}));
 

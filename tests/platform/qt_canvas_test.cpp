@@ -385,7 +385,7 @@ TEST_F(CanvasImage, BitBltCopiesUnscaled) {
     source.setPixel(7, 5, qRgb(0, 0, 255));
     paint([&](Canvas& canvas) {
         canvas.SetViewportOrg(10, 0);
-        canvas.BitBlt(20, 30, 6, 5, source, 2, 1);
+        canvas.BitBlt(20, 30, 5, 4, source, 2, 1);
     });
     EXPECT_EQ(image.pixel(30, 30), qRgb(255, 0, 0)); // source (2, 1)
     EXPECT_FALSE(ink(35, 34));                       // (7, 5) lies outside the copied part

@@ -55,7 +55,9 @@ std::string CanvasCall::str() const {
     return out.str();
 }
 
-RecordingCanvas::RecordingCanvas() { refreshSelection(); }
+RecordingCanvas::RecordingCanvas() {
+    refreshSelection();
+}
 
 TextMetrics RecordingCanvas::MetricsOf(const LogFont& font) {
     const int32_t height = font.lfHeight == 0 ? 16 : std::abs(font.lfHeight);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/canvas.h"
+#include "platform/canvas_objects.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/canvas.h"
-#include "platform/canvas_objects.h"
 
 namespace wavelon::test {
 
