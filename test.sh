@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
 
-wavelon_install_packages "${WAVELON_PACKAGES[@]}"
+wavelon_install_packages "${WAVELON_PACKAGES[@]}" "${WAVELON_TEST_PACKAGES[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 

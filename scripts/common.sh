@@ -8,6 +8,12 @@ WAVELON_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# What only the tests need: a real print spooler with a PDF printer, and the
+# tools that read the PDFs it writes.
+WAVELON_TEST_PACKAGES=(
+  cups cups-client printer-driver-cups-pdf poppler-utils
+)
+
 wavelon_install_packages() {
   local missing=()
   local package

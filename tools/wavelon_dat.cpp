@@ -1,5 +1,7 @@
 // wavelon-dat: builds the interpretation message file from its source texts,
 // and lists a message file back as source.
+#include "interp/message_source.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,8 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "interp/message_source.h"
 
 namespace {
 

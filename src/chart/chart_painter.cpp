@@ -174,12 +174,12 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     const int32_t dayWidth8 = DayWidth8For(chart.right, settings.DaysInView);
     view.DayWidth8 = Clamp16(dayWidth8);
 
-    const LogFont smallSpec = SmallChartFont(dayWidth8);
-    const CanvasObject smallFont = canvas.CreateFontIndirect(smallSpec);
+    const LogFont smallRequest = SmallChartFont(dayWidth8);
+    const CanvasObject smallFont = canvas.CreateFontIndirect(smallRequest);
     const CanvasObject previousFont = canvas.SelectObject(smallFont);
     const TextMetrics smallMetrics = canvas.GetTextMetrics();
     const int32_t smallRowHeight = smallMetrics.tmHeight - smallMetrics.tmInternalLeading;
-    const CanvasObject monthFont = canvas.CreateFontIndirect(MonthChartFont(smallSpec.lfHeight));
+    const CanvasObject monthFont = canvas.CreateFontIndirect(MonthChartFont(smallRequest.lfHeight));
     canvas.SelectObject(monthFont);
     const int32_t bandHeight = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight;
     const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;

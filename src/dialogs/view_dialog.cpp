@@ -65,7 +65,6 @@ ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
                        InterpretationRefresh refreshInterpretation)
     : TemplateDialog(u"VIEW", &owner), app_(app), owner_(owner),
       refreshInterpretation_(std::move(refreshInterpretation)) {
-    setModal(true);
     dateGiven_ = false;
     busy_ = true;
     workingDays_ = app_.settings.DaysInView;

@@ -3,7 +3,9 @@
 namespace wavelon {
 namespace {
 
-uint8_t ByteAt(std::span<const char> bytes, size_t i) { return static_cast<uint8_t>(bytes[i]); }
+uint8_t ByteAt(std::span<const char> bytes, size_t i) {
+    return static_cast<uint8_t>(bytes[i]);
+}
 
 uint16_t Word(const IndexBlock& block, size_t at) {
     return static_cast<uint16_t>(ByteAt(block, at) | (ByteAt(block, at + 1) << 8));
@@ -32,7 +34,9 @@ size_t SequenceLength(uint8_t lead) {
     return 0;
 }
 
-bool IsContinuation(char byte) { return (static_cast<uint8_t>(byte) & 0xC0) == 0x80; }
+bool IsContinuation(char byte) {
+    return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
+}
 
 } // namespace
 

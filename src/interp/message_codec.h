@@ -1,12 +1,12 @@
 #pragma once
 
+#include "interp/message_index.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
-
-#include "interp/message_index.h"
 
 namespace wavelon {
 

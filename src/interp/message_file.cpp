@@ -1,14 +1,14 @@
 #include "interp/message_file.h"
 
-#include <algorithm>
-#include <fstream>
-#include <optional>
-#include <span>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "interp/message_codec.h"
 #include "platform/alerts.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <span>
 
 namespace wavelon {
 namespace {

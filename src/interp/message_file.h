@@ -1,12 +1,12 @@
 #pragma once
 
+#include "interp/message_index.h"
+#include "model/cycles.h"
+
 #include <QString>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "interp/message_index.h"
-#include "model/cycles.h"
 
 class QWidget;
 

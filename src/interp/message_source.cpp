@@ -1,12 +1,12 @@
 #include "interp/message_source.h"
 
-#include <array>
-#include <map>
-#include <utility>
-
 #include "interp/message_codec.h"
 #include "interp/message_index.h"
 #include "model/utf8.h"
+
+#include <array>
+#include <map>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -73,6 +73,22 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     }
     out.append(text.substr(at));
     return out;
+}
+
+// Every combination of states, the Physical state changing slowest, as the
+// source files are ordered.
+std::vector<CycleStateSet> CombinationsInSourceOrder() {
+    std::vector<CycleStateSet> all;
+    for (int n = 0; n < 81; ++n) {
+        CycleStateSet states{};
+        int rest = n;
+        for (int i = CycleCount - 1; i >= 0; --i) {
+            states[i] = StateWords[rest % 3].state;
+            rest /= 3;
+        }
+        all.push_back(states);
+    }
+    return all;
 }
 
 // Reads the sources entry by entry and lays the messages out as they come, so
@@ -227,11 +243,9 @@ void MessageFileBuilder::closeEntry() {
 }
 
 BuiltMessageFile MessageFileBuilder::finish() {
-    for (int k = 0; k < static_cast<int>(index_.size()); ++k) {
-        const auto index = static_cast<AttributeIndex>(k);
-        const std::optional<CycleStateSet> states = StatesOfIndex(index);
-        if (states && !firstSeen_.contains(index)) {
-            problems_.push_back({"", 0, "missing entry " + HeadingOf(*states)});
+    for (const CycleStateSet& states : CombinationsInSourceOrder()) {
+        if (!firstSeen_.contains(AttributeIndexOf(states))) {
+            problems_.push_back({"", 0, "missing entry " + HeadingOf(states)});
         }
     }
     BuiltMessageFile built;
@@ -324,8 +338,8 @@ BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources) {
 MessageListing ListMessageFile(std::string_view bytes) {
     MessageListing listing;
     if (bytes.size() < IndexBlockSize) {
-        listing.problems.push_back("too short for a message file: " +
-                                   std::to_string(bytes.size()) + " bytes, and the index alone takes " +
+        listing.problems.push_back("too short for a message file: " + std::to_string(bytes.size()) +
+                                   " bytes, and the index alone takes " +
                                    std::to_string(IndexBlockSize));
         return listing;
     }
@@ -349,9 +363,8 @@ MessageListing ListMessageFile(std::string_view bytes) {
         }
     }
     // File order; entries that share an offset keep index order.
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.first.Offset < b.first.Offset;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first.Offset < b.first.Offset; });
 
     for (const auto& [entry, states] : entries) {
         const std::string heading = HeadingOf(states);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cycles.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "model/cycles.h"
 
 namespace wavelon {
 
@@ -26,9 +26,8 @@ inline constexpr std::string_view LongestPrintedHeading =
     "Wed 30 September - Thu 31 December 2800\r\n\r\n";
 inline constexpr size_t WindowTextRoom = 4095;
 inline constexpr size_t PrintedBlockRoom = 2047;
-inline constexpr size_t MaxMessageLength =
-    std::min(WindowTextRoom - LongestWindowHeading.size(),
-             PrintedBlockRoom - LongestPrintedHeading.size());
+inline constexpr size_t MaxMessageLength = std::min(
+    WindowTextRoom - LongestWindowHeading.size(), PrintedBlockRoom - LongestPrintedHeading.size());
 
 // Offsets are 16-bit and 0xFFFF stands for "no message".
 inline constexpr uint32_t LastMessageStart = 0xFFFE;
@@ -59,7 +58,7 @@ std::optional<CycleStateSet> ParseHeading(std::string_view line);
 std::optional<CycleStateSet> StatesOfIndex(AttributeIndex index);
 
 struct BuiltMessageFile {
-    std::string bytes;                  // empty when there are problems
+    std::string bytes; // empty when there are problems
     std::vector<SourceProblem> problems;
 };
 

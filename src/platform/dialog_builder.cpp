@@ -47,15 +47,25 @@ bool TakesFocus(ControlKind kind) {
            kind != ControlKind::Icon;
 }
 
-// A check box or radio button that the dialog alone sets: a click reports
-// itself and changes nothing.
+// A check box or radio button: the whole control takes clicks, as in a
+// dialog's own buttons. One that is not automatic is set by the dialog
+// alone: a click reports itself and changes nothing.
 template <typename Button>
-class ManualButton final : public Button {
+class DialogButton final : public Button {
 public:
-    explicit ManualButton(const QString& text, QWidget* parent) : Button(text, parent) {}
+    DialogButton(const QString& text, bool automatic, QWidget* parent)
+        : Button(text, parent), automatic_(automatic) {}
 
 protected:
-    void nextCheckState() override {}
+    bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
+    void nextCheckState() override {
+        if (automatic_) {
+            Button::nextCheckState();
+        }
+    }
+
+private:
+    bool automatic_ = true;
 };
 
 // A group box's mnemonic moves the focus to the control after it, since its
@@ -319,14 +329,12 @@ QWidget* TemplateDialog::makeControl(const ControlTemplate& control) {
         widget = new QGroupBox(control.text, this);
         break;
     case ControlKind::CheckBox:
-        widget = (control.styles & ControlStyle::Automatic)
-                     ? new QCheckBox(control.text, this)
-                     : new ManualButton<QCheckBox>(control.text, this);
+        widget = new DialogButton<QCheckBox>(control.text, control.styles & ControlStyle::Automatic,
+                                             this);
         break;
     case ControlKind::RadioButton: {
-        QRadioButton* radio = (control.styles & ControlStyle::Automatic)
-                                  ? new QRadioButton(control.text, this)
-                                  : new ManualButton<QRadioButton>(control.text, this);
+        auto* radio = new DialogButton<QRadioButton>(
+            control.text, control.styles & ControlStyle::Automatic, this);
         radio->setAutoExclusive(false); // groups come from the template
         widget = radio;
         break;

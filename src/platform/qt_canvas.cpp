@@ -1,5 +1,6 @@
 #include "platform/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 namespace wavelon {
 
@@ -40,22 +42,22 @@ const std::map<PenStyle, QList<qreal>> DashPatterns = {
     {PS_DASHDOT, {9, 6, 3, 6}},
 };
 
-QPen ToQPen(const PenSpec& spec) {
-    if (spec.Style == PS_NULL) {
+QPen ToQPen(const PenSpec& wanted) {
+    if (wanted.Style == PS_NULL) {
         return QPen(Qt::NoPen);
     }
-    QPen pen(ToQColor(spec.Colour));
-    if (spec.Width <= 1) {
+    QPen pen(ToQColor(wanted.Colour));
+    if (wanted.Width <= 1) {
         pen.setWidth(1);
         pen.setCosmetic(true);
         // Both ends are drawn; the canvas pulls the end point back itself.
         pen.setCapStyle(Qt::SquareCap);
-        if (const auto dashes = DashPatterns.find(spec.Style); dashes != DashPatterns.end()) {
+        if (const auto dashes = DashPatterns.find(wanted.Style); dashes != DashPatterns.end()) {
             pen.setDashPattern(dashes->second);
         }
     } else {
         // Wide pens draw solid whatever their style, with round ends.
-        pen.setWidth(spec.Width);
+        pen.setWidth(wanted.Width);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
@@ -176,12 +178,19 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
     return QtCanvas::MatchedFont{font, tm};
 }
 
+std::mutex FontCacheMutex;
+QHash<QString, QtCanvas::MatchedFont>* FontCache = nullptr;
+
+// Fonts must go while the application still exists.
+void DropFontCache() {
+    const std::lock_guard lock(FontCacheMutex);
+    delete std::exchange(FontCache, nullptr);
+}
+
 // Matching measures a font at several sizes; a paint asks for the same few
-// fonts every time, so each answer is kept.
+// fonts every time, so each answer is kept for the run.
 QtCanvas::MatchedFont CachedMatch(const LogFont& request, const QFont& systemFont,
                                   QPaintDevice* device) {
-    static std::mutex mutex;
-    static QHash<QString, QtCanvas::MatchedFont> cache;
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
                             .arg(request.lfHeight)
                             .arg(request.lfWidth)
@@ -193,11 +202,15 @@ QtCanvas::MatchedFont CachedMatch(const LogFont& request, const QFont& systemFon
                             .arg(systemFont.key())
                             .arg(device->logicalDpiX())
                             .arg(device->logicalDpiY());
-    const std::lock_guard lock(mutex);
-    if (const auto found = cache.constFind(key); found != cache.constEnd()) {
+    const std::lock_guard lock(FontCacheMutex);
+    if (FontCache == nullptr) {
+        FontCache = new QHash<QString, QtCanvas::MatchedFont>;
+        qAddPostRoutine(DropFontCache);
+    }
+    if (const auto found = FontCache->constFind(key); found != FontCache->constEnd()) {
         return *found;
     }
-    return *cache.insert(key, MatchFont(request, systemFont, device));
+    return *FontCache->insert(key, MatchFont(request, systemFont, device));
 }
 
 int32_t DefaultPlanes(QPaintDevice* device) {
@@ -364,7 +377,13 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
         painter_.drawLine(QLineF(from.x, from.y, x, y));
         return;
     }
-    painter_.drawLine(QLineF(QPointF(from.x, from.y), OnePixelShort(from, position_)));
+    const QPointF start(from.x, from.y);
+    const QPointF end = OnePixelShort(from, position_);
+    if (end == start) {
+        painter_.drawPoint(start); // Qt draws no line of length 0
+    } else {
+        painter_.drawLine(QLineF(start, end));
+    }
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
@@ -380,6 +399,10 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
     const CanvasPoint& beforeLast = points[points.size() - 2];
     if (objects_.selectedPen().Width <= 1 && !(last == beforeLast)) {
         polygon.back() = OnePixelShort(beforeLast, last);
+    }
+    if (polygon.size() == 2 && polygon[0] == polygon[1]) {
+        painter_.drawPoint(polygon[0]);
+        return;
     }
     painter_.drawPolyline(polygon);
 }
@@ -417,11 +440,11 @@ void QtCanvas::FillRect(const CanvasRect& rect, CanvasObject brush) {
     if (!objects_.alive(brush) || brush.kind != ObjectKind::Brush) {
         return;
     }
-    const BrushSpec& spec = objects_.brush(brush);
-    if (!spec.Hollow && rect.right > rect.left && rect.bottom > rect.top) {
+    const BrushSpec& fill = objects_.brush(brush);
+    if (!fill.Hollow && rect.right > rect.left && rect.bottom > rect.top) {
         painter_.fillRect(
             QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
-            ToQColor(spec.Colour));
+            ToQColor(fill.Colour));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
+#include "platform/qt_canvas.h"
 #include "support/recording_canvas.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -401,6 +404,53 @@ TEST_F(ChartPaint, MinimisedDrawsTheIconPictureOnly) {
     EXPECT_EQ(view.DayWidth8, 0); // the measures of the full chart stay as they were
 }
 
+TEST_F(ChartPaint, PaintsIntoAnImage) {
+    QImage image(600, 442, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtCanvas qt(painter);
+        EXPECT_EQ(DrawChart(qt, client, false, settings, people, MakeCyclePens(true), view, today,
+                            sineTable),
+                  ChartPainted::Chart);
+        EXPECT_EQ(qt.liveObjectCount(), 0);
+    }
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb fill = qRgb(192, 192, 192);
+    const QRgb grid = qRgb(0x50, 0x50, 0x50);
+    EXPECT_EQ(image.pixel(300, 20), fill);
+    EXPECT_EQ(image.pixel(0, 20), black);   // the one-unit frame of the grey area
+    EXPECT_EQ(image.pixel(599, 20), black); // at right - 1
+    EXPECT_EQ(image.pixel(300, 41), fill);
+    EXPECT_EQ(image.pixel(300, 42), grid); // the top line; curves stay below it
+    // The selected day's frame from x 134 to 153, drawn over the curves.
+    for (int y = 43; y < 300; y += 16) {
+        EXPECT_EQ(image.pixel(134, y), black) << y;
+        EXPECT_EQ(image.pixel(153, y), black) << y;
+        EXPECT_NE(image.pixel(154, y), black) << y;
+    }
+    const QRgb curveColours[] = {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(255, 255, 0),
+                                 qRgb(0, 0, 255)};
+    for (const QRgb colour : curveColours) {
+        int found = 0;
+        for (int y = 43; y < 380; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                found += image.pixel(x, y) == colour;
+            }
+        }
+        EXPECT_GT(found, 300) << std::hex << colour;
+    }
+    // Labels: dark text in the band below the curves, away from the frames.
+    int text = 0;
+    for (int y = 385; y < 441; ++y) {
+        for (int x = 1; x < 599; ++x) {
+            const bool selectionFrame = x >= 134 && x <= 153;
+            text += !selectionFrame && qGray(image.pixel(x, y)) < 60;
+        }
+    }
+    EXPECT_GT(text, 500);
+}
+
 // Birth day + 14: Physical negative (14 of 23), Emotional critical (14 of
 // 28), Intellectual and Intuitional positive. The stock font's ascent 12 and
 // internal leading 4 give a step of (32 - 12 - 4) div 2 = 8 in a 32-unit
@@ -524,6 +574,23 @@ TEST_F(DayScaleDrawing, CurvesFollowTheSineTable) {
                 ASSERT_EQ(points[n].y, SampleValue(table, index, -1000)) << k << " " << j;
             }
         }
+    }
+}
+
+TEST_F(DayScaleDrawing, BeforeTheBirthTheCurvesRunOnBackwards) {
+    // A view that starts before the birth keeps every sample inside the
+    // table, on the same curve continued to the left.
+    scale.BirthDay = scale.FirstDay + 5;
+    DrawDayScale(canvas, scale, IndexTable());
+    const auto curves = canvas.callsNamed("Polyline");
+    ASSERT_EQ(curves.size(), 4u);
+    for (int k = 1; k <= 4; ++k) {
+        const int32_t length = CycleLengths[static_cast<size_t>(k - 1)];
+        const auto& points = curves[static_cast<size_t>(k - 1)].points;
+        for (int l = 0; l < 3; ++l) {
+            EXPECT_EQ(-points[static_cast<size_t>(l)].y, SampleIndex(length - 5, k, l)) << k;
+        }
+        EXPECT_EQ(-points[15].y, SampleIndex(0, k, 0)) << k; // the birth day's column
     }
 }
 

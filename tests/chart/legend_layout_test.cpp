@@ -1,6 +1,8 @@
 #include "chart/legend_layout.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 #include "support/recording_canvas.h"
 
@@ -47,7 +49,12 @@ TEST(LegendLayout, MeasuresAllFourNamesAndOneLinePerCycleShown) {
         EXPECT_EQ(MeasureLegend(canvas, FontOfHeight(c.fontHeight), c.cycles), c.expected)
             << "font " << c.fontHeight << ", " << c.cycles << " cycles";
         // All four names are measured, also with three cycles shown.
-        EXPECT_EQ(canvas.callsNamed("GetTextExtent").size(), 4u);
+        std::set<std::string> measured;
+        for (const CanvasCall& call : canvas.callsNamed("GetTextExtent")) {
+            measured.insert(call.text);
+        }
+        EXPECT_EQ(measured, (std::set<std::string>{"Physical", "Emotional", "Intellectual",
+                                                   "Intuitional"}));
         EXPECT_EQ(canvas.liveObjectCount(), 0);
         EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
     }

@@ -115,16 +115,16 @@ TEST(MessageCodecTest, WholeUtf8LengthDropsOnlyACutCharacter) {
     const Case cases[] = {
         {"", 0},
         {"abc", 3},
-        {"ab\xC3", 2},                 // first byte of é
-        {"ab\xC3\xA9", 4},             // é whole
-        {"ab\xE2\x82", 2},             // two bytes of €
-        {"ab\xE2\x82\xAC", 5},         // € whole
-        {"ab\xF0\x9F\x98", 2},         // three bytes of an emoji
-        {"ab\xF0\x9F\x98\x80", 6},     // the emoji whole
-        {"\xE2\x82", 0},               // nothing whole is left
-        {"ab\x80\x80", 4},             // stray continuation bytes are not a cut character
-        {"a\x80\x80\x80\x80", 5},      //   however many there are
-        {"ab\xFF", 3},                 // nor is a byte that never starts one
+        {"ab\xC3", 2},             // first byte of é
+        {"ab\xC3\xA9", 4},         // é whole
+        {"ab\xE2\x82", 2},         // two bytes of €
+        {"ab\xE2\x82\xAC", 5},     // € whole
+        {"ab\xF0\x9F\x98", 2},     // three bytes of an emoji
+        {"ab\xF0\x9F\x98\x80", 6}, // the emoji whole
+        {"\xE2\x82", 0},           // nothing whole is left
+        {"ab\x80\x80", 4},         // stray continuation bytes are not a cut character
+        {"a\x80\x80\x80\x80", 5},  //   however many there are
+        {"ab\xFF", 3},             // nor is a byte that never starts one
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WholeUtf8Length(c.text), c.expected) << testing::PrintToString(c.text);

@@ -1,4 +1,11 @@
+#include "app/application.h"
+#include "interp/message_codec.h"
 #include "interp/message_file.h"
+#include "interp/message_source.h"
+#include "model/clock.h"
+#include "support/recording_alerts.h"
+#include "support/recording_help_engine.h"
+#include "support/temp_folder.h"
 
 #include <QDir>
 #include <QWidget>
@@ -6,14 +13,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "app/application.h"
-#include "interp/message_codec.h"
-#include "interp/message_source.h"
-#include "model/clock.h"
-#include "support/recording_alerts.h"
-#include "support/recording_help_engine.h"
-#include "support/temp_folder.h"
 
 namespace wavelon {
 namespace {
@@ -30,7 +29,9 @@ const QString InternalFailure =
 
 constexpr char Heading[] = "Tuesday 5 May 1992\r\n\r\n";
 
-CycleStateSet StatesFor(int k) { return StatesOfIndex(static_cast<AttributeIndex>(k)).value(); }
+CycleStateSet StatesFor(int k) {
+    return StatesOfIndex(static_cast<AttributeIndex>(k)).value();
+}
 
 // One index entry and, when `text` is set, the plain text stored at its offset.
 struct Placed {
@@ -52,6 +53,9 @@ std::string MessageFileBytes(const std::vector<Placed>& placed, size_t size) {
     std::string bytes(std::max(size, block.size()), '\0');
     std::copy(block.begin(), block.end(), bytes.begin());
     for (const Placed& entry : placed) {
+        if (entry.text.empty()) {
+            continue;
+        }
         std::string stored = entry.text;
         ScrambleMessage(stored, entry.offset);
         bytes.replace(entry.offset, stored.size(), stored);
@@ -65,8 +69,8 @@ std::string MessageFileWith(const std::vector<std::pair<int, std::string>>& mess
     std::vector<Placed> placed;
     size_t offset = IndexBlockSize;
     for (const auto& [k, text] : messages) {
-        placed.push_back({k, static_cast<uint16_t>(offset), static_cast<uint16_t>(text.size()),
-                          text});
+        placed.push_back(
+            {k, static_cast<uint16_t>(offset), static_cast<uint16_t>(text.size()), text});
         offset += text.size();
     }
     return MessageFileBytes(placed, offset);
@@ -164,9 +168,9 @@ TEST_F(MessageFileTest, IndexWithoutMessageDoesNotOpenTheFile) {
 
 TEST_F(MessageFileTest, EntriesThatReachNothingGiveAnEmptyMessage) {
     const size_t size = 1100;
-    writeFile(MessageFileBytes({{0, 1024, 0, "unseen"},           // Length 0
-                                {1, 1100, 50, ""},                // Offset at the end
-                                {2, 0xFFFE, 0xFFFF, ""}},         // Offset far beyond it
+    writeFile(MessageFileBytes({{0, 1024, 0, "unseen"},   // Length 0
+                                {1, 1100, 50, ""},        // Offset at the end
+                                {2, 0xFFFE, 0xFFFF, ""}}, // Offset far beyond it
                                size));
     for (const int k : {0, 1, 2}) {
         EXPECT_EQ(read(k, true), "") << k;
@@ -196,7 +200,7 @@ TEST_F(MessageFileTest, MessageLongerThanTheRoomIsCutToIt) {
 }
 
 TEST_F(MessageFileTest, CutNeverEndsInsideACharacter) {
-    const std::string text = "ab\xE2\x82\xAC"     // €, 3 bytes
+    const std::string text = "ab\xE2\x82\xAC"    // €, 3 bytes
                              "\xF0\x9F\x98\x80"; // an emoji, 4 bytes
     writeFile(MessageFileWith({{85, text}}));
     struct Case {
@@ -204,12 +208,7 @@ TEST_F(MessageFileTest, CutNeverEndsInsideACharacter) {
         std::string expected;
     };
     const Case cases[] = {
-        {2, "ab"},
-        {3, "ab"},
-        {4, "ab"},
-        {5, "ab\xE2\x82\xAC"},
-        {8, "ab\xE2\x82\xAC"},
-        {9, text},
+        {2, "ab"}, {3, "ab"}, {4, "ab"}, {5, "ab\xE2\x82\xAC"}, {8, "ab\xE2\x82\xAC"}, {9, text},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(read(85, true, c.room), c.expected) << "room " << c.room;

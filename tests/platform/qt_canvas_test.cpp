@@ -53,6 +53,7 @@ TEST_F(CanvasImage, LineToLeavesOutItsEndPoint) {
         {{50, 25}, {50, 5}, {50, 6}},   // upward
         {{5, 30}, {25, 50}, {24, 49}},  // diagonal
         {{60, 50}, {70, 40}, {69, 41}}, // diagonal, upward
+        {{70, 55}, {71, 55}, {70, 55}}, // one pixel long
     };
     for (const auto& c : cases) {
         image.fill(Qt::white);

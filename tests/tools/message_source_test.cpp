@@ -1,3 +1,4 @@
+#include "interp/message_codec.h"
 #include "interp/message_source.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "interp/message_codec.h"
 
 namespace wavelon {
 namespace {
@@ -76,8 +75,9 @@ std::string MessageOf(const std::string& bytes, int k) {
 }
 
 TEST(MessageSourceTest, HeadingsNameTheFourStatesInCycleOrder) {
-    EXPECT_EQ(HeadingOf({C, P, N, P}),
-              "[Physical critical, Emotional positive, Intellectual negative, Intuitional positive]");
+    EXPECT_EQ(
+        HeadingOf({C, P, N, P}),
+        "[Physical critical, Emotional positive, Intellectual negative, Intuitional positive]");
     for (const States& states : AllCombinations()) {
         EXPECT_EQ(ParseHeading(HeadingOf(states)), states) << HeadingOf(states);
     }
@@ -109,7 +109,8 @@ TEST(MessageSourceTest, AttributeIndexesOfCombinationsHaveStates) {
     int combinations = 0;
     for (int k = 0; k < 256; ++k) {
         const std::optional<States> states = StatesOfIndex(static_cast<AttributeIndex>(k));
-        const bool hasThree = (k & 3) == 3 || (k >> 2 & 3) == 3 || (k >> 4 & 3) == 3 || (k >> 6) == 3;
+        const bool hasThree =
+            (k & 3) == 3 || (k >> 2 & 3) == 3 || (k >> 4 & 3) == 3 || (k >> 6) == 3;
         EXPECT_EQ(states.has_value(), !hasThree) << k;
         if (states) {
             EXPECT_EQ(AttributeIndexOf(*states), k);
@@ -220,13 +221,15 @@ TEST(MessageSourceTest, BadSourceIsRefusedWithFileAndLine) {
         {"text too long",
          {{"all.txt", CompleteSource({0})},
           {"bad.txt", h0 + "\n" + std::string(MaxMessageLength + 1, 'x') + "\n"}},
-         {"bad.txt:1: the text of " + h0 + " is 2005 bytes; at most 2004 fit the window and "
-                                           "the printed page"}},
+         {"bad.txt:1: the text of " + h0 +
+          " is 2005 bytes; at most 2004 fit the window and "
+          "the printed page"}},
         {"paragraph breaks count toward the length",
          {{"all.txt", CompleteSource({0})},
           {"bad.txt", h0 + "\n" + std::string(1000, 'x') + "\n\n" + std::string(1001, 'y')}},
-         {"bad.txt:1: the text of " + h0 + " is 2005 bytes; at most 2004 fit the window and "
-                                           "the printed page"}},
+         {"bad.txt:1: the text of " + h0 +
+          " is 2005 bytes; at most 2004 fit the window and "
+          "the printed page"}},
         {"invalid UTF-8",
          {{"all.txt", CompleteSource({0})}, {"bad.txt", h0 + "\nGood.\n\nBad \xC3( byte.\n"}},
          {"bad.txt:4: invalid UTF-8"}},
@@ -302,9 +305,9 @@ TEST(MessageListingTest, DamagedFilesAreListedAsFarAsTheyGo) {
 
     const MessageListing tooShort = ListMessageFile(good.substr(0, 1023));
     EXPECT_EQ(tooShort.source, "");
-    EXPECT_EQ(tooShort.problems, std::vector<std::string>{
-                                     "too short for a message file: 1023 bytes, and the index "
-                                     "alone takes 1024"});
+    EXPECT_EQ(tooShort.problems,
+              std::vector<std::string>{"too short for a message file: 1023 bytes, and the index "
+                                       "alone takes 1024"});
 
     // The last message loses its final bytes.
     const MessageListing cut = ListMessageFile(good.substr(0, good.size() - 3));
@@ -312,7 +315,8 @@ TEST(MessageListingTest, DamagedFilesAreListedAsFarAsTheyGo) {
               std::vector<std::string>{"the message of [Physical negative, Emotional negative, "
                                        "Intellectual negative, Intuitional negative] reaches past "
                                        "the end of the file"});
-    EXPECT_TRUE(cut.source.ends_with("\nText for 1\n")) << cut.source.substr(cut.source.size() - 40);
+    EXPECT_TRUE(cut.source.ends_with("\nText for 1\n"))
+        << cut.source.substr(cut.source.size() - 40);
 
     // An index with no messages at all.
     MessageIndex empty;

@@ -1,4 +1,9 @@
 // Runs the wavelon-dat program itself, as the build does.
+#include "interp/message_file.h"
+#include "model/cycles.h"
+#include "support/recording_alerts.h"
+#include "support/temp_folder.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,11 +12,6 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "interp/message_file.h"
-#include "model/cycles.h"
-#include "support/recording_alerts.h"
-#include "support/temp_folder.h"
 
 namespace wavelon {
 namespace {
@@ -22,16 +22,16 @@ const QStringList FixtureFiles = {Fixtures + "/physical-positive.txt",
                                   Fixtures + "/physical-critical.txt",
                                   Fixtures + "/physical-negative.txt"};
 
-struct Run {
+struct ToolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
 
-Run RunTool(const QStringList& arguments) {
+ToolRun RunTool(const QStringList& arguments) {
     QProcess process;
     process.start(Tool, arguments);
-    Run run;
+    ToolRun run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
         run.err = "did not run: " + process.errorString().toStdString();
         return run;
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(WavelonDatTest, BuiltFileListsBackAsItsSources) {
     const QString out = folder.file("Wavelon.dat");
-    const Run build = RunTool(QStringList{"-o", out} + FixtureFiles);
+    const ToolRun build = RunTool((QStringList{"-o", out} << FixtureFiles));
     ASSERT_EQ(build.exitCode, 0) << build.err;
     EXPECT_EQ(build.err, "");
     EXPECT_FALSE(QFile::exists(out + ".tmp"));
@@ -64,7 +64,7 @@ TEST_F(WavelonDatTest, BuiltFileListsBackAsItsSources) {
         }
         sources += test::TempFolder::read(file);
     }
-    const Run list = RunTool({"--list", out});
+    const ToolRun list = RunTool({"--list", out});
     EXPECT_EQ(list.exitCode, 0) << list.err;
     EXPECT_EQ(list.err, "");
     EXPECT_EQ(list.out, sources);
@@ -72,7 +72,7 @@ TEST_F(WavelonDatTest, BuiltFileListsBackAsItsSources) {
 
 TEST_F(WavelonDatTest, ProgramReadsTheMessagesOfABuiltFile) {
     const QString out = folder.file("Wavelon.dat");
-    ASSERT_EQ(RunTool(QStringList{"-o", out} + FixtureFiles).exitCode, 0);
+    ASSERT_EQ(RunTool((QStringList{"-o", out} << FixtureFiles)).exitCode, 0);
 
     MessageIndex index;
     bool loaded = false;
@@ -91,9 +91,10 @@ TEST_F(WavelonDatTest, ProgramReadsTheMessagesOfABuiltFile) {
         {{Critical, Critical, Critical, Critical},
          "Body at a turning point, mood at a turning point, mind at a turning point, instinct at "
          "a turning point."},
-        {{Negative, Negative, Negative, Negative},
-         "Body low, mood low, mind low, instinct low.\r\n\r\nKeep calm \xF0\x9F\x98\x80 and "
+        {{Positive, Positive, Negative, Positive},
+         "Body high, mood high, mind low, instinct high.\r\n\r\nKeep calm \xF0\x9F\x98\x80 and "
          "carry on."},
+        {{Negative, Negative, Negative, Negative}, "Body low, mood low, mind low, instinct low."},
     };
     for (const Case& c : cases) {
         std::string dest;
@@ -127,7 +128,7 @@ TEST_F(WavelonDatTest, BadSourceIsRefusedAndNothingWritten) {
     for (const Case& c : cases) {
         folder.write("bad.txt", c.source);
         const QString out = folder.write("Wavelon.dat", "previous");
-        const Run run = RunTool({"-o", out, bad, FixtureFiles[1], FixtureFiles[2]});
+        const ToolRun run = RunTool({"-o", out, bad, FixtureFiles[1], FixtureFiles[2]});
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.name << ": " << run.err;
         EXPECT_EQ(test::TempFolder::read(out), "previous") << c.name;
@@ -137,13 +138,13 @@ TEST_F(WavelonDatTest, BadSourceIsRefusedAndNothingWritten) {
 
 TEST_F(WavelonDatTest, UnreadableFilesAreReported) {
     const QString absent = folder.file("absent.txt");
-    const Run build = RunTool({"-o", folder.file("Wavelon.dat"), absent});
+    const ToolRun build = RunTool({"-o", folder.file("Wavelon.dat"), absent});
     EXPECT_EQ(build.exitCode, 1);
     EXPECT_EQ(build.err, "wavelon-dat: cannot read " + absent.toStdString() + "\n");
     EXPECT_FALSE(QFile::exists(folder.file("Wavelon.dat")));
 
     const QString shortFile = folder.write("short.dat", std::string(100, '\0'));
-    const Run list = RunTool({"--list", shortFile});
+    const ToolRun list = RunTool({"--list", shortFile});
     EXPECT_EQ(list.exitCode, 1);
     EXPECT_EQ(list.err, shortFile.toStdString() +
                             ": too short for a message file: 100 bytes, and the index alone "
@@ -151,16 +152,16 @@ TEST_F(WavelonDatTest, UnreadableFilesAreReported) {
 }
 
 TEST_F(WavelonDatTest, HelpAndMisuse) {
-    const Run help = RunTool({"--help"});
+    const ToolRun help = RunTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: wavelon-dat -o OUT SOURCE...\n"
                                      "       wavelon-dat --list FILE\n"))
         << help.out;
 
-    const QStringList misuses[] = {{}, {"--bogus"}, {"-o"}, {"-o", "out.dat"}, {"--list"},
-                                   {"--list", "a", "b"}};
+    const QStringList misuses[] = {{},         {"--bogus"},         {"-o"}, {"-o", "out.dat"},
+                                   {"--list"}, {"--list", "a", "b"}};
     for (const QStringList& arguments : misuses) {
-        const Run run = RunTool(arguments);
+        const ToolRun run = RunTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_NE(run.err.find("Usage: wavelon-dat"), std::string::npos);
         EXPECT_EQ(run.out, "");

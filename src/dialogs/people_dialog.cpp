@@ -1,0 +1,242 @@
+#include "dialogs/people_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "model/utf8.h"
+#include "platform/alerts.h"
+#include "platform/simple_combo_box.h"
+
+namespace wavelon {
+namespace {
+
+const QString DateErrorText = QStringLiteral(
+    "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "
+    "month).\rMonth should be between 1 and 12.\rYear should be between 1800 and 2800.");
+const QString DateErrorCaption = QStringLiteral("Error in Date of Birth");
+const QString FullText = QStringLiteral("The names database is currently full. You must remove at "
+                                        "least one name before you can add a new one.");
+const QString FullCaption = QStringLiteral("Database Full");
+const QString DefaultName = QStringLiteral("NewName");
+
+// Only the first characters of a date field are read.
+constexpr qsizetype NumberFieldLength = 8;
+// The last day number that DateOf turns back into a date.
+constexpr DayNumber LastConvertibleDay = 5368526;
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A decimal whole number after optional blanks and sign; 0 for an empty
+// text or one with anything after the number.
+int32_t ParseWholeNumber(QStringView text) {
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u' ') {
+        ++at;
+    }
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
+        negative = text[at] == u'-';
+        ++at;
+    }
+    if (at == text.size()) {
+        return 0;
+    }
+    int32_t value = 0; // at most 8 digits: no overflow
+    for (; at < text.size(); ++at) {
+        if (!IsAsciiDigit(text[at])) {
+            return 0;
+        }
+        value = value * 10 + (text[at].unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson)
+    : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app), loadPerson_(std::move(loadPerson)) {
+    SimpleComboBox* combo = names();
+    WorkingList = app_.people;
+    for (int16_t i = 0; i < WorkingList.Count; ++i) {
+        combo->addItem(Utf8(WorkingList.People[i].Name));
+    }
+    combo->setMaxCharacters(MaxNameLength);
+    if (WorkingList.Count > 0) {
+        combo->setCurrentIndex(WorkingList.Selected);
+        ShowBirthDate();
+    }
+
+    connect(combo, &SimpleComboBox::editTextEdited, this, [this] { NameEdited = true; });
+    connect(combo, &SimpleComboBox::selectionChosen, this, &PeopleDialog::selectionChosen);
+    connect(combo, &SimpleComboBox::itemDoubleClicked, this, &PeopleDialog::accept);
+    for (int id : {people_ids::BirthDayOfMonth, people_ids::BirthMonth, people_ids::BirthYear}) {
+        connect(edit(id), &QLineEdit::textEdited, this, [this] { DateEdited = true; });
+    }
+    connect(pushButton(people_ids::Add), &QAbstractButton::clicked, this, &PeopleDialog::AddPerson);
+    connect(pushButton(people_ids::Remove), &QAbstractButton::clicked, this,
+            &PeopleDialog::RemovePerson);
+
+    ListChanged = NameEdited = DateEdited = false;
+}
+
+SimpleComboBox* PeopleDialog::names() const { return comboBox(people_ids::Names); }
+
+std::string PeopleDialog::typedName() const {
+    return std::string(TruncateUtf8(names()->editText().toStdString(), MaxNameLength));
+}
+
+void PeopleDialog::setDateTexts(const QString& year, const QString& month, const QString& day) {
+    setItemText(people_ids::BirthYear, year);
+    setItemText(people_ids::BirthMonth, month);
+    setItemText(people_ids::BirthDayOfMonth, day);
+}
+
+void PeopleDialog::ShowBirthDate() {
+    if (WorkingList.Count == 0) {
+        setDateTexts({}, {}, {});
+        return;
+    }
+    const DayNumber birthDay = WorkingList.People[WorkingList.Selected].BirthDay;
+    // 0 means no date; an edited file may hold numbers that are no date at all.
+    if (birthDay < 1 || birthDay > LastConvertibleDay) {
+        return;
+    }
+    const Date date = DateOf(birthDay);
+    setDateTexts(QString::number(date.year), QString::number(date.month), QString::number(date.day));
+}
+
+int32_t PeopleDialog::ReadNumber(int id) const {
+    return ParseWholeNumber(QStringView(itemText(id)).left(NumberFieldLength));
+}
+
+DayNumber PeopleDialog::ReadBirthDate() {
+    uint32_t year = static_cast<uint32_t>(ReadNumber(people_ids::BirthYear));
+    const auto month = static_cast<uint32_t>(ReadNumber(people_ids::BirthMonth));
+    const auto day = static_cast<uint32_t>(ReadNumber(people_ids::BirthDayOfMonth));
+    if (ValidDate(year, month, day, app_.clock())) {
+        return DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
+                           static_cast<uint16_t>(day));
+    }
+    app_.alerts().beep(AlertIcon::Hand);
+    app_.alerts().messageBox(this, DateErrorText, DateErrorCaption, AlertIcon::Hand);
+    return 0;
+}
+
+bool PeopleDialog::AddPerson() {
+    if (WorkingList.Count >= MaxPeople) {
+        app_.alerts().beep(AlertIcon::Hand);
+        app_.alerts().messageBox(this, FullText, FullCaption, AlertIcon::Hand);
+        return false;
+    }
+    SimpleComboBox* combo = names();
+    if (!NameEdited) {
+        combo->setEditText(DefaultName);
+    }
+    if (!DateEdited) {
+        setDateTexts(QStringLiteral("1992"), QStringLiteral("1"), QStringLiteral("1"));
+    }
+    const DayNumber day = ReadBirthDate();
+    if (day == 0) {
+        return false;
+    }
+    const PersonRecord person{typedName(), day};
+    const int16_t index = AppendPerson(WorkingList, person);
+    combo->insertItem(index, Utf8(person.Name));
+    combo->setCurrentIndex(index);
+    combo->setFocus(Qt::OtherFocusReason);
+    NameEdited = DateEdited = false;
+    ListChanged = true;
+    return true;
+}
+
+bool PeopleDialog::CommitEdits(bool checkDate) {
+    bool result = true;
+    if (NameEdited) {
+        if (WorkingList.Count > 0) {
+            PersonRecord& selected = WorkingList.People[WorkingList.Selected];
+            selected.Name = typedName();
+            SimpleComboBox* combo = names();
+            combo->removeItem(WorkingList.Selected);
+            combo->insertItem(WorkingList.Selected, Utf8(selected.Name));
+            combo->setCurrentIndex(WorkingList.Selected);
+            ListChanged = true;
+        } else {
+            result = AddPerson();
+        }
+    }
+    if (DateEdited && checkDate) {
+        const DayNumber day = ReadBirthDate();
+        if (day == 0) {
+            return false;
+        }
+        // With an empty list the date lands in the unused first slot.
+        WorkingList.People[WorkingList.Selected].BirthDay = day;
+        ListChanged = true;
+    }
+    return result;
+}
+
+void PeopleDialog::selectionChosen(int index) {
+    if (index == WorkingList.Selected) {
+        // Choosing the same entry again throws away what was typed.
+        NameEdited = DateEdited = false;
+    }
+    SimpleComboBox* combo = names();
+    if (CommitEdits(true)) {
+        WorkingList.Selected = static_cast<int16_t>(index);
+        combo->setCurrentIndex(index);
+        ShowBirthDate();
+        NameEdited = DateEdited = false;
+    } else {
+        // The typed texts stay for correction.
+        combo->setCurrentIndex(WorkingList.Selected);
+    }
+}
+
+void PeopleDialog::RemovePerson() {
+    if (WorkingList.Count == 0) {
+        return;
+    }
+    CommitEdits(false);
+    SimpleComboBox* combo = names();
+    combo->removeItem(WorkingList.Selected);
+    RemoveSelected(WorkingList);
+    ListChanged = true;
+    // An emptied list leaves the field empty too.
+    combo->setCurrentIndex(WorkingList.Count > 0 ? WorkingList.Selected : -1);
+    ShowBirthDate();
+    NameEdited = DateEdited = false;
+}
+
+void PeopleDialog::accept() {
+    if (!CommitEdits(true)) {
+        return;
+    }
+    PeopleList& people = app_.people;
+    people.Selected = WorkingList.Selected;
+    if (ListChanged) {
+        people.Count = WorkingList.Count;
+        std::copy_n(WorkingList.People.begin(), WorkingList.Count, people.People.begin());
+        app_.SaveSettings(SavePeople | SaveSelectedPerson);
+    } else {
+        app_.SaveSettings(SaveSelectedPerson);
+    }
+    if (loadPerson_) {
+        loadPerson_();
+    }
+    done(IdOk);
+}
+
+int RunPeopleDialog(Application& app, ChartWindow& owner) {
+    PeopleDialog dialog(app, &owner, [&owner] { owner.LoadPerson(true); });
+    return dialog.exec();
+}
+
+} // namespace wavelon

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "model/calendar.h"
+#include "model/people.h"
+#include "platform/dialog_builder.h"
+
+namespace wavelon {
+
+class Application;
+class ChartWindow;
+class SimpleComboBox;
+
+// Control ids of the people dialog.
+namespace people_ids {
+inline constexpr int Names = 105;
+inline constexpr int BirthDayOfMonth = 106;
+inline constexpr int BirthMonth = 107;
+inline constexpr int BirthYear = 108;
+inline constexpr int Add = 114;
+inline constexpr int Remove = 104;
+} // namespace people_ids
+
+// Where the user adds, removes and selects people and changes their names
+// and dates of birth. Works on its own copy of the list: OK copies it back,
+// saves it and has the selected person loaded; Cancel leaves everything as
+// it was. A typed name or date is pending until the user moves to another
+// entry, adds, removes or presses OK.
+class PeopleDialog final : public TemplateDialog {
+public:
+    // `loadPerson` runs after a successful OK has saved the list, so the
+    // main window shows the selected person.
+    PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson);
+
+    const PeopleList& workingList() const { return WorkingList; }
+    bool listChanged() const { return ListChanged; }
+    bool nameEdited() const { return NameEdited; }
+    bool dateEdited() const { return DateEdited; }
+
+    SimpleComboBox* names() const;
+
+    // Stores a typed name into the selected person (or adds a person when
+    // the list is empty) and, with `checkDate`, a typed date; false when a
+    // date was needed and was wrong, or the add failed.
+    bool CommitEdits(bool checkDate);
+    // Appends the typed name and date (or "NewName" born 1 January 1992) as
+    // a new, selected person; false when the list is full or the date wrong.
+    bool AddPerson();
+    void RemovePerson();
+
+    // OK: commits, copies the list back, saves it and loads the person.
+    void accept() override;
+
+private:
+    void ShowBirthDate();
+    DayNumber ReadBirthDate();
+    int32_t ReadNumber(int id) const;
+    void selectionChosen(int index);
+    std::string typedName() const;
+    void setDateTexts(const QString& year, const QString& month, const QString& day);
+
+    Application& app_;
+    std::function<void()> loadPerson_;
+    PeopleList WorkingList;
+    bool ListChanged = false;
+    bool NameEdited = false;
+    bool DateEdited = false;
+};
+
+// Runs the people dialog modally over the main window; its OK reloads the
+// person there. Returns IdOk or IdCancel.
+int RunPeopleDialog(Application& app, ChartWindow& owner);
+
+} // namespace wavelon

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "print/margins.h"
+#include "print/printer_system.h"
+
+class QWidget;
+
+namespace wavelon {
+
+class Alerts;
+struct Settings;
+
+inline constexpr int PrinterTextRoom = 80; // characters kept of each name
+
+// The default printer's names and measures in device pixels. Measures are
+// 32-bit: at today's resolutions sizes and sums of margins outgrow 16 bits.
+struct PrinterInfo {
+    QString DeviceName;
+    QString DriverName;
+    QString PortName;
+    QString Description; // DeviceName + " printer on " + PortName
+    std::unique_ptr<PrinterContext> PrinterDC; // the context last opened
+    bool ColourPrinter = false;
+    int32_t HorzRes = 0; // printable area
+    int32_t VertRes = 0;
+    int32_t LogPixelsX = 0;
+    int32_t LogPixelsY = 0;
+    int32_t PageWidth = 0; // the whole sheet
+    int32_t PageHeight = 0;
+    int32_t PrintOffsetX = 0; // printable area's corner on the sheet
+    int32_t PrintOffsetY = 0;
+    int32_t PrintRight = 0; // PrintOffsetX + HorzRes
+    int32_t PrintBottom = 0;
+    std::array<int32_t, 4> MinMargins{};   // unprintable border: Left, Right, Top, Bottom
+    std::array<int32_t, 4> ExtraMargins{}; // the user's margin beyond MinMargins
+
+    // The resolution along the axis of `side` (0, 1 across; 2, 3 down).
+    int32_t resolutionOf(int side) const { return side < 2 ? LogPixelsX : LogPixelsY; }
+};
+
+// The program prints on the default printer: finds it, opens contexts on it,
+// measures it and runs its set-up dialog. Messages go through `alerts`,
+// owned by the window each call names. The margins are read from `settings`
+// at each OpenPrinter.
+class PrinterDevice {
+public:
+    PrinterDevice(PrinterSystem& system, Alerts& alerts, const Settings& settings);
+
+    PrinterInfo info;
+
+    // Fills the four names. False when there is no default printer.
+    bool ReadDefaultPrinter();
+
+    // Opens info.PrinterDC on the default printer (for printing, or only to
+    // measure) with the set-up in `devMode` when it was made for this
+    // printer, and fills every measure. On failure the user has been told.
+    bool OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode);
+
+    // Closes info.PrinterDC; the measures stay.
+    void ClosePrinter();
+
+    // Runs the printer's set-up dialog from `devModeCopy` (when made for this
+    // printer) or `saved`, keeps its result in `devModeCopy` and measures
+    // the printer again with it. False, after telling the user, when the
+    // printer's set-up cannot be reached; then nothing else is done.
+    bool RunDriverSetup(QWidget* owner, QByteArray& devModeCopy, const QByteArray& saved);
+
+private:
+    PrinterSystem& system_;
+    Alerts& alerts_;
+    const Settings& settings_;
+};
+
+} // namespace wavelon

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace wavelon {
+
+// Names of a printer as the printing system knows it.
+struct PrinterIdentity {
+    QString deviceName; // the queue's name
+    QString driverName; // its make and model
+    QString portName;   // where it prints to
+    friend bool operator==(const PrinterIdentity&, const PrinterIdentity&) = default;
+};
+
+// What an open printer context measures, in device pixels.
+struct DeviceMeasures {
+    bool colour = false;         // PLANES > 1
+    int32_t horzRes = 0;         // printable width
+    int32_t vertRes = 0;         // printable height
+    int32_t logPixelsX = 0;      // pixels per inch across
+    int32_t logPixelsY = 0;      // pixels per inch down
+    int32_t pageWidth = 0;       // the whole sheet
+    int32_t pageHeight = 0;
+    int32_t printOffsetX = 0;    // the printable area's corner on the sheet
+    int32_t printOffsetY = 0;
+    friend bool operator==(const DeviceMeasures&, const DeviceMeasures&) = default;
+};
+
+// An open printer context: the printer that pages are painted on, and what
+// it measured when it was opened. A context opened only for measuring is
+// never painted on. Destroying it closes it.
+class PrinterContext {
+public:
+    PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures);
+    ~PrinterContext();
+    PrinterContext(const PrinterContext&) = delete;
+    PrinterContext& operator=(const PrinterContext&) = delete;
+
+    QPrinter& printer() const { return *printer_; }
+    const DeviceMeasures& measures() const { return measures_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    DeviceMeasures measures_;
+};
+
+// The printing system the program prints through. The program uses the real
+// one over Qt Print Support; tests supply printers of fixed measures.
+class PrinterSystem {
+public:
+    virtual ~PrinterSystem() = default;
+
+    // The default printer, or nothing when none is set.
+    virtual std::optional<PrinterIdentity> defaultPrinter() const = 0;
+
+    // Opens a context on `printer` with the set-up of `devMode` (empty: the
+    // printer's own defaults). Only blocks made for this printer are passed.
+    // nullptr when the printer cannot be opened.
+    virtual std::unique_ptr<PrinterContext> openContext(const PrinterIdentity& printer,
+                                                        const QByteArray& devMode,
+                                                        bool forPrinting) = 0;
+
+    // Runs the printer's own set-up dialog, starting from `input` (empty:
+    // the printer's defaults), and returns the set-up it ends with, which is
+    // `input` again (or the defaults) when the user cancels it. Nothing when
+    // the printer's set-up cannot be reached at all.
+    virtual std::optional<QByteArray> runSetupDialog(QWidget* owner,
+                                                     const PrinterIdentity& printer,
+                                                     const QByteArray& input) = 0;
+};
+
+} // namespace wavelon

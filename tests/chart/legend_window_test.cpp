@@ -1,0 +1,246 @@
+#include "chart/legend_window.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "chart/chart_window.h"
+#include "support/app_fixture.h"
+
+namespace wavelon {
+namespace {
+
+using test::AppFixture;
+using test::RecordingHelpEngine;
+
+const std::string OnePerson = "[Wavelon]\nPerson0=Alpha:727364\n";
+
+class LegendWindowTest : public testing::Test {
+protected:
+    ChartWindow& startWith(const std::string& settings) {
+        fixture.writeSettings(settings);
+        fixture.start();
+        ChartWindow& window = fixture.window();
+        window.setGeometry(100, 80, 640, 400);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.chartArea()->repaint(); // the legend is placed from the paint's measures
+        return window;
+    }
+    Application& app() { return *fixture.app; }
+
+    // The legend the chart paint shows.
+    LegendWindow* shownLegend() {
+        ShowOrPlaceLegend(app(), fixture.window());
+        return dynamic_cast<LegendWindow*>(app().currentLegend.data());
+    }
+
+    // Lets a closed legend go, as the event loop does.
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void dragBy(QWidget& widget, QPoint from, QPoint by) {
+        QTest::mousePress(&widget, Qt::LeftButton, {}, from);
+        const QPoint to = from + by;
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(widget.mapToGlobal(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &move);
+        QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+    }
+
+    AppFixture fixture;
+};
+
+TEST_F(LegendWindowTest, ChartPaintCreatesTheLegendAtTheBottomRight) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(legend->isVisible());
+    EXPECT_TRUE(legend->isWindow());
+    EXPECT_EQ(legend->parentWidget(), &window);
+    EXPECT_TRUE(legend->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(legend->windowTitle().isEmpty());
+    EXPECT_EQ(legend->legendFont().lfPitchAndFamily, FF_SWISS);
+    EXPECT_GT(legend->legendFont().lfHeight, 0);
+
+    const QRect frame = window.frameGeometry();
+    const int frameWidth = window.geometry().x() - frame.x();
+    const QRect placed = legend->geometry();
+    EXPECT_EQ(placed.x() + placed.width(), frame.x() + frame.width() - frameWidth - 8);
+    // Above the chart's label band, inside the main window.
+    EXPECT_LE(placed.y() + placed.height(),
+              frame.y() + frame.height() - window.viewState().BandHeight);
+    EXPECT_GT(placed.y(), frame.y());
+    EXPECT_FALSE(app().legendRepositionPending);
+
+    // The next paints leave it alone.
+    EXPECT_EQ(shownLegend(), legend);
+}
+
+TEST_F(LegendWindowTest, NotCreatedWhenSwitchedOffWithoutPeopleOrWhileMinimised) {
+    {
+        startWith(OnePerson + "DisplayLegend=0\n");
+        EXPECT_EQ(shownLegend(), nullptr);
+    }
+    fixture.app.reset();
+    {
+        startWith("[Wavelon]\n");
+        EXPECT_EQ(shownLegend(), nullptr);
+    }
+    fixture.app.reset();
+    {
+        ChartWindow& window = startWith(OnePerson);
+        window.setWindowState(Qt::WindowMinimized);
+        ASSERT_TRUE(window.isMinimized());
+        EXPECT_EQ(shownLegend(), nullptr);
+    }
+}
+
+TEST_F(LegendWindowTest, IntuitionalCycleAddsARowButNoWidth) {
+    startWith(OnePerson + "ShowIntuitional=0\n");
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QSize three = legend->size();
+    app().settings.NumCycles = 4;
+    legend->PlaceLegend();
+    const QSize four = legend->size();
+    EXPECT_EQ(four.width(), three.width());
+    EXPECT_GT(four.height(), three.height());
+    // A row and a twentieth more of it, rounded down, per cycle.
+    EXPECT_LE(four.height() - three.height(), three.height() / 2);
+}
+
+TEST_F(LegendWindowTest, DoubleClickClosesItAndSwitchesTheLegendOffInTheFile) {
+    startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPointer<QWidget> watch(legend);
+    QTest::mouseDClick(legend, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(app().currentLegend.isNull());
+    EXPECT_FALSE(app().settings.DisplayLegend);
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=0\n");
+    flushDeletes();
+    EXPECT_TRUE(watch.isNull());
+    // It stays away.
+    EXPECT_EQ(shownLegend(), nullptr);
+}
+
+TEST_F(LegendWindowTest, QuietCloseLeavesTheFileAlone) {
+    startWith(OnePerson);
+    ASSERT_NE(shownLegend(), nullptr);
+    CloseLegendQuietly(app());
+    EXPECT_TRUE(app().currentLegend.isNull());
+    EXPECT_FALSE(app().quietClose);
+    flushDeletes();
+    EXPECT_EQ(fixture.settingsText(), OnePerson);
+    // Nothing to close is no fault.
+    CloseLegendQuietly(app());
+    EXPECT_EQ(fixture.settingsText(), OnePerson);
+}
+
+TEST_F(LegendWindowTest, ClosingTheProgramKeepsTheLegendOnForTheNextStart) {
+    startWith(OnePerson + "DisplayLegend=1\n");
+    const QPointer<QWidget> legend(shownLegend());
+    ASSERT_FALSE(legend.isNull());
+    fixture.window().close();
+    fixture.app.reset();
+    EXPECT_TRUE(legend.isNull());
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+}
+
+TEST_F(LegendWindowTest, DragMovesItUntilTheWindowStateChanges) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPoint home = legend->pos();
+
+    dragBy(*legend, QPoint(10, 10), QPoint(-140, -90));
+    EXPECT_EQ(legend->pos(), home + QPoint(-140, -90));
+
+    // Moving the main window alone does not bring it back.
+    window.move(window.pos() + QPoint(5, 5));
+    EXPECT_EQ(shownLegend(), legend);
+    EXPECT_EQ(legend->pos(), home + QPoint(-140, -90));
+
+    window.setWindowState(Qt::WindowMaximized);
+    window.setWindowState(Qt::WindowNoState);
+    ASSERT_TRUE(app().legendRepositionPending);
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(shownLegend(), legend);
+    EXPECT_FALSE(app().legendRepositionPending);
+    const int frameWidth = window.geometry().x() - frame.x();
+    EXPECT_EQ(legend->geometry().right() + 1, frame.right() + 1 - frameWidth - 8);
+}
+
+TEST_F(LegendWindowTest, PressWithoutMovingDoesNotMoveIt) {
+    startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPoint home = legend->pos();
+    dragBy(*legend, QPoint(20, 10), QPoint(1, 0));
+    EXPECT_EQ(legend->pos(), home);
+}
+
+TEST_F(LegendWindowTest, RightClickAndF1OpenItsHelp) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const RecordingHelpEngine::Call expected{&window, app().helpFilePath, HelpCommand::Context,
+                                             700};
+    fixture.help.clear();
+    QTest::mouseClick(legend, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(fixture.help.calls(), std::vector<RecordingHelpEngine::Call>{expected});
+    fixture.help.clear();
+    QTest::keyClick(legend, Qt::Key_F1);
+    EXPECT_EQ(fixture.help.calls(), std::vector<RecordingHelpEngine::Call>{expected});
+    EXPECT_TRUE(legend->isVisible());
+}
+
+// Whether any pixel of the image has exactly that colour.
+bool HasColour(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(LegendWindowTest, PaintsGreyWithColouredSamplesOrPlainWithBlackOnes) {
+    const struct {
+        const char* colourKey;
+        QRgb background;
+        std::vector<QRgb> samples;
+        std::vector<QRgb> absent;
+    } cases[] = {
+        {"1", qRgb(192, 192, 192), {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(255, 255, 0),
+                                    qRgb(0, 0, 255)}, {}},
+        {"0", QGuiApplication::palette().color(QPalette::Base).rgb(), {qRgb(0, 0, 0)},
+         {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(192, 192, 192)}},
+    };
+    for (const auto& c : cases) {
+        startWith(OnePerson + "ColourDisplay=" + c.colourKey + "\n");
+        LegendWindow* legend = shownLegend();
+        ASSERT_NE(legend, nullptr);
+        const QImage face = legend->grab().toImage();
+        // Inside the black frame and left of the samples.
+        EXPECT_EQ(face.pixel(4, 4) & 0xFFFFFF, c.background & 0xFFFFFF) << c.colourKey;
+        EXPECT_EQ(face.pixel(0, 5) & 0xFFFFFF, 0u) << "the black frame";
+        for (const QRgb sample : c.samples) {
+            EXPECT_TRUE(HasColour(face.copy(8, 0, 72, face.height()), sample))
+                << c.colourKey << ": " << std::hex << sample;
+        }
+        for (const QRgb colour : c.absent) {
+            EXPECT_FALSE(HasColour(face.copy(8, 0, 72, face.height()), colour))
+                << c.colourKey << ": " << std::hex << colour;
+        }
+        fixture.app.reset();
+    }
+}
+
+} // namespace
+} // namespace wavelon
