@@ -1,6 +1,8 @@
 #include "chart/chart_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,7 +14,11 @@
 #include "chart/chart_area.h"
 #include "chart/chart_painter.h"
 #include "chart/navigation_keys.h"
+#include "chart/legend_window.h"
 #include "chart/toolbar.h"
+#include "dialogs/about_dialog.h"
+#include "dialogs/people_dialog.h"
+#include "dialogs/view_dialog.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
@@ -102,6 +108,11 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
 
     view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
 
+    // Where the window system keeps no menu of ours, the window has its own,
+    // opened from the keyboard.
+    windowMenu_ = new QMenu(this);
+    windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
+
     helpHook_ = std::make_unique<HelpHook>(this);
     LoadPerson(false);
     refreshCyclePens();
@@ -185,6 +196,11 @@ void ChartWindow::selectDayAt(QPoint position, bool doubleClick) {
 
 void ChartWindow::keyPressEvent(QKeyEvent* event) {
     // With Alt held the key belongs to the window system.
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        windowMenu_->popup(mapToGlobal(QPoint(0, 0)));
+        return;
+    }
     const auto key = VirtualKeyOfQtKey(event->key());
     if (!key || (event->modifiers() & Qt::AltModifier)) {
         QWidget::keyPressEvent(event);
@@ -212,6 +228,11 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     if (!matched) {
         QWidget::keyPressEvent(event);
     }
+}
+
+void ChartWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button asks for help, and the menu keys are handled as keys.
+    event->accept();
 }
 
 void ChartWindow::mousePressEvent(QMouseEvent* event) {
@@ -319,13 +340,19 @@ void ChartWindow::restoreSavedWindowState() {
 
 void ChartWindow::peopleCommand() {
     app_.helpContext = 100;
+    RunPeopleDialog(app_, *this);
     app_.helpContext = 10;
 }
 
 void ChartWindow::viewCommand() {
     app_.helpContext = 200;
+    RunViewDialog(app_, *this, [this](DayNumber day, DayNumber birthDay) {
+        ShowInterpretation(app_, day, birthDay);
+    });
     app_.helpContext = 10;
 }
+
+void ChartWindow::aboutCommand() { RunAboutDialog(app_, this); }
 
 void ChartWindow::interpretCommand() {
     ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
@@ -351,8 +378,12 @@ void ChartArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QtCanvas canvas(painter, palette());
     Application& app = window_.app_;
-    DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,
-              app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
+    const ChartPainted painted =
+        DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,
+                  app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
+    if (painted == ChartPainted::Chart) {
+        ShowOrPlaceLegend(app, window_);
+    }
 }
 
 void ChartArea::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include "chart/cycle_pens.h"
 #include "chart/navigation.h"
 
+class QMenu;
 class QScrollBar;
 class QTimer;
 
@@ -51,10 +52,15 @@ public:
     void interpretCommand();
     void printCommand();
     void helpCommand();
+    void aboutCommand();
+
+    // The window's own menu, with "About Wavelon...".
+    QMenu* windowMenu() const { return windowMenu_; }
 
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -81,6 +87,7 @@ private:
     std::array<ToolbarButton*, 5> buttons_{};
     std::array<int, 5> shortcutKeys_{};
     int32_t scrollPosition_ = 0; // where the scroll bar stands as far as navigation knows
+    QMenu* windowMenu_ = nullptr;
     std::unique_ptr<HelpHook> helpHook_;
 };
 

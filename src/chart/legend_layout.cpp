@@ -1,8 +1,8 @@
 #include "chart/legend_layout.h"
 
-#include <algorithm>
-
 #include "model/cycles.h"
+
+#include <algorithm>
 
 namespace wavelon {
 namespace {
@@ -14,6 +14,8 @@ constexpr int32_t NameLeft = 88;
 // Room for the samples, the gap and the frame beside the widest name.
 constexpr int32_t RoomBesideNames = 96;
 constexpr int32_t MarginRight = 8;
+// The frame and its shadow take the bottom three rows of pixels.
+constexpr int32_t FrameBelowText = 3;
 
 constexpr ColorRef LightGrey = MakeColorRef(192, 192, 192);
 constexpr ColorRef ShadowGrey = MakeColorRef(80, 80, 80);
@@ -31,6 +33,10 @@ LogFont LegendFontFor(int32_t systemFontHeight) {
     return font;
 }
 
+int32_t LegendHeight(int32_t lineHeight, int32_t ascent, int16_t numCycles) {
+    return std::max(lineHeight * numCycles * 21 / 20, ascent * numCycles + FrameBelowText);
+}
+
 LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles) {
     const CanvasObject legendFont = canvas.CreateFontIndirect(font);
     const CanvasObject previousFont = canvas.SelectObject(legendFont);
@@ -45,12 +51,12 @@ LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles)
     canvas.DeleteObject(legendFont);
 
     size.width += RoomBesideNames;
-    size.height = lineHeight * numCycles * 21 / 20;
+    size.height = LegendHeight(lineHeight, metrics.tmAscent, numCycles);
     return size;
 }
 
-CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth,
-                          int32_t bandHeight, const LegendSize& size) {
+CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth, int32_t bandHeight,
+                          const LegendSize& size) {
     return CanvasPoint{
         mainWindowFrame.right - size.width - frameWidth - MarginRight,
         mainWindowFrame.bottom - size.height - bandHeight - 2 * size.textHeight,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 #include "chart/cycle_pens.h"
 #include "platform/canvas.h"
+
+#include <cstdint>
 
 namespace wavelon {
 
@@ -22,16 +22,22 @@ struct LegendSize {
     friend bool operator==(const LegendSize&, const LegendSize&) = default;
 };
 
+// The height for `numCycles` rows `ascent` apart: a line of the font
+// (`lineHeight`) per row and a twentieth more, but never so little that the
+// last name runs into the frame, as it would in a font whose internal
+// leading is large beside its ascent.
+int32_t LegendHeight(int32_t lineHeight, int32_t ascent, int16_t numCycles);
+
 // All four names are measured, so the width does not change with the
-// Intuitional cycle; the height allows one line per cycle shown and a
-// twentieth more. Leaves the canvas's selection as it found it.
+// Intuitional cycle; the height is LegendHeight's. Leaves the canvas's
+// selection as it found it.
 LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles);
 
 // The legend's top left corner on the screen: at the bottom right of the
 // main window's frame, above the chart's label band. `frameWidth` is the
 // width of the main window's border.
-CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth,
-                          int32_t bandHeight, const LegendSize& size);
+CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth, int32_t bandHeight,
+                          const LegendSize& size);
 
 // What the legend shows.
 struct LegendLook {

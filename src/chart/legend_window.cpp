@@ -1,5 +1,9 @@
 #include "chart/legend_window.h"
 
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "platform/qt_canvas.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
@@ -8,10 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-
-#include "app/application.h"
-#include "chart/chart_window.h"
-#include "platform/qt_canvas.h"
 
 namespace wavelon {
 namespace {
@@ -57,7 +57,9 @@ LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
     font_ = LegendFontFor(systemFontHeight);
 }
 
-LegendWindow::~LegendWindow() { retire(); }
+LegendWindow::~LegendWindow() {
+    retire();
+}
 
 void LegendWindow::retire() {
     if (retired_) {
@@ -92,8 +94,8 @@ void LegendWindow::paintEvent(QPaintEvent*) {
     if (const QScreen* display = screen()) {
         canvas.overrideDeviceCap(VERTRES, display->geometry().height());
     }
-    const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles,
-                          owner_.cyclePens(), font_};
+    const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles, owner_.cyclePens(),
+                          font_};
     DrawLegend(canvas, CanvasRect{0, 0, width(), height()}, look);
 }
 

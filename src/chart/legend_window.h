@@ -1,9 +1,9 @@
 #pragma once
 
+#include "chart/legend_layout.h"
+
 #include <QPoint>
 #include <QWidget>
-
-#include "chart/legend_layout.h"
 
 namespace wavelon {
 

@@ -1,12 +1,12 @@
 #include "dialogs/about_dialog.h"
 
+#include "platform/bitmaps.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <algorithm>
-
-#include "platform/bitmaps.h"
 
 namespace wavelon {
 namespace {
@@ -18,8 +18,8 @@ constexpr int IconSize = 32;
 
 QFont TitleFontOfHeight(int cellHeight) {
     QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Helvetica")});
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Helvetica")});
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     // A font is asked for by the height of its letters; the cell adds the

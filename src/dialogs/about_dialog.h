@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/dialog_builder.h"
+
 #include <QFont>
 #include <QIcon>
-
-#include "platform/dialog_builder.h"
 
 class QWidget;
 

@@ -1,14 +1,15 @@
 #include "dialogs/people_dialog.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <algorithm>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "model/utf8.h"
 #include "platform/alerts.h"
 #include "platform/simple_combo_box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <optional>
 
 namespace wavelon {
 namespace {
@@ -31,11 +32,13 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-// A decimal whole number after optional blanks and sign; 0 for an empty
-// text or one with anything after the number.
-int32_t ParseWholeNumber(QStringView text) {
+// A decimal whole number after optional blanks and sign; nothing for an
+// empty text or one with anything after the number.
+std::optional<int32_t> ParseWholeNumber(QStringView text) {
     qsizetype at = 0;
     while (at < text.size() && text[at] == u' ') {
         ++at;
@@ -46,12 +49,12 @@ int32_t ParseWholeNumber(QStringView text) {
         ++at;
     }
     if (at == text.size()) {
-        return 0;
+        return std::nullopt;
     }
     int32_t value = 0; // at most 8 digits: no overflow
     for (; at < text.size(); ++at) {
         if (!IsAsciiDigit(text[at])) {
-            return 0;
+            return std::nullopt;
         }
         value = value * 10 + (text[at].unicode() - u'0');
     }
@@ -61,7 +64,8 @@ int32_t ParseWholeNumber(QStringView text) {
 } // namespace
 
 PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson)
-    : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app), loadPerson_(std::move(loadPerson)) {
+    : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app),
+      loadPerson_(std::move(loadPerson)) {
     SimpleComboBox* combo = names();
     WorkingList = app_.people;
     for (int16_t i = 0; i < WorkingList.Count; ++i) {
@@ -86,7 +90,9 @@ PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void(
     ListChanged = NameEdited = DateEdited = false;
 }
 
-SimpleComboBox* PeopleDialog::names() const { return comboBox(people_ids::Names); }
+SimpleComboBox* PeopleDialog::names() const {
+    return comboBox(people_ids::Names);
+}
 
 std::string PeopleDialog::typedName() const {
     return std::string(TruncateUtf8(names()->editText().toStdString(), MaxNameLength));
@@ -109,20 +115,28 @@ void PeopleDialog::ShowBirthDate() {
         return;
     }
     const Date date = DateOf(birthDay);
-    setDateTexts(QString::number(date.year), QString::number(date.month), QString::number(date.day));
+    setDateTexts(QString::number(date.year), QString::number(date.month),
+                 QString::number(date.day));
 }
 
-int32_t PeopleDialog::ReadNumber(int id) const {
+std::optional<int32_t> PeopleDialog::ReadNumber(int id) const {
     return ParseWholeNumber(QStringView(itemText(id)).left(NumberFieldLength));
 }
 
 DayNumber PeopleDialog::ReadBirthDate() {
-    uint32_t year = static_cast<uint32_t>(ReadNumber(people_ids::BirthYear));
-    const auto month = static_cast<uint32_t>(ReadNumber(people_ids::BirthMonth));
-    const auto day = static_cast<uint32_t>(ReadNumber(people_ids::BirthDayOfMonth));
-    if (ValidDate(year, month, day, app_.clock())) {
-        return DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
-                           static_cast<uint16_t>(day));
+    const std::optional<int32_t> yearRead = ReadNumber(people_ids::BirthYear);
+    const std::optional<int32_t> monthRead = ReadNumber(people_ids::BirthMonth);
+    const std::optional<int32_t> dayRead = ReadNumber(people_ids::BirthDayOfMonth);
+    // A year that is no number at all is refused, not completed to this
+    // century as a typed 0 is.
+    if (yearRead && monthRead && dayRead) {
+        auto year = static_cast<uint32_t>(*yearRead);
+        const auto month = static_cast<uint32_t>(*monthRead);
+        const auto day = static_cast<uint32_t>(*dayRead);
+        if (ValidDate(year, month, day, app_.clock())) {
+            return DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
+                               static_cast<uint16_t>(day));
+        }
     }
     app_.alerts().beep(AlertIcon::Hand);
     app_.alerts().messageBox(this, DateErrorText, DateErrorCaption, AlertIcon::Hand);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QString>
-#include <functional>
-
 #include "model/calendar.h"
 #include "model/people.h"
 #include "platform/dialog_builder.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
 
 namespace wavelon {
 
@@ -56,7 +57,9 @@ public:
 private:
     void ShowBirthDate();
     DayNumber ReadBirthDate();
-    int32_t ReadNumber(int id) const;
+    // The first 8 characters of a field as a whole number; nothing when
+    // they are empty or not a number.
+    std::optional<int32_t> ReadNumber(int id) const;
     void selectionChosen(int index);
     std::string typedName() const;
     void setDateTexts(const QString& year, const QString& month, const QString& day);

@@ -1,16 +1,18 @@
 #include "dialogs/view_choices.h"
 
+#include "model/clock.h"
+
 #include <algorithm>
 #include <cctype>
-
-#include "model/clock.h"
 
 namespace wavelon {
 namespace {
 
 constexpr size_t FieldCharacters = 8;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -20,12 +22,14 @@ int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPos
     if (step == MoveToThumb) {
         step = thumbPosition - workingDays;
     }
-    const int32_t period = std::clamp<int32_t>(int32_t{workingDays} + step, FewestDaysInView,
-                                               MostDaysInView);
+    const int32_t period =
+        std::clamp<int32_t>(int32_t{workingDays} + step, FewestDaysInView, MostDaysInView);
     return static_cast<int16_t>(period);
 }
 
-std::string PeriodLabel(int16_t days) { return std::to_string(days) + " days"; }
+std::string PeriodLabel(int16_t days) {
+    return std::to_string(days) + " days";
+}
 
 int32_t ReadFieldNumber(std::string_view text) {
     text = text.substr(0, FieldCharacters);

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "app/settings.h"
+#include "chart/navigation.h"
+#include "model/calendar.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "app/settings.h"
-#include "chart/navigation.h"
-#include "model/calendar.h"
 
 namespace wavelon {
 

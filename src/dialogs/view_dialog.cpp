@@ -1,14 +1,17 @@
 #include "dialogs/view_dialog.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QScrollBar>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "chart/legend_window.h"
 #include "model/clock.h"
 #include "platform/alerts.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <algorithm>
+#include <array>
 
 namespace wavelon {
 namespace {
@@ -54,6 +57,35 @@ std::optional<ScrollCode> ScrollCodeOfAction(int action, bool thumbHeld) {
     }
 }
 
+// The keys of a scroll bar with the focus, as the classic control reads
+// them: left and up step back, right and down forward.
+struct PeriodKey {
+    int key = 0;
+    ScrollCode code = ScrollCode::EndScroll;
+};
+constexpr std::array<PeriodKey, 8> PeriodKeys = {{
+    {Qt::Key_Left, ScrollCode::LineUp},
+    {Qt::Key_Up, ScrollCode::LineUp},
+    {Qt::Key_Right, ScrollCode::LineDown},
+    {Qt::Key_Down, ScrollCode::LineDown},
+    {Qt::Key_PageUp, ScrollCode::PageUp},
+    {Qt::Key_PageDown, ScrollCode::PageDown},
+    {Qt::Key_Home, ScrollCode::Top},
+    {Qt::Key_End, ScrollCode::Bottom},
+}};
+
+std::optional<ScrollCode> PeriodCodeOfKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        return std::nullopt;
+    }
+    const auto* found = std::find_if(PeriodKeys.begin(), PeriodKeys.end(),
+                                     [&event](const PeriodKey& k) { return k.key == event.key(); });
+    if (found == PeriodKeys.end()) {
+        return std::nullopt;
+    }
+    return found->code;
+}
+
 void InvalidateChartRect(ChartWindow& window) {
     const Rect16& r = window.viewState().ChartRect;
     window.chartArea()->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
@@ -80,6 +112,8 @@ ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
     bar->setValue(workingDays_);
     connect(bar, &QAbstractSlider::actionTriggered, this, &ViewDialog::onScrollAction);
     connect(bar, &QAbstractSlider::sliderReleased, this, &ViewDialog::onScrollReleased);
+    // Qt's horizontal scroll bars step backward on the right arrow key.
+    bar->installEventFilter(this);
 
     connect(checkBox(TodayBox), &QAbstractButton::clicked, this, &ViewDialog::onTodayClicked);
     for (const int field : {DayField, MonthField, YearField}) {
@@ -97,6 +131,20 @@ void ViewDialog::onScrollAction(int action) {
     bar->setSliderPosition(workingDays_);
 }
 
+bool ViewDialog::eventFilter(QObject* watched, QEvent* event) {
+    QScrollBar* bar = scrollBar(PeriodBar);
+    if (watched != bar || event->type() != QEvent::KeyPress) {
+        return TemplateDialog::eventFilter(watched, event);
+    }
+    const auto code = PeriodCodeOfKey(*static_cast<QKeyEvent*>(event));
+    if (!code) {
+        return TemplateDialog::eventFilter(watched, event);
+    }
+    scrollPeriod(*code, bar->sliderPosition());
+    bar->setValue(workingDays_);
+    return true;
+}
+
 void ViewDialog::onScrollReleased() {
     scrollPeriod(ScrollCode::ThumbPosition, scrollBar(PeriodBar)->sliderPosition());
     scrollBar(PeriodBar)->setValue(workingDays_);
@@ -107,7 +155,9 @@ void ViewDialog::scrollPeriod(ScrollCode code, int32_t thumbPosition) {
     showPeriod();
 }
 
-void ViewDialog::showPeriod() { setItemText(PeriodLabelText, FromUtf8(PeriodLabel(workingDays_))); }
+void ViewDialog::showPeriod() {
+    setItemText(PeriodLabelText, FromUtf8(PeriodLabel(workingDays_)));
+}
 
 void ViewDialog::onTodayClicked() {
     // Unchecking counts as touching the date too, and leaves the fields.
@@ -177,8 +227,7 @@ void ViewDialog::accept() {
         goTo(*date);
     }
     const bool cyclesChanged = (mask & SaveShowIntuitional) != 0;
-    if ((date || cyclesChanged) && !app_.currentInterpretation.isNull() &&
-        refreshInterpretation_) {
+    if ((date || cyclesChanged) && !app_.currentInterpretation.isNull() && refreshInterpretation_) {
         refreshInterpretation_(view.SelectedDay, view.BirthDay);
     }
     TemplateDialog::accept();

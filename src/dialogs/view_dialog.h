@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include "dialogs/view_choices.h"
 #include "model/calendar.h"
 #include "platform/dialog_builder.h"
+
+#include <functional>
+#include <optional>
 
 namespace wavelon {
 
@@ -31,6 +31,9 @@ public:
     // Checks the Go-to date, applies the choices and ends with IdOk; a date
     // refused leaves the dialog open and everything as it was.
     void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void onScrollAction(int action);

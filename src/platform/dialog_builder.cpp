@@ -1,5 +1,8 @@
 #include "platform/dialog_builder.h"
 
+#include "platform/bitmaps.h"
+#include "platform/simple_combo_box.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -15,9 +18,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-
-#include "platform/bitmaps.h"
-#include "platform/simple_combo_box.h"
 
 namespace wavelon {
 namespace {
@@ -43,21 +43,22 @@ bool IsStaticText(ControlKind kind) {
 
 // Controls the user can put the focus on.
 bool TakesFocus(ControlKind kind) {
-    return !IsStaticText(kind) && kind != ControlKind::GroupBox && kind != ControlKind::BlackFrame &&
-           kind != ControlKind::Icon;
+    return !IsStaticText(kind) && kind != ControlKind::GroupBox &&
+           kind != ControlKind::BlackFrame && kind != ControlKind::Icon;
 }
 
 // A check box or radio button: the whole control takes clicks, as in a
 // dialog's own buttons. One that is not automatic is set by the dialog
 // alone: a click reports itself and changes nothing.
-template <typename Button>
-class DialogButton final : public Button {
+template <typename Button> class DialogButton final : public Button {
 public:
     DialogButton(const QString& text, bool automatic, QWidget* parent)
         : Button(text, parent), automatic_(automatic) {}
 
 protected:
-    bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
+    bool hitButton(const QPoint& position) const override {
+        return this->rect().contains(position);
+    }
     void nextCheckState() override {
         if (automatic_) {
             Button::nextCheckState();
@@ -114,8 +115,7 @@ bool HasMnemonic(const QString& text) {
     return false;
 }
 
-template <typename Widget>
-Widget* As(QWidget* widget) {
+template <typename Widget> Widget* As(QWidget* widget) {
     return qobject_cast<Widget*>(widget);
 }
 
@@ -128,9 +128,10 @@ QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base) {
 
 QFont DialogFont(const DialogFontSpec& spec) {
     QFont font;
-    const auto known = std::find_if(FaceTable.begin(), FaceTable.end(), [&](const FaceFamilies& entry) {
-        return spec.face.compare(QStringView(entry.face), Qt::CaseInsensitive) == 0;
-    });
+    const auto known =
+        std::find_if(FaceTable.begin(), FaceTable.end(), [&](const FaceFamilies& entry) {
+            return spec.face.compare(QStringView(entry.face), Qt::CaseInsensitive) == 0;
+        });
     if (known != FaceTable.end()) {
         QStringList families;
         for (const char16_t* family : known->families) {
@@ -209,8 +210,8 @@ void TemplateDialog::build(QWidget* owner) {
 
         // Automatic radio buttons in an unbroken run, up to the next control
         // that starts a group, exclude one another.
-        const bool autoRadio = control.kind == ControlKind::RadioButton &&
-                               (control.styles & ControlStyle::Automatic);
+        const bool autoRadio =
+            control.kind == ControlKind::RadioButton && (control.styles & ControlStyle::Automatic);
         if (!autoRadio || (control.styles & ControlStyle::Group)) {
             radioGroup = nullptr;
         }
@@ -406,23 +407,45 @@ void TemplateDialog::placeFrame(QWidget* owner) {
     }
     if (!available.isEmpty()) {
         // Keep the whole dialog on the screen where it fits.
-        place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - size.width())));
-        place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - size.height())));
+        place.setX(
+            std::max(available.left(), std::min(place.x(), available.right() + 1 - size.width())));
+        place.setY(
+            std::max(available.top(), std::min(place.y(), available.bottom() + 1 - size.height())));
     }
     move(place);
 }
 
-QWidget* TemplateDialog::control(int id) const { return controls_.value(id, nullptr); }
+QWidget* TemplateDialog::control(int id) const {
+    return controls_.value(id, nullptr);
+}
 
-QAbstractButton* TemplateDialog::button(int id) const { return As<QAbstractButton>(control(id)); }
-QPushButton* TemplateDialog::pushButton(int id) const { return As<QPushButton>(control(id)); }
-QCheckBox* TemplateDialog::checkBox(int id) const { return As<QCheckBox>(control(id)); }
-QRadioButton* TemplateDialog::radioButton(int id) const { return As<QRadioButton>(control(id)); }
-QLineEdit* TemplateDialog::edit(int id) const { return As<QLineEdit>(control(id)); }
-SimpleComboBox* TemplateDialog::comboBox(int id) const { return As<SimpleComboBox>(control(id)); }
-QLabel* TemplateDialog::label(int id) const { return As<QLabel>(control(id)); }
-QGroupBox* TemplateDialog::groupBox(int id) const { return As<QGroupBox>(control(id)); }
-QScrollBar* TemplateDialog::scrollBar(int id) const { return As<QScrollBar>(control(id)); }
+QAbstractButton* TemplateDialog::button(int id) const {
+    return As<QAbstractButton>(control(id));
+}
+QPushButton* TemplateDialog::pushButton(int id) const {
+    return As<QPushButton>(control(id));
+}
+QCheckBox* TemplateDialog::checkBox(int id) const {
+    return As<QCheckBox>(control(id));
+}
+QRadioButton* TemplateDialog::radioButton(int id) const {
+    return As<QRadioButton>(control(id));
+}
+QLineEdit* TemplateDialog::edit(int id) const {
+    return As<QLineEdit>(control(id));
+}
+SimpleComboBox* TemplateDialog::comboBox(int id) const {
+    return As<SimpleComboBox>(control(id));
+}
+QLabel* TemplateDialog::label(int id) const {
+    return As<QLabel>(control(id));
+}
+QGroupBox* TemplateDialog::groupBox(int id) const {
+    return As<QGroupBox>(control(id));
+}
+QScrollBar* TemplateDialog::scrollBar(int id) const {
+    return As<QScrollBar>(control(id));
+}
 
 QString TemplateDialog::itemText(int id) const {
     QWidget* widget = control(id);
@@ -487,8 +510,12 @@ void TemplateDialog::enableItem(int id, bool enabled) {
     }
 }
 
-void TemplateDialog::accept() { done(IdOk); }
+void TemplateDialog::accept() {
+    done(IdOk);
+}
 
-void TemplateDialog::reject() { done(IdCancel); }
+void TemplateDialog::reject() {
+    done(IdCancel);
+}
 
 } // namespace wavelon

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/dialog_template.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QHash>
 #include <QRect>
-
-#include "platform/dialog_template.h"
 
 class QAbstractButton;
 class QCheckBox;

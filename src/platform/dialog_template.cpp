@@ -152,8 +152,9 @@ private:
     }
 
     bool count(const std::vector<Token>& tokens, std::size_t wanted) {
-        return tokens.size() == wanted ? true
-                                       : fail(tokens[0].text + QStringLiteral(": wrong number of values"));
+        return tokens.size() == wanted
+                   ? true
+                   : fail(tokens[0].text + QStringLiteral(": wrong number of values"));
     }
 
     bool parseLine(QStringView line) {
@@ -275,8 +276,9 @@ std::map<QString, DialogTemplate> LoadProgramTemplates() {
 } // namespace
 
 const ControlTemplate* DialogTemplate::control(int id) const {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [id](const ControlTemplate& control) { return control.id == id; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(),
+                     [id](const ControlTemplate& control) { return control.id == id; });
     return found == controls.end() ? nullptr : &*found;
 }
 

@@ -52,7 +52,7 @@ enum class DialogStyle : unsigned {
     Caption = 1u << 1,    // a title bar
     SystemMenu = 1u << 2, // the window menu and its close button
     Popup = 1u << 3,
-    Visible = 1u << 4,     // shown as soon as it is made
+    Visible = 1u << 4,       // shown as soon as it is made
     CentreOnOwner = 1u << 5, // the template's x and y are not used
 };
 Q_DECLARE_FLAGS(DialogStyles, DialogStyle)

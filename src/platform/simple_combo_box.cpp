@@ -63,14 +63,18 @@ SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
     layOut();
 }
 
-int SimpleComboBox::count() const { return list_->count(); }
+int SimpleComboBox::count() const {
+    return list_->count();
+}
 
 QString SimpleComboBox::itemText(int index) const {
     const QListWidgetItem* item = list_->item(index);
     return item ? item->text() : QString();
 }
 
-void SimpleComboBox::addItem(const QString& text) { insertItem(count(), text); }
+void SimpleComboBox::addItem(const QString& text) {
+    insertItem(count(), text);
+}
 
 void SimpleComboBox::insertItem(int index, const QString& text) {
     list_->insertItem(index, text);
@@ -100,9 +104,13 @@ void SimpleComboBox::setCurrentIndex(int index) {
     setEditText(itemText(index));
 }
 
-QString SimpleComboBox::editText() const { return edit_->text(); }
+QString SimpleComboBox::editText() const {
+    return edit_->text();
+}
 
-void SimpleComboBox::setEditText(const QString& text) { edit_->setText(text); }
+void SimpleComboBox::setEditText(const QString& text) {
+    edit_->setText(text);
+}
 
 void SimpleComboBox::setMaxCharacters(int characters) {
     maxCharacters_ = characters;

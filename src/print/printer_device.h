@@ -75,6 +75,7 @@ private:
     PrinterSystem& system_;
     Alerts& alerts_;
     const Settings& settings_;
+    PrinterIdentity identity_; // the names in full, as the printing system knows them
 };
 
 } // namespace wavelon

@@ -1,6 +1,8 @@
 #include "chart/chart_window.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -221,6 +223,31 @@ TEST_F(ChartWindowTest, SavedMaximisedStateIsRestored) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(fixture.settingsText(), "[Wavelon]\nWindowState=2\n"); // already saved as such
+}
+
+TEST_F(ChartWindowTest, TheKeyboardOpensTheWindowMenuWithTheAboutBox) {
+    ChartWindow& window = startWithPeople();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                         std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(&window, key, modifiers);
+        ASSERT_TRUE(window.windowMenu()->isVisible()) << key;
+        window.windowMenu()->hide();
+    }
+    QTest::mouseClick(window.chartArea(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(window.windowMenu()->isVisible()); // the right button asks for help instead
+
+    ASSERT_EQ(window.windowMenu()->actions().size(), 1);
+    QAction* about = window.windowMenu()->actions().front();
+    EXPECT_EQ(about->text(), "&About Wavelon...");
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shownTitle = box->windowTitle();
+            box->close();
+        }
+    });
+    about->trigger();
+    EXPECT_EQ(shownTitle, "About Wavelon");
 }
 
 TEST_F(ChartWindowTest, MinimisedPictureShowsTodaysStates) {

@@ -1,10 +1,9 @@
 #include "chart/legend_layout.h"
+#include "support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-
-#include "support/recording_canvas.h"
 
 namespace wavelon {
 namespace {
@@ -39,8 +38,8 @@ TEST(LegendLayout, MeasuresAllFourNamesAndOneLinePerCycleShown) {
         int16_t cycles;
         LegendSize expected;
     } cases[] = {
-        {14, 4, {12 * 7 + 96, 12 * 4 * 21 / 20, 14}}, // 180 × 50
-        {14, 3, {12 * 7 + 96, 12 * 3 * 21 / 20, 14}}, // 180 × 37
+        {14, 4, {12 * 7 + 96, 12 * 4 * 21 / 20, 14}},  // 180 × 50
+        {14, 3, {12 * 7 + 96, 12 * 3 * 21 / 20, 14}},  // 180 × 37
         {20, 4, {12 * 10 + 96, 16 * 4 * 21 / 20, 20}}, // 216 × 67
         {20, 3, {12 * 10 + 96, 16 * 3 * 21 / 20, 20}}, // 216 × 50
     };
@@ -53,10 +52,31 @@ TEST(LegendLayout, MeasuresAllFourNamesAndOneLinePerCycleShown) {
         for (const CanvasCall& call : canvas.callsNamed("GetTextExtent")) {
             measured.insert(call.text);
         }
-        EXPECT_EQ(measured, (std::set<std::string>{"Physical", "Emotional", "Intellectual",
-                                                   "Intuitional"}));
+        EXPECT_EQ(measured,
+                  (std::set<std::string>{"Physical", "Emotional", "Intellectual", "Intuitional"}));
         EXPECT_EQ(canvas.liveObjectCount(), 0);
         EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
+    }
+}
+
+TEST(LegendLayout, HeightAllowsALinePerRowAndLeavesTheLastNameClearOfTheFrame) {
+    const struct {
+        int32_t lineHeight, ascent;
+        int16_t cycles;
+        int32_t expected;
+    } cases[] = {
+        {14, 13, 4, 58}, // 14 × 4 × 21 / 20 = 58.8
+        {14, 13, 3, 44}, // 44.1
+        {12, 11, 4, 50},
+        {12, 11, 3, 37},
+        // Rows as far apart as a line is high: the last baseline needs the
+        // room above the frame.
+        {9, 9, 4, 39},
+        {9, 9, 3, 30},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LegendHeight(c.lineHeight, c.ascent, c.cycles), c.expected)
+            << c.lineHeight << ", " << c.ascent << ", " << c.cycles;
     }
 }
 
@@ -113,8 +133,8 @@ TEST(LegendPaint, BackgroundIsGreyOnlyInColourOnADisplayOfMoreThan350Rows) {
         int32_t rows;
         ColorRef background;
     } cases[] = {
-        {true, 480, Grey}, {true, 351, Grey}, {true, 350, Window}, {false, 480, Window},
-        {false, 1080, Window},
+        {true, 480, Grey},    {true, 351, Grey},     {true, 350, Window},
+        {false, 480, Window}, {false, 1080, Window},
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;
@@ -148,7 +168,7 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
                         std::to_string(call.state.pen.Width));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "LineTo(179, 49) from 3,49 width 2", // shadow along the bottom
+                         "LineTo(179, 49) from 3,49 width 2",  // shadow along the bottom
                          "LineTo(179, 3) from 179,49 width 2", // and up the right edge
                          "LineTo(79, 7) from 8,7 width 1",
                          "LineTo(79, 18) from 8,18 width 1",
@@ -185,8 +205,12 @@ TEST(LegendPaint, SamplesUseTheCyclePensOfEachCycleShown) {
         int16_t cycles;
         std::vector<PenSpec> pens;
     } cases[] = {
-        {true, 4, {{PS_SOLID, 1, 0x0000FF}, {PS_SOLID, 1, 0x008F00}, {PS_SOLID, 1, 0x00FFFF},
-                   {PS_SOLID, 1, 0xFF0000}}},
+        {true,
+         4,
+         {{PS_SOLID, 1, 0x0000FF},
+          {PS_SOLID, 1, 0x008F00},
+          {PS_SOLID, 1, 0x00FFFF},
+          {PS_SOLID, 1, 0xFF0000}}},
         {true, 3, {{PS_SOLID, 1, 0x0000FF}, {PS_SOLID, 1, 0x008F00}, {PS_SOLID, 1, 0x00FFFF}}},
         {false, 4, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}},
         {false, 3, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}}},

@@ -1,12 +1,11 @@
+#include "chart/chart_window.h"
 #include "chart/legend_window.h"
+#include "support/app_fixture.h"
 
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include "chart/chart_window.h"
-#include "support/app_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -94,6 +93,8 @@ TEST_F(LegendWindowTest, NotCreatedWhenSwitchedOffWithoutPeopleOrWhileMinimised)
         ChartWindow& window = startWith(OnePerson);
         window.setWindowState(Qt::WindowMinimized);
         ASSERT_TRUE(window.isMinimized());
+        CloseLegendQuietly(app()); // in case a paint before made one
+        app().settings.DisplayLegend = true;
         EXPECT_EQ(shownLegend(), nullptr);
     }
 }
@@ -217,9 +218,13 @@ TEST_F(LegendWindowTest, PaintsGreyWithColouredSamplesOrPlainWithBlackOnes) {
         std::vector<QRgb> samples;
         std::vector<QRgb> absent;
     } cases[] = {
-        {"1", qRgb(192, 192, 192), {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(255, 255, 0),
-                                    qRgb(0, 0, 255)}, {}},
-        {"0", QGuiApplication::palette().color(QPalette::Base).rgb(), {qRgb(0, 0, 0)},
+        {"1",
+         qRgb(192, 192, 192),
+         {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(255, 255, 0), qRgb(0, 0, 255)},
+         {}},
+        {"0",
+         QGuiApplication::palette().color(QPalette::Base).rgb(),
+         {qRgb(0, 0, 0)},
          {qRgb(255, 0, 0), qRgb(0, 143, 0), qRgb(192, 192, 192)}},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,7 @@
 #include "dialogs/view_choices.h"
+#include "model/clock.h"
 
 #include <gtest/gtest.h>
-
-#include "model/clock.h"
 
 namespace wavelon {
 namespace {
@@ -14,22 +13,22 @@ TEST(ViewChoices, ScrollingThePeriodStaysWithin7And90Days) {
         int32_t thumb;
         int16_t expected;
     } cases[] = {
-        {31, 0, 0, 30},   // line left
-        {31, 1, 0, 32},   // line right
-        {31, 2, 0, 21},   // page left
-        {31, 3, 0, 41},   // page right
-        {85, 3, 0, 90},   // page right stops at 90
-        {7, 0, 0, 7},     // line left stays at 7
-        {12, 2, 0, 7},    // page left stops at 7
-        {31, 5, 50, 50},  // dragging the thumb
-        {50, 4, 50, 50},  // releasing it
-        {31, 4, 90, 90},
-        {31, 5, 3, 7},    // a thumb outside the range is held to it
-        {31, 5, 200, 90},
-        {31, 6, 0, 31},   // top: codes past the thumb's change nothing
-        {31, 7, 0, 31},   // bottom
-        {31, 8, 0, 31},   // end of scrolling
-        {31, 0xFF00, 0, 31},
+        {31, 0, 0, 30},      // line left
+        {31, 1, 0, 32},      // line right
+        {31, 2, 0, 21},      // page left
+        {31, 3, 0, 41},      // page right
+        {85, 3, 0, 90},      // page right stops at 90
+        {7, 0, 0, 7},        // line left stays at 7
+        {12, 2, 0, 7},       // page left stops at 7
+        {31, 5, 50, 50},     // dragging the thumb
+        {50, 4, 50, 50},     // releasing it
+        {31, 4, 90, 90},     // releasing it elsewhere
+        {31, 5, 3, 7},       // a thumb outside the range is held to it
+        {31, 5, 200, 90},    // ...on either side
+        {31, 6, 0, 31},      // top: codes past the thumb's change nothing
+        {31, 7, 0, 31},      // bottom
+        {31, 8, 0, 31},      // end of scrolling
+        {31, 0xFF00, 0, 31}, // a code of the chart's own
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PeriodAfterScroll(c.working, static_cast<ScrollCode>(c.code), c.thumb),
@@ -49,10 +48,22 @@ TEST(ViewChoices, FieldNumbersAreWholeDecimalsOfTheFirst8Characters) {
         const char* text;
         int32_t expected;
     } cases[] = {
-        {"12", 12},       {"  12", 12},          {"\t3", 3},        {"0", 0},
-        {"", 0},          {"   ", 0},            {"12 ", 0},        {"12a", 0},
-        {"1 2", 0},       {"abc", 0},            {"-5", -5},        {"-", 0},
-        {"+5", 0},        {"--5", 0},            {"00000007", 7},   {"99999999", 99999999},
+        {"12", 12},
+        {"  12", 12},
+        {"\t3", 3},
+        {"0", 0},
+        {"", 0},
+        {"   ", 0},
+        {"12 ", 0},
+        {"12a", 0},
+        {"1 2", 0},
+        {"abc", 0},
+        {"-5", -5},
+        {"-", 0},
+        {"+5", 0},
+        {"--5", 0},
+        {"00000007", 7},
+        {"99999999", 99999999},
         {"123456789", 12345678}, // the ninth character is not read
         {"1234567x9", 0},
         {"1234567 x", 0}, // a blank inside the first 8 characters follows the number
@@ -74,17 +85,17 @@ TEST(ViewChoices, GoToDayChecksTheDate) {
         {"29", "2", "2000", DayNumberOf(2000, 2, 29)},
         {"1", "1", "1800", 657072},
         {"31", "12", "2800", 1022679},
-        {"1", "1", "2", DayNumberOf(2002, 1, 1)},   // two-digit years lie in this century
+        {"1", "1", "2", DayNumberOf(2002, 1, 1)}, // two-digit years lie in this century
         {"5", "5", "92", DayNumberOf(2092, 5, 5)},
         {"1", "1", "0", DayNumberOf(2000, 1, 1)},
         {"29", "2", "1900", std::nullopt},
         {"31", "4", "2000", std::nullopt},
-        {"1", "1", "67336", std::nullopt},  // as a 16-bit value it would be 1800
+        {"1", "1", "67336", std::nullopt},    // as a 16-bit value it would be 1800
         {"65537", "1", "2000", std::nullopt}, // as a 16-bit value it would be 1
         {"1", "65537", "2000", std::nullopt},
         {"1", "1", "1799", std::nullopt},
         {"1", "1", "2801", std::nullopt},
-        {"1", "1", "-5", std::nullopt},     // negative years are not completed
+        {"1", "1", "-5", std::nullopt}, // negative years are not completed
         {"-1", "1", "2000", std::nullopt},
         {"", "5", "1992", std::nullopt},
         {"5", "", "1992", std::nullopt},
@@ -122,12 +133,8 @@ TEST(ViewChoices, ChangeMaskNamesOnlyTheChangedKeys) {
         ViewChoices choices;
         uint16_t mask;
     } cases[] = {
-        {{4, true, true, 31}, 0},
-        {{3, true, true, 31}, 0x40},
-        {{4, false, true, 31}, 0x10},
-        {{4, true, false, 31}, 0x20},
-        {{4, true, true, 90}, 0x04},
-        {{3, false, false, 7}, 0x74},
+        {{4, true, true, 31}, 0},     {{3, true, true, 31}, 0x40}, {{4, false, true, 31}, 0x10},
+        {{4, true, false, 31}, 0x20}, {{4, true, true, 90}, 0x04}, {{3, false, false, 7}, 0x74},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ViewChangeMask(settings, c.choices), c.mask) << std::hex << c.mask;

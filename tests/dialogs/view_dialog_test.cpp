@@ -1,4 +1,8 @@
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "chart/legend_window.h"
 #include "dialogs/view_dialog.h"
+#include "support/app_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,11 +17,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
-
-#include "app/application.h"
-#include "chart/chart_window.h"
-#include "chart/legend_window.h"
-#include "support/app_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -74,9 +73,10 @@ protected:
     ChartViewState& view() { return window().viewState(); }
 
     ViewDialog& open() {
-        dialog = std::make_unique<ViewDialog>(app(), window(), [this](DayNumber day, DayNumber birth) {
-            refreshes.emplace_back(day, birth);
-        });
+        dialog =
+            std::make_unique<ViewDialog>(app(), window(), [this](DayNumber day, DayNumber birth) {
+                refreshes.emplace_back(day, birth);
+            });
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -100,7 +100,7 @@ protected:
         type(MonthField, month);
         type(YearField, year);
     }
-    QString periodLabel() const { return dialog->label(PeriodLabelText)->text(); }
+    std::string periodLabel() const { return dialog->label(PeriodLabelText)->text().toStdString(); }
 
     // A stand-in for an open interpretation window.
     void openInterpretation() { app().currentInterpretation = &interpretation; }
@@ -195,7 +195,7 @@ TEST_F(ViewDialogTest, ScrollBarSetsThePeriodWithin7And90Days) {
         d.scrollBar(PeriodBar)->triggerAction(c.action);
         EXPECT_EQ(d.workingDays(), c.expected) << c.settings << " action " << c.action;
         EXPECT_EQ(d.scrollBar(PeriodBar)->value(), c.expected);
-        EXPECT_EQ(periodLabel(), QString::number(c.expected) + " days");
+        EXPECT_EQ(periodLabel(), std::to_string(c.expected) + " days");
         dialog.reset();
         fixture.app.reset();
     }
@@ -269,7 +269,6 @@ TEST_F(ViewDialogTest, GoToKeepsTheMainScrollBarInStepWithTheView) {
     const int position = bar->value();
     bar->setSliderDown(true);
     bar->setSliderPosition(position + 5);
-    bar->triggerAction(QAbstractSlider::SliderMove);
     bar->setSliderDown(false);
     EXPECT_EQ(view().SelectedDay, Today + 5);
 }
@@ -307,14 +306,10 @@ TEST_F(ViewDialogTest, WrongDatesKeepTheDialogOpenAndApplyNothing) {
         const char *day, *month, *year;
         const QString* text;
     } cases[] = {
-        {"1", "1", "67336", &DateError},
-        {"65537", "1", "2000", &DateError},
-        {"29", "2", "1900", &DateError},
-        {"", "5", "2000", &DateError},
-        {"5", "", "2000", &DateError},
-        {"31", "12", "1799", &DateError},
-        {"1", "1", "2801", &DateError},
-        {"1", "13", "2000", &DateError},
+        {"1", "1", "67336", &DateError},  {"65537", "1", "2000", &DateError},
+        {"29", "2", "1900", &DateError},  {"", "5", "2000", &DateError},
+        {"5", "", "2000", &DateError},    {"31", "12", "1799", &DateError},
+        {"1", "1", "2801", &DateError},   {"1", "13", "2000", &DateError},
         {"14", "6", "1992", &BirthError}, // the day before the birth
     };
     for (const auto& c : cases) {
@@ -501,9 +496,7 @@ TEST_F(ViewDialogTest, SwitchingToMonochromeReopensTheLegendInBlackPens) {
 }
 
 TEST_F(ViewDialogTest, ColourChangeRepaintsTheWholeClientOtherChangesOnlyTheChart) {
-    const struct {
-        bool colourChange;
-    } cases[] = {{true}, {false}};
+    const struct { bool colourChange; } cases[] = {{true}, {false}};
     for (const auto& c : cases) {
         startWith(OnePerson);
         QWidget* area = window().chartArea();
@@ -519,10 +512,9 @@ TEST_F(ViewDialogTest, ColourChangeRepaintsTheWholeClientOtherChangesOnlyTheChar
         pressOk();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }, 2000));
         const Rect16& chart = view().ChartRect;
-        const QRect expected = c.colourChange
-                                   ? area->rect()
-                                   : QRect(QPoint(chart.left, chart.top),
-                                           QPoint(chart.right - 1, chart.bottom - 1));
+        const QRect expected = c.colourChange ? area->rect()
+                                              : QRect(QPoint(chart.left, chart.top),
+                                                      QPoint(chart.right - 1, chart.bottom - 1));
         EXPECT_EQ(recorder.painted.boundingRect(), expected) << c.colourChange;
         dialog.reset();
         fixture.app.reset();

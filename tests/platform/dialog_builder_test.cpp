@@ -1,4 +1,6 @@
 #include "platform/dialog_builder.h"
+#include "platform/dialog_template.h"
+#include "platform/simple_combo_box.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -10,9 +12,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include "platform/dialog_template.h"
-#include "platform/simple_combo_box.h"
 
 namespace wavelon {
 namespace {
@@ -86,9 +85,9 @@ TEST(BaseUnitsOf, GrowWithTheFont) {
 }
 
 TEST(WithoutMnemonic, DropsTheMarks) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"&Add", "Add"}, {"Colou&r", "Colour"}, {"A&&B", "A&B"}, {"Plain", "Plain"},
-        {"End&", "End&"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"&Add", "Add"},  {"Colou&r", "Colour"},
+                                                         {"A&&B", "A&B"},  {"Plain", "Plain"},
+                                                         {"End&", "End&"}, {"", ""}};
     for (const auto& [text, plain] : cases) {
         EXPECT_EQ(WithoutMnemonic(QString::fromUtf8(text)), QString::fromUtf8(plain)) << text;
     }
@@ -110,7 +109,8 @@ TEST(ParseDialogTemplate, ReadsEveryPart) {
     EXPECT_EQ(parsed.caption, QStringLiteral("Say \"hi\" \\ there"));
     EXPECT_EQ(parsed.frame, (DialogRect{10, 20, 100, 50}));
     EXPECT_EQ(parsed.font, (DialogFontSpec{QStringLiteral("Tms Rmn"), 10}));
-    EXPECT_EQ(parsed.styles, DialogStyle::ModalFrame | DialogStyle::Caption | DialogStyle::SystemMenu);
+    EXPECT_EQ(parsed.styles,
+              DialogStyle::ModalFrame | DialogStyle::Caption | DialogStyle::SystemMenu);
     ASSERT_EQ(parsed.controls.size(), 3u);
     const ControlTemplate& edit = parsed.controls[0];
     EXPECT_EQ(edit.id, 5);
@@ -128,13 +128,13 @@ TEST(ParseDialogTemplate, ReadsEveryPart) {
 
 TEST(ParseDialogTemplate, FaultsNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"caption \"x\"\n", "line 1"},                                 // before the dialog
-        {"dialog A\ncontrol 1 knob \"\" 0 0 1 1\n", "line 2"},        // unknown kind
-        {"dialog A\ncontrol 1 edit \"\" 0 0 1 1 shiny\n", "line 2"},  // unknown style
-        {"dialog A\ncontrol 1 edit \"open 0 0 1 1\n", "line 2"},      // no closing quote
-        {"dialog A\ncontrol 1 edit \"\" 0 zero 1 1\n", "line 2"},     // not a number
-        {"dialog A\ncontrol 1 edit text 0 0 1 1\n", "line 2"},        // text not quoted
-        {"dialog A\ncontrol 1 edit \"\" 0 0 1\n", "line 2"},          // a value missing
+        {"caption \"x\"\n", "line 1"},                               // before the dialog
+        {"dialog A\ncontrol 1 knob \"\" 0 0 1 1\n", "line 2"},       // unknown kind
+        {"dialog A\ncontrol 1 edit \"\" 0 0 1 1 shiny\n", "line 2"}, // unknown style
+        {"dialog A\ncontrol 1 edit \"open 0 0 1 1\n", "line 2"},     // no closing quote
+        {"dialog A\ncontrol 1 edit \"\" 0 zero 1 1\n", "line 2"},    // not a number
+        {"dialog A\ncontrol 1 edit text 0 0 1 1\n", "line 2"},       // text not quoted
+        {"dialog A\ncontrol 1 edit \"\" 0 0 1\n", "line 2"},         // a value missing
         {"dialog A\n\ncontrol 1 edit \"\" 0 0 1 1\ncontrol 1 edit \"\" 0 0 1 1\n", "line 4"},
         {"dialog A\nframe 1 2 3\n", "line 2"},
         {"dialog A\nstyle round\n", "line 2"},
@@ -146,7 +146,8 @@ TEST(ParseDialogTemplate, FaultsNameTheirLine) {
     for (const auto& [text, where] : cases) {
         QString error;
         EXPECT_FALSE(ParseDialogTemplate(QString::fromUtf8(text), &error).has_value()) << text;
-        EXPECT_TRUE(error.startsWith(QString::fromUtf8(where))) << text << " -> " << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(where)))
+            << text << " -> " << error.toStdString();
     }
     QString error;
     EXPECT_FALSE(ParseDialogTemplate(u"# nothing\n", &error).has_value());
@@ -161,14 +162,20 @@ TEST(ProgramTemplates, CaptionFrameFontAndTabOrder) {
         std::vector<int> ids;
     };
     const Case cases[] = {
-        {"PEOPLE", "Wavelon: People", {67, 44, 161, 132},
+        {"PEOPLE",
+         "Wavelon: People",
+         {67, 44, 161, 132},
          {105, 106, 107, 108, 1, 2, 114, 104, 109, 110, 111, 112, 113}},
-        {"VIEW", "Wavelon: View", {38, 43, 221, 115},
-         {113, 114, 101, 102, 111, 125, 117, 118, 119, 1, 2, 115, 109, 112, 121, 122, 123, 124, 126}},
+        {"VIEW",
+         "Wavelon: View",
+         {38, 43, 221, 115},
+         {113, 114, 101, 102, 111, 125, 117, 118, 119, 1, 2, 115, 109, 112, 121, 122, 123, 124,
+          126}},
         {"ABOUT", "About Wavelon", {47, 40, 264, 218}, {101, 114, 115, 1}},
-        {"PRINT", "Wavelon: Print", {0, 0, 214, 181},
-         {114, 4, 101, -1, 102, 103, 104, 113, 106, 107, 108, 128, 129, 124, 130, 120, 116, 123, 117,
-          121, 118, 122, 119, 127, 125, 126, 105, 1, 115, 2}},
+        {"PRINT", "Wavelon: Print", {0, 0, 214, 181}, {114, 4,   101, -1,  102, 103, 104, 113,
+                                                       106, 107, 108, 128, 129, 124, 130, 120,
+                                                       116, 123, 117, 121, 118, 122, 119, 127,
+                                                       125, 126, 105, 1,   115, 2}},
         {"ABORT", "", {76, 65, 116, 54}, {101, 102, 2}},
     };
     for (const Case& c : cases) {
@@ -203,15 +210,29 @@ TEST(ProgramTemplates, ControlsAsDesigned) {
         ControlStyles styles;
     };
     const Case cases[] = {
-        {"PEOPLE", 105, SimpleComboBox, "", {8, 17, 93, 54},
+        {"PEOPLE",
+         105,
+         SimpleComboBox,
+         "",
+         {8, 17, 93, 54},
          S::AutoHorizScroll | S::DisableNoScroll | S::VerticalScroll | S::TabStop},
         {"PEOPLE", 108, Edit, "", {70, 105, 23, 12}, S::CentreText | S::Border | S::TabStop},
         {"PEOPLE", 1, DefaultPushButton, "&OK", {112, 37, 40, 14}, S::TabStop},
         {"PEOPLE", 104, PushButton, "&Remove", {112, 106, 40, 14}, S::TabStop},
         {"PEOPLE", 109, GroupBox, "Date of birth", {8, 81, 93, 40}, {}},
         {"PEOPLE", 113, LeftText, "Name", {8, 3, 39, 10}, {}},
-        {"VIEW", 113, RadioButton, "Colou&r", {9, 19, 35, 10}, S::Automatic | S::Group | S::TabStop},
-        {"VIEW", 102, CheckBox, "&Intuitional biorhythm", {11, 62, 78, 11}, S::Automatic | S::TabStop},
+        {"VIEW",
+         113,
+         RadioButton,
+         "Colou&r",
+         {9, 19, 35, 10},
+         S::Automatic | S::Group | S::TabStop},
+        {"VIEW",
+         102,
+         CheckBox,
+         "&Intuitional biorhythm",
+         {11, 62, 78, 11},
+         S::Automatic | S::TabStop},
         {"VIEW", 111, HorizontalScrollBar, "", {11, 94, 46, 9}, S::TabStop},
         {"VIEW", 119, Edit, "", {188, 44, 22, 12}, S::Border | S::CentreText | S::TabStop},
         {"VIEW", 109, LeftText, "31 days", {68, 95, 32, 9}, {}},
@@ -223,14 +244,19 @@ TEST(ProgramTemplates, ControlsAsDesigned) {
         {"PRINT", 128, LeftText, "Paper size (w × h):", {6, 85, 64, 9}, S::Group},
         {"PRINT", 125, RadioButton, "I&nches", {167, 110, 36, 11}, S::Group | S::TabStop},
         {"PRINT", 126, RadioButton, "c&m", {167, 122, 28, 10}, {}},
-        {"PRINT", 105, CheckBox, "C&olour", {167, 142, 32, 11},
+        {"PRINT",
+         105,
+         CheckBox,
+         "C&olour",
+         {167, 142, 32, 11},
          S::Automatic | S::Disabled | S::Group | S::TabStop},
         {"PRINT", 115, PushButton, "&Setup printer...", {78, 162, 58, 14}, S::TabStop},
         {"ABORT", 102, CentredText, "", {30, 19, 54, 8}, {}},
         {"ABORT", 2, DefaultPushButton, "&Cancel", {37, 34, 40, 14}, S::TabStop},
     };
     for (const Case& c : cases) {
-        const ControlTemplate* control = FindDialogTemplate(QString::fromUtf8(c.dialog))->control(c.id);
+        const ControlTemplate* control =
+            FindDialogTemplate(QString::fromUtf8(c.dialog))->control(c.id);
         ASSERT_NE(control, nullptr) << c.dialog << " " << c.id;
         EXPECT_EQ(control->kind, c.kind) << c.dialog << " " << c.id;
         EXPECT_EQ(control->text, QString::fromUtf8(c.text)) << c.dialog << " " << c.id;
@@ -288,8 +314,10 @@ TEST(TemplateDialog, PlacedRelativeToTheOwnersClientArea) {
                                 QPoint(38 * base.charWidth / 4, 43 * base.charHeight / 8));
 
     TemplateDialog centred(u"PRINT", &owner);
-    EXPECT_LE(std::abs(centred.frameGeometry().center().x() - owner.frameGeometry().center().x()), 1);
-    EXPECT_LE(std::abs(centred.frameGeometry().center().y() - owner.frameGeometry().center().y()), 1);
+    EXPECT_LE(std::abs(centred.frameGeometry().center().x() - owner.frameGeometry().center().x()),
+              1);
+    EXPECT_LE(std::abs(centred.frameGeometry().center().y() - owner.frameGeometry().center().y()),
+              1);
 }
 
 TEST(TemplateDialog, KeptOnTheScreen) {
@@ -298,7 +326,8 @@ TEST(TemplateDialog, KeptOnTheScreen) {
     owner.setGeometry(screen.right() - 50, screen.bottom() - 50, 40, 40);
     owner.show();
     TemplateDialog dialog(u"ABOUT", &owner);
-    EXPECT_TRUE(screen.contains(dialog.geometry())) << dialog.geometry().x() << "," << dialog.geometry().y();
+    EXPECT_TRUE(screen.contains(dialog.geometry()))
+        << dialog.geometry().x() << "," << dialog.geometry().y();
 }
 
 TEST(TemplateDialog, TabVisitsTheTabStopsInTemplateOrder) {
@@ -315,11 +344,12 @@ TEST(TemplateDialog, TabVisitsTheTabStopsInTemplateOrder) {
 }
 
 TEST(TemplateDialog, TabSkipsControlsWithoutATabStop) {
-    TemplateDialog dialog(Parsed(QStringLiteral("dialog T\nframe 0 0 200 100\n"
-                                                "control 10 edit \"\" 0 0 40 12 tab-stop\n"
-                                                "control 11 push-button \"x\" 0 20 40 14\n"
-                                                "control 12 check-box \"y\" 0 40 40 10 tab-stop\n"
-                                                "control 13 edit \"\" 0 60 40 12 tab-stop disabled\n")));
+    TemplateDialog dialog(
+        Parsed(QStringLiteral("dialog T\nframe 0 0 200 100\n"
+                              "control 10 edit \"\" 0 0 40 12 tab-stop\n"
+                              "control 11 push-button \"x\" 0 20 40 14\n"
+                              "control 12 check-box \"y\" 0 40 40 10 tab-stop\n"
+                              "control 13 edit \"\" 0 60 40 12 tab-stop disabled\n")));
     ShowActive(dialog);
     EXPECT_EQ(FocusedId(dialog), 10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -329,16 +359,16 @@ TEST(TemplateDialog, TabSkipsControlsWithoutATabStop) {
     EXPECT_FALSE(dialog.control(13)->isEnabled());
 }
 
-const QString MnemonicTemplate = QStringLiteral(
-    "dialog T\nframe 0 0 200 150\n"
-    "control 1 default-push-button \"&OK\" 150 0 40 14 tab-stop\n"
-    "control 9 left-text \"&Name\" 0 0 40 10\n"
-    "control 10 edit \"\" 0 10 40 12 tab-stop\n"
-    "control 20 push-button \"&Go\" 50 10 40 14 tab-stop\n"
-    "control 30 check-box \"&Flag\" 0 30 40 10 automatic tab-stop\n"
-    "control 39 group-box \"&Box\" 0 50 90 40\n"
-    "control 40 edit \"\" 5 60 40 12 tab-stop\n"
-    "control 50 left-text \"Fish && &Chips\" 100 50 50 10\n");
+const QString MnemonicTemplate =
+    QStringLiteral("dialog T\nframe 0 0 200 150\n"
+                   "control 1 default-push-button \"&OK\" 150 0 40 14 tab-stop\n"
+                   "control 9 left-text \"&Name\" 0 0 40 10\n"
+                   "control 10 edit \"\" 0 10 40 12 tab-stop\n"
+                   "control 20 push-button \"&Go\" 50 10 40 14 tab-stop\n"
+                   "control 30 check-box \"&Flag\" 0 30 40 10 automatic tab-stop\n"
+                   "control 39 group-box \"&Box\" 0 50 90 40\n"
+                   "control 40 edit \"\" 5 60 40 12 tab-stop\n"
+                   "control 50 left-text \"Fish && &Chips\" 100 50 50 10\n");
 
 TEST(TemplateDialog, MnemonicsClickButtonsAndFocusTheControlAfterATextOrBox) {
     TemplateDialog dialog(Parsed(MnemonicTemplate));
@@ -370,11 +400,12 @@ TEST(TemplateDialog, MnemonicOfTheDefaultButtonEndsWithOk) {
     EXPECT_EQ(dialog.result(), IdOk);
 }
 
-const QString KeysTemplate = QStringLiteral("dialog T\nframe 0 0 200 100\n"
-                                            "control 10 edit \"\" 0 0 40 12 tab-stop\n"
-                                            "control 1 default-push-button \"&OK\" 0 20 40 14 tab-stop\n"
-                                            "control 2 push-button \"&Cancel\" 50 20 40 14 tab-stop\n"
-                                            "control 3 push-button \"&More\" 100 20 40 14 tab-stop\n");
+const QString KeysTemplate =
+    QStringLiteral("dialog T\nframe 0 0 200 100\n"
+                   "control 10 edit \"\" 0 0 40 12 tab-stop\n"
+                   "control 1 default-push-button \"&OK\" 0 20 40 14 tab-stop\n"
+                   "control 2 push-button \"&Cancel\" 50 20 40 14 tab-stop\n"
+                   "control 3 push-button \"&More\" 100 20 40 14 tab-stop\n");
 
 TEST(TemplateDialog, EnterPressesTheDefaultButtonAndEscapeCancels) {
     struct Case {
@@ -383,7 +414,7 @@ TEST(TemplateDialog, EnterPressesTheDefaultButtonAndEscapeCancels) {
         int result;
     };
     const Case cases[] = {
-        {Qt::Key_Return, 10, IdOk}, {Qt::Key_Enter, 10, IdOk}, {Qt::Key_Escape, 10, IdCancel},
+        {Qt::Key_Return, 10, IdOk},    {Qt::Key_Enter, 10, IdOk}, {Qt::Key_Escape, 10, IdCancel},
         {Qt::Key_Return, 2, IdCancel}, // the focused push button is the default for the moment
         {Qt::Key_Escape, 1, IdCancel},
     };
@@ -425,14 +456,14 @@ TEST(TemplateDialog, ButtonsOneAndTwoEndTheDialog) {
 }
 
 TEST(TemplateDialog, AutomaticRadioButtonsExcludeWithinTheirRunOnly) {
-    TemplateDialog dialog(Parsed(QStringLiteral(
-        "dialog T\nframe 0 0 200 100\n"
-        "control 1 radio-button \"a\" 0 0 40 10 automatic group tab-stop\n"
-        "control 2 radio-button \"b\" 0 10 40 10 automatic\n"
-        "control 3 radio-button \"c\" 50 0 40 10 automatic group tab-stop\n"
-        "control 4 radio-button \"d\" 50 10 40 10 automatic\n"
-        "control 5 radio-button \"e\" 100 0 40 10 group tab-stop\n"
-        "control 6 check-box \"f\" 100 20 40 10 tab-stop\n")));
+    TemplateDialog dialog(
+        Parsed(QStringLiteral("dialog T\nframe 0 0 200 100\n"
+                              "control 1 radio-button \"a\" 0 0 40 10 automatic group tab-stop\n"
+                              "control 2 radio-button \"b\" 0 10 40 10 automatic\n"
+                              "control 3 radio-button \"c\" 50 0 40 10 automatic group tab-stop\n"
+                              "control 4 radio-button \"d\" 50 10 40 10 automatic\n"
+                              "control 5 radio-button \"e\" 100 0 40 10 group tab-stop\n"
+                              "control 6 check-box \"f\" 100 20 40 10 tab-stop\n")));
     ShowActive(dialog);
     dialog.setChecked(1, true);
     dialog.setChecked(3, true);

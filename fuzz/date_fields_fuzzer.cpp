@@ -1,0 +1,72 @@
+// Any texts typed into the three date fields, on any day: a field reads as the
+// standard library reads its first eight characters, and the fields name a
+// day exactly when they name a real date from 1800 to 2800, which is then the
+// day given.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <charconv>
+#include <string>
+
+#include "dialogs/view_choices.h"
+#include "fuzz_support.h"
+#include "model/clock.h"
+
+namespace {
+
+using namespace wavelon;
+using fuzz::Require;
+
+// The number a field holds: after blanks, an optional minus and digits up
+// to the end of its first eight characters; 0 otherwise.
+int32_t ExpectedFieldNumber(std::string_view text) {
+    text = text.substr(0, 8);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    return whole ? value : 0;
+}
+
+bool IsRealDate(int32_t year, int32_t month, int32_t day) {
+    if (year < 1800 || year > 2800 || month < 1 || month > 12 || day < 1 || day > 31) {
+        return false;
+    }
+    const Date date{static_cast<uint16_t>(year), static_cast<uint16_t>(month),
+                    static_cast<uint16_t>(day)};
+    return DateOf(DayNumberOf(date.year, date.month, date.day)) == date;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const Date today{input.ConsumeIntegralInRange<uint16_t>(1800, 2800),
+                     input.ConsumeIntegralInRange<uint16_t>(1, 12),
+                     input.ConsumeIntegralInRange<uint16_t>(1, 28)};
+    const std::string dayField = input.ConsumeRandomLengthString(16);
+    const std::string monthField = input.ConsumeRandomLengthString(16);
+    const std::string yearField = input.ConsumeRemainingBytesAsString();
+
+    const int32_t day = ReadFieldNumber(dayField);
+    const int32_t month = ReadFieldNumber(monthField);
+    int32_t year = ReadFieldNumber(yearField);
+    Require(day == ExpectedFieldNumber(dayField), "a field reads as its first eight characters");
+    Require(month == ExpectedFieldNumber(monthField), "a field reads as its first eight characters");
+    Require(year == ExpectedFieldNumber(yearField), "a field reads as its first eight characters");
+
+    // A short year lies in the century of today.
+    if (year >= 0 && year < 100) {
+        year += today.year / 100 * 100;
+    }
+    const FixedClock clock(today);
+    const std::optional<DayNumber> goTo = GoToDay(dayField, monthField, yearField, clock);
+    Require(goTo.has_value() == IsRealDate(year, month, day),
+            "the fields name a day exactly when they name a real date from 1800 to 2800");
+    if (goTo) {
+        Require(*goTo >= FirstEnterableDay && *goTo <= LastEnterableDay, "a day the user may enter");
+        const Date named{static_cast<uint16_t>(year), static_cast<uint16_t>(month),
+                         static_cast<uint16_t>(day)};
+        Require(DateOf(*goTo) == named, "the day is the date the fields name");
+    }
+    return 0;
+}

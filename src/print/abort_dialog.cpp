@@ -1,0 +1,67 @@
+#include "print/abort_dialog.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace wavelon {
+
+AbortDialog::AbortDialog(QWidget* owner, std::function<void()> onCancel,
+                         std::function<void()> onHelp)
+    : TemplateDialog(QStringLiteral("ABORT"), owner), onCancel_(std::move(onCancel)),
+      onHelp_(std::move(onHelp)) {
+    setModal(false);
+    setWindowTitle(QStringLiteral("Wavelon: Print"));
+    setItemText(AbortStatusText, QStringLiteral("Printing page"));
+    if (QLabel* page = label(AbortPageNumber)) {
+        page->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+}
+
+void AbortDialog::ShowProgress(int16_t page) {
+    setItemText(AbortPageNumber, QString::number(page));
+}
+
+void AbortDialog::accept() {
+    if (onCancel_) {
+        onCancel_();
+    }
+}
+
+void AbortDialog::reject() {
+    if (onCancel_) {
+        onCancel_();
+    }
+}
+
+void AbortDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        if (onHelp_) {
+            onHelp_();
+        }
+        event->accept();
+        return;
+    }
+    TemplateDialog::keyPressEvent(event);
+}
+
+void AbortDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        if (onHelp_) {
+            onHelp_();
+        }
+        event->accept();
+        return;
+    }
+    TemplateDialog::mousePressEvent(event);
+}
+
+void AbortDialog::closeEvent(QCloseEvent* event) {
+    // Only the job closes its progress dialog; the user's close is a cancel.
+    event->ignore();
+    reject();
+}
+
+} // namespace wavelon

@@ -1,0 +1,232 @@
+#include "print/chart_page.h"
+
+#include <algorithm>
+
+#include "app/application.h"
+#include "chart/chart_painter.h"
+#include "chart/cycle_pens.h"
+#include "print/print_job.h"
+
+namespace wavelon {
+
+namespace {
+
+constexpr uint8_t SwissVariablePitch = VARIABLE_PITCH | FF_SWISS;
+
+std::array<CanvasObject, CycleCount> CreatePrinterCyclePens(Canvas& canvas, bool colour) {
+    return CreateCyclePens(canvas, MakeCyclePens(colour));
+}
+
+void DeletePens(Canvas& canvas, std::span<const CanvasObject> pens) {
+    for (const CanvasObject pen : pens) {
+        canvas.DeleteObject(pen);
+    }
+}
+
+} // namespace
+
+LogFont PageFont(FontSize size) {
+    LogFont font;
+    font.lfHeight = size.height;
+    font.lfWidth = size.width;
+    font.lfPitchAndFamily = SwissVariablePitch;
+    font.lfFaceName = PageFontFace;
+    return font;
+}
+
+CanvasObject PageFonts::CreatePageFont(PageFontSlot slot, int32_t space) {
+    const CanvasObject made =
+        canvas_.CreateFontIndirect(PageFont(PageFontSize(slot, space, measures_)));
+    const CanvasObject previous = canvas_.SelectObject(made);
+    const bool first = std::none_of(fonts_.begin(), fonts_.end(),
+                                    [](CanvasObject font) { return static_cast<bool>(font); });
+    if (first) {
+        earlier_ = previous;
+    }
+    CanvasObject& kept = fonts_[index(slot)];
+    if (kept) {
+        canvas_.DeleteObject(kept); // no longer selected
+    }
+    kept = made;
+    heights_[index(slot)] = canvas_.GetTextMetrics().tmHeight;
+    return made;
+}
+
+void PageFonts::release() {
+    if (earlier_) {
+        canvas_.SelectObject(earlier_);
+        earlier_ = CanvasObject{};
+    }
+    for (CanvasObject& font : fonts_) {
+        if (font) {
+            canvas_.DeleteObject(font);
+            font = CanvasObject{};
+        }
+    }
+}
+
+void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& chart,
+                    CanvasObject legendFont, int32_t legendHeight,
+                    const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles) {
+    const int16_t shown = std::clamp<int16_t>(cycles, 0, CycleCount);
+    canvas.SelectObject(legendFont);
+    int32_t widest = 0;
+    for (int k = 0; k < shown; ++k) {
+        widest = std::max(widest, canvas.GetTextExtent(CycleNames[static_cast<size_t>(k)]).cx);
+    }
+    const LegendLayout legend = LayOutLegend(area, chart.bottom, legendHeight, widest, shown);
+    if (!legend.Shown) {
+        return;
+    }
+    canvas.SetBkMode(TRANSPARENT);
+    for (size_t k = 0; k < static_cast<size_t>(shown); ++k) {
+        canvas.SelectObject(cyclePens[k]);
+        const CanvasPoint sample = legend.Samples[k];
+        DrawLine(canvas, sample.x, sample.y, sample.x + legend.SampleLength, true);
+        canvas.TextOut(legend.Names[k].x, legend.Names[k].y, CycleNames[k]);
+    }
+}
+
+void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const CanvasRect& chart) {
+    const PageMeasures& measures = content.measures;
+    const std::array<CanvasObject, CycleCount> cyclePens =
+        CreatePrinterCyclePens(canvas, content.colour);
+    PageFonts fonts(canvas, measures);
+    const CanvasObject legendFont =
+        fonts.CreatePageFont(PageFontSlot::Legend, chart.bottom - chart.top);
+    canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    canvas.SetBkColor(White);
+    canvas.SetTextColor(Black);
+
+    const int32_t legendHeight = fonts.height(PageFontSlot::Legend);
+    const ChartPageGeometry geometry = LayOutChartPage(measures, content.choice, chart,
+                                                       legendHeight, content.days.DaysInView);
+    const CanvasRect& area = geometry.Area;
+    if (geometry.GreyStrip) {
+        canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(LTGRAY_BRUSH));
+    }
+    DrawPageLegend(canvas, area, chart, legendFont, legendHeight, cyclePens,
+                   content.days.NumCycles);
+
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextAlign(TA_CENTER);
+    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    if (geometry.SeparatorBelow) {
+        DrawLine(canvas, area.left, chart.bottom, area.right, true);
+    }
+    if (geometry.SeparatorsBeside) {
+        DrawLine(canvas, area.left, chart.bottom, chart.top, false);
+        DrawLine(canvas, area.right - 1, chart.bottom, chart.top, false);
+    }
+
+    fonts.CreatePageFont(PageFontSlot::Small, geometry.SmallFontSpace);
+    const TextMetrics small = canvas.GetTextMetrics();
+    const int32_t smallRowHeight = small.tmHeight - small.tmInternalLeading;
+    // The month font stays selected: the day scale measures weekday names in it.
+    fonts.CreatePageFont(PageFontSlot::Month, fonts.height(PageFontSlot::Small));
+    const int32_t bandHeight = 2 * smallRowHeight + fonts.height(PageFontSlot::Month);
+
+    canvas.SetViewportOrg(chart.left, ChartZeroLine(area, bandHeight));
+    const CanvasRect logical = canvas.DPtoLP(area);
+    const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;
+    const int32_t yBand = logical.bottom - bandHeight;
+
+    const CanvasObject dottedPen = canvas.CreatePen(PS_DOT, 1, GridGrey);
+    const CanvasObject solidPen = canvas.CreatePen(PS_SOLID, 1, GridGrey);
+    canvas.SelectObject(solidPen);
+    for (const int32_t y :
+         {yBand, logical.bottom - monthRowHeight, logical.bottom, logical.top, int32_t{0}}) {
+        DrawLine(canvas, 0, y, logical.right, true);
+    }
+
+    DayScale scale;
+    scale.Rect = logical;
+    scale.DayWidth8 = geometry.DayWidth8;
+    scale.YTop = logical.top;
+    scale.MonthRowHeight = monthRowHeight;
+    scale.YBand = yBand;
+    scale.SmallRowHeight = smallRowHeight;
+    scale.FirstDay = content.days.FirstDay;
+    scale.BirthDay = content.days.BirthDay;
+    scale.DaysInView = content.days.DaysInView;
+    scale.NumCycles = content.days.NumCycles;
+    scale.Tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
+                                fonts.font(PageFontSlot::Month), cyclePens};
+    DrawDayScale(canvas, scale, *content.sineTable);
+
+    fonts.release();
+    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    DeletePens(canvas, std::array{dottedPen, solidPen});
+    DeletePens(canvas, cyclePens);
+}
+
+void DrawChartPage(PrintRun& run, const CanvasRect& chart) {
+    ChartPageContent content;
+    content.measures = run.measures;
+    content.choice = run.choice;
+    content.colour = run.colourPrinter && run.useColour;
+    content.days = run.days;
+    content.sineTable = &run.app.sineTable;
+    DrawChartPage(run.canvas(), content, chart);
+}
+
+void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choice,
+                   int16_t pageNumber, std::string_view title) {
+    const int32_t footerHeight = FooterHeight(measures);
+    const int32_t titleHeight = TitleHeight(measures, choice);
+    const CanvasObject footerFont = canvas.CreateFontIndirect(
+        PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
+    const CanvasObject titleFont = canvas.CreateFontIndirect(
+        PageFont(FontSize{titleHeight, FontWidthFor(titleHeight, measures)}));
+    canvas.SetTextAlign(TA_CENTER);
+
+    const CanvasObject previousFont = canvas.SelectObject(titleFont);
+    const int32_t titleWidth = canvas.GetTextExtent(title).cx;
+    canvas.SelectObject(footerFont);
+    const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
+    const PageFrame frame = LayOutPageFrame(measures, choice, pageNumber, titleHeight, titleWidth,
+                                            footerWidth);
+
+    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+    canvas.Rectangle(frame.Frame.left, frame.Frame.top, frame.Frame.right, frame.Frame.bottom);
+
+    canvas.SelectObject(titleFont);
+    canvas.SelectObject(canvas.GetStockObject(frame.GreyTitle ? LTGRAY_BRUSH : WHITE_BRUSH));
+    canvas.SetBkMode(OPAQUE);
+    canvas.Rectangle(frame.TitleBox.left, frame.TitleBox.top, frame.TitleBox.right,
+                     frame.TitleBox.bottom);
+    canvas.SelectObject(canvas.GetStockObject(WHITE_BRUSH));
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.TextOut(frame.TitleAt.x, frame.TitleAt.y, title);
+
+    // The footer's white box hides the frame line it straddles.
+    canvas.SetBkMode(OPAQUE);
+    canvas.SelectObject(footerFont);
+    canvas.Rectangle(frame.FooterBox.left, frame.FooterBox.top, frame.FooterBox.right,
+                     frame.FooterBox.bottom);
+    canvas.SetBkMode(TRANSPARENT);
+    canvas.TextOut(frame.FooterAt.x, frame.FooterAt.y, FooterText);
+
+    canvas.SelectObject(previousFont);
+    canvas.DeleteObject(footerFont);
+    canvas.DeleteObject(titleFont);
+}
+
+int32_t TitleHeight(const PrintRun& run) {
+    return TitleHeight(run.measures, run.choice);
+}
+
+int16_t EndPage(PrintRun& run) {
+    DrawPageFrame(run.canvas(), run.measures, run.choice, run.PageNumber, run.title);
+    int16_t result = run.document->NewFrame();
+    ++run.PageNumber;
+    ShowProgress(run, run.PageNumber);
+    PumpProgressMessages(run);
+    if (run.Aborted && result >= 0) {
+        result = SP_APPABORT;
+    }
+    return result;
+}
+
+} // namespace wavelon

@@ -1,0 +1,180 @@
+#include "print/interpretation_pages.h"
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "platform/alerts.h"
+#include "print/chart_page.h"
+#include "print/print_job.h"
+#include "print/text_wrap.h"
+
+namespace wavelon {
+
+namespace {
+
+std::string_view ShortDayName(DayNumber day) {
+    return DayNames[static_cast<size_t>(WeekdayOf(day))].substr(0, 3);
+}
+
+void AppendNumber(std::string& text, uint32_t value) {
+    text += std::to_string(value);
+}
+
+// The settings every block is drawn with; a finished page leaves its own.
+void SelectTextSettings(Canvas& canvas, CanvasObject normalFont) {
+    canvas.SelectObject(normalFont);
+    canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    canvas.SetBkMode(OPAQUE);
+}
+
+} // namespace
+
+std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDay) {
+    std::vector<DayRun> runs;
+    for (DayNumber day = first; day <= last; ++day) {
+        DayRun run{day, day, CycleStates(day, birthDay)};
+        const AttributeIndex index = AttributeIndexOf(run.states);
+        while (run.last < last && AttributeIndexOf(CycleStates(run.last + 1, birthDay)) == index) {
+            ++run.last;
+        }
+        day = run.last;
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown) {
+    const Date start = DateOf(first);
+    const Date end = DateOf(last);
+    std::string heading;
+    heading += ShortDayName(first);
+    heading += ' ';
+    AppendNumber(heading, start.day);
+    heading += ' ';
+    if (last != first) {
+        if (end.month != start.month) {
+            heading += MonthNames[start.month];
+            heading += ' ';
+        }
+        heading += "- ";
+        heading += ShortDayName(last);
+        heading += ' ';
+        AppendNumber(heading, end.day);
+        heading += ' ';
+    }
+    heading += MonthNames[end.month];
+    const bool newYear = start.month == 1 && start.day == 1;
+    if (!yearShown || newYear || start.year != end.year) {
+        heading += ' ';
+        AppendNumber(heading, end.year);
+        yearShown = true;
+    }
+    heading += "\r\n\r\n";
+    return heading;
+}
+
+LogFont InterpretationFont(const PageMeasures& measures, bool bold) {
+    LogFont font;
+    font.lfHeight = TwentyFifths(4, measures.LogPixelsY);
+    font.lfWidth = measures.LogPixelsX * 4 / 75;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+    font.lfFaceName = InterpretationFontFace;
+    font.lfWeight = bold ? FW_BOLD : FW_DONTCARE;
+    return font;
+}
+
+int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
+                        const TextBlockStyle& style, bool draw) {
+    // The heading is measured in the bold it is drawn in, so that the height
+    // measured is the height drawn.
+    bool boldSelected = false;
+    const auto selectFor = [&](bool firstLine) {
+        if (firstLine != boldSelected) {
+            canvas.SelectObject(firstLine ? style.boldFont : style.normalFont);
+            boldSelected = firstLine;
+        }
+    };
+    const BlockFrame frame{column.left, column.top,         column.right,
+                           style.indent, style.rightReserve, style.lineHeight};
+    const WrappedBlock block =
+        WrapTextBlock(text, frame, [&](bool firstLine, std::string_view part) {
+            selectFor(firstLine);
+            return canvas.GetTextExtent(part).cx;
+        });
+    if (draw) {
+        for (size_t i = 0; i < block.lines.size(); ++i) {
+            const WrappedLine& line = block.lines[i];
+            if (line.end > line.begin) {
+                selectFor(i == 0);
+                canvas.TextOut(line.x, line.y, text.substr(line.begin, line.end - line.begin));
+            }
+        }
+    }
+    selectFor(false);
+    return block.height;
+}
+
+void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObject earlierFont,
+                         std::string_view message, int16_t code) {
+    Canvas& canvas = run.canvas();
+    canvas.SelectObject(earlierFont);
+    canvas.DeleteObject(style.normalFont);
+    canvas.DeleteObject(style.boldFont);
+    run.document->AbortDoc();
+    Application& app = run.app;
+    FinishPrintJob(run, code);
+    if (!message.empty()) {
+        app.alerts().beep(AlertIcon::Exclamation);
+        app.alerts().messageBox(app.MainWindow(),
+                                QString::fromUtf8(message.data(),
+                                                  static_cast<qsizetype>(message.size())),
+                                QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+    }
+}
+
+bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHeight) {
+    Canvas& canvas = run.canvas();
+    TextBlockStyle style;
+    style.normalFont = canvas.CreateFontIndirect(InterpretationFont(run.measures, false));
+    style.boldFont = canvas.CreateFontIndirect(InterpretationFont(run.measures, true));
+    const CanvasObject earlierFont = canvas.SelectObject(style.normalFont);
+    const TextMetrics metrics = canvas.GetTextMetrics();
+    style.lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    style.indent = metrics.tmAveCharWidth;
+    style.rightReserve = metrics.tmMaxCharWidth;
+    SelectTextSettings(canvas, style.normalFont);
+
+    const PrintedDays& days = run.days;
+    const DayNumber last = days.FirstDay + days.DaysInView - 1;
+    TextFlow flow(run.measures, run.choice, text, titleHeight, style.lineHeight, run.TextColumns);
+    std::string block;
+    block.reserve(TextBlockRoom);
+    bool yearShown = false;
+    for (const DayRun& dayRun : GroupRuns(days.FirstDay, last, days.BirthDay)) {
+        block = RunHeading(dayRun.first, dayRun.last, yearShown);
+        const auto room = static_cast<uint16_t>(TextBlockRoom - 1 - block.size());
+        if (!ReadMessage(run.messages, dayRun.states, block, room)) {
+            AbortInterpretation(run, style, earlierFont, {}, SP_APPABORT);
+            return false;
+        }
+        const int32_t height = LayoutTextBlock(canvas, block, flow.column(), style, false);
+        if (height > flow.tallestBlock()) {
+            AbortInterpretation(run, style, earlierFont, PageTooSmallMessage, SP_APPABORT);
+            return false;
+        }
+        if (flow.place(height) == TextFlow::Move::NextPage) {
+            const int16_t result = EndPage(run);
+            if (result < 0) {
+                AbortInterpretation(run, style, earlierFont, {}, result);
+                return false;
+            }
+            SelectTextSettings(canvas, style.normalFont);
+        }
+        flow.advance(LayoutTextBlock(canvas, block, flow.column(), style, true));
+    }
+    canvas.SelectObject(earlierFont);
+    canvas.DeleteObject(style.normalFont);
+    canvas.DeleteObject(style.boldFont);
+    return true;
+}
+
+} // namespace wavelon

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/calendar.h"
+#include "model/cycles.h"
+#include "platform/canvas.h"
+#include "print/page_layout.h"
+#include "print/print_run.h"
+
+namespace wavelon {
+
+inline constexpr char PageTooSmallMessage[] =
+    "The page size you have selected is too small to print the interpretation text. Correct "
+    "this by reducing the margins and/or choosing a larger paper size.";
+inline constexpr char InterpretationFontFace[] = "Times";
+// A block's heading and text, and the terminator, fit in this many bytes.
+inline constexpr size_t TextBlockRoom = 2048;
+
+// Consecutive days that share one interpretation.
+struct DayRun {
+    DayNumber first = 0;
+    DayNumber last = 0;
+    CycleStateSet states{}; // of the first day
+    friend bool operator==(const DayRun&, const DayRun&) = default;
+};
+
+// The days from `first` to `last` grouped by their attribute index.
+std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDay);
+
+// "Mon 3 January 1994", "Wed 5 - Fri 7 January", "Sun 30 January - Tue 1
+// February", followed by "\r\n\r\n". The year is shown on the first heading,
+// on a run that starts on 1 January and on one that crosses a year's end;
+// `yearShown` carries that from heading to heading.
+std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown);
+
+// The Times fonts of the interpretation, at 4/25 of an inch.
+LogFont InterpretationFont(const PageMeasures& measures, bool bold);
+
+// The fonts and measures a block is laid out with.
+struct TextBlockStyle {
+    CanvasObject normalFont;
+    CanvasObject boldFont; // the block's first line, its heading
+    int32_t lineHeight = 0;
+    int32_t indent = 0;       // the normal font's average character width
+    int32_t rightReserve = 0; // its widest character
+};
+
+// Measures (draw false) or draws the block `text` at the column's next free
+// line; returns the height it takes. Leaves the normal font selected.
+int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
+                        const TextBlockStyle& style, bool draw);
+
+// Prints the interpretation of every day of the chart, one block per run of
+// days, in `text` on the first page and on further pages as needed. On
+// failure the document is cancelled and the job finished.
+bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHeight);
+
+// Cancels the document, finishes the job with `code` and then shows
+// `message` when there is one.
+void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObject earlierFont,
+                         std::string_view message, int16_t code);
+
+} // namespace wavelon

@@ -1,0 +1,290 @@
+#include "print/print_dialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "platform/alerts.h"
+
+namespace wavelon {
+
+namespace {
+
+const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
+constexpr int TitleRoom = 40;
+constexpr int MarginTextRoom = 256;
+constexpr std::array<int, 4> ChartFormatControls = {FullPageButton, HalfPageButton,
+                                                    QuarterPageButton, ChartFormatBox};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int MarginEditOf(int side) { return LeftMarginEdit + side; }
+
+} // namespace
+
+PrintDialog::PrintDialog(Application& app, PrinterSystem& printers, const std::string& personName,
+                         QWidget* owner)
+    : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings) {
+    if (!device_.OpenPrinter(false, owner, app_.printOptions.DevMode)) {
+        return;
+    }
+    devModeCopy_.clear();
+    device_.ClosePrinter();
+    connectControls();
+
+    setItemText(PrinterLabel, device_.info.Description);
+    setItemText(TitleEdit, app_.printOptions.Title.isEmpty()
+                               ? QStringLiteral("Wavelon biorhythms for ") + FromUtf8(personName)
+                               : app_.printOptions.Title);
+
+    setChecked(app_.printOptions.Content, true);
+    setChecked(app_.printOptions.ChartFormat, true);
+    enableChartFormat(app_.printOptions.Content != InterpretationOnlyButton);
+
+    enableItem(ColourBox, device_.info.ColourPrinter);
+    setChecked(ColourBox, device_.info.ColourPrinter && app_.printOptions.UseColour);
+
+    unitsInches_ = app_.settings.MarginUnits;
+    customMargins_ = app_.settings.CustomMargins;
+    if (customMargins_) {
+        margins_ = app_.settings.Margins;
+    } else {
+        useDefaultMargins(unitsInches_);
+    }
+    showMargins();
+    showPaperSize(unitsInches_);
+    setChecked(DefaultMarginsBox, !customMargins_);
+    setChecked(InchesButton, unitsInches_);
+    setChecked(CentimetresButton, !unitsInches_);
+
+    sideEdited_ = {};
+    marginsEdited_ = false;
+    unitsChanged_ = false;
+    titleEdited_ = false;
+    ready_ = true;
+}
+
+void PrintDialog::connectControls() {
+    // Only what the user does counts as an edit: the dialog's own writes into
+    // its fields raise no textEdited or clicked.
+    connect(edit(TitleEdit), &QLineEdit::textEdited, this, [this] { titleEdited_ = true; });
+    connect(button(InterpretationOnlyButton), &QAbstractButton::toggled, this,
+            [this](bool checked) { enableChartFormat(!checked); });
+    for (int side = 0; side < 4; ++side) {
+        QLineEdit* field = edit(MarginEditOf(side));
+        field->setMaxLength(MarginTextRoom);
+        connect(field, &QLineEdit::textEdited, this, [this, side] { onMarginEdited(side); });
+    }
+    connect(button(DefaultMarginsBox), &QAbstractButton::clicked, this,
+            &PrintDialog::onDefaultMarginsClicked);
+    connect(button(InchesButton), &QAbstractButton::clicked, this, [this] { changeUnits(true); });
+    connect(button(CentimetresButton), &QAbstractButton::clicked, this,
+            [this] { changeUnits(false); });
+    connect(button(SetupPrinterButton), &QAbstractButton::clicked, this,
+            &PrintDialog::setupPrinter);
+}
+
+void PrintDialog::enableChartFormat(bool on) {
+    for (const int id : ChartFormatControls) {
+        enableItem(id, on);
+    }
+}
+
+void PrintDialog::showMargins() {
+    for (int side = 0; side < 4; ++side) {
+        setItemText(MarginEditOf(side), FromUtf8(MarginText(margins_[side])));
+        sideEdited_[side] = false;
+    }
+    if (!customMargins_) {
+        setChecked(DefaultMarginsBox, true);
+    }
+}
+
+void PrintDialog::showPaperSize(bool inches) {
+    const PrinterInfo& info = device_.info;
+    setItemText(PaperSizeLabel, FromUtf8(PaperSizeText(info.PageWidth, info.PageHeight,
+                                                       info.LogPixelsX, info.LogPixelsY, inches)));
+}
+
+void PrintDialog::showColourChoice() {
+    const bool colour = device_.info.ColourPrinter;
+    enableItem(ColourBox, colour);
+    setChecked(ColourBox, colour && app_.printOptions.UseColour);
+}
+
+void PrintDialog::useDefaultMargins(bool inches) {
+    for (int side = 0; side < 4; ++side) {
+        margins_[side] =
+            DefaultMargin(device_.info.MinMargins[side], device_.info.resolutionOf(side), inches);
+    }
+}
+
+void PrintDialog::onMarginEdited(int side) {
+    setChecked(DefaultMarginsBox, false);
+    customMargins_ = true;
+    sideEdited_[side] = true;
+}
+
+void PrintDialog::onDefaultMarginsClicked(bool checked) {
+    if (busy_) {
+        return;
+    }
+    if (checked) {
+        useDefaultMargins(isChecked(InchesButton));
+        customMargins_ = false;
+        showMargins();
+        marginsEdited_ = false;
+    } else {
+        customMargins_ = true;
+        // The printer's defaults become the user's own margins.
+        marginsEdited_ = !app_.settings.CustomMargins;
+    }
+}
+
+void PrintDialog::changeUnits(bool toInches) {
+    if (busy_ || toInches == unitsInches_) {
+        return;
+    }
+    busy_ = true;
+    if (!validateMarginEdits()) {
+        busy_ = false;
+        return;
+    }
+    for (int32_t& margin : margins_) {
+        margin = ConvertMargin(margin, toInches);
+    }
+    showMargins();
+    unitsInches_ = toInches;
+    unitsChanged_ = true;
+    setChecked(CentimetresButton, !toInches);
+    setChecked(InchesButton, toInches);
+    showPaperSize(toInches);
+    busy_ = false;
+}
+
+bool PrintDialog::validateMarginEdits() {
+    MarginEdits edits;
+    edits.edited = sideEdited_;
+    for (int side = 0; side < 4; ++side) {
+        if (edits.edited[side]) {
+            edits.texts[side] = itemText(MarginEditOf(side)).left(MarginTextRoom).toStdString();
+        }
+    }
+    const std::optional<int> failed = ReadMarginEdits(edits, margins_, marginsEdited_);
+    sideEdited_ = edits.edited;
+    if (failed) {
+        refuse(FromUtf8(MarginRangeMessage(*failed)));
+        return false;
+    }
+    return true;
+}
+
+bool PrintDialog::checkMarginsAgainstPrinter() {
+    const PrinterInfo& info = device_.info;
+    PaperMeasures paper;
+    paper.minMargins = info.MinMargins;
+    paper.logPixelsX = info.LogPixelsX;
+    paper.logPixelsY = info.LogPixelsY;
+    paper.pageWidth = info.PageWidth;
+    paper.pageHeight = info.PageHeight;
+    if (const std::optional<std::string> problem =
+            MarginProblem(margins_, isChecked(InchesButton), paper)) {
+        refuse(FromUtf8(*problem));
+        return false;
+    }
+    return true;
+}
+
+void PrintDialog::refuse(const QString& message) {
+    app_.alerts().beep(AlertIcon::Hand);
+    app_.alerts().messageBox(this, message, PrintErrorCaption, AlertIcon::Hand);
+}
+
+void PrintDialog::setupPrinter() {
+    validateMarginEdits(); // a side refused has said so; the set-up still runs
+    device_.ReadDefaultPrinter();
+    setItemText(PrinterLabel, device_.info.Description);
+    if (!device_.RunDriverSetup(this, devModeCopy_, app_.printOptions.DevMode)) {
+        return;
+    }
+    showColourChoice();
+    const bool inches = isChecked(InchesButton);
+    showPaperSize(inches);
+    if (!customMargins_) {
+        useDefaultMargins(inches);
+    }
+    showMargins();
+    checkMarginsAgainstPrinter();
+}
+
+int16_t PrintDialog::checkedOf(std::initializer_list<int16_t> ids) const {
+    for (const int16_t id : ids) {
+        if (isChecked(id)) {
+            return id;
+        }
+    }
+    return *std::prev(ids.end());
+}
+
+void PrintDialog::accept() {
+    if (!validateMarginEdits() || !checkMarginsAgainstPrinter()) {
+        return;
+    }
+    Settings& settings = app_.settings;
+    settings.Margins = margins_;
+    uint16_t mask = 0;
+    if (marginsEdited_) {
+        settings.CustomMargins = true;
+        mask = SaveMargins | SaveMarginUnits;
+    } else if (!customMargins_ && settings.CustomMargins) {
+        settings.CustomMargins = false;
+        mask = RemoveMargins;
+    }
+    if (unitsChanged_) {
+        settings.MarginUnits = isChecked(InchesButton);
+        mask |= SaveMarginUnits;
+        // Stored margins are counts of the stored unit: they follow it.
+        if (settings.CustomMargins) {
+            mask |= SaveMargins;
+        }
+    }
+    if (mask != 0) {
+        app_.SaveSettings(mask);
+    }
+
+    PrintOptions& options = app_.printOptions;
+    if (titleEdited_) {
+        options.Title = itemText(TitleEdit).left(TitleRoom);
+    }
+    options.Content =
+        checkedOf({ChartOnlyButton, InterpretationOnlyButton, ChartAndInterpretationButton});
+    options.ChartFormat = checkedOf({FullPageButton, HalfPageButton, QuarterPageButton});
+    if (device_.info.ColourPrinter) {
+        options.UseColour = isChecked(ColourBox);
+    }
+    if (!devModeCopy_.isEmpty()) {
+        options.DevMode = std::exchange(devModeCopy_, QByteArray());
+    }
+    done(IdOk);
+}
+
+void PrintDialog::reject() {
+    devModeCopy_.clear();
+    done(IdCancel);
+}
+
+int RunPrintDialog(Application& app, QWidget* owner, PrinterSystem& printers) {
+    ChartWindow* window = app.MainWindow();
+    PrintDialog dialog(app, printers, window ? window->viewState().PersonName : std::string(),
+                       owner);
+    if (!dialog.ready()) {
+        return IdCancel;
+    }
+    return dialog.exec();
+}
+
+} // namespace wavelon

@@ -1,0 +1,112 @@
+#include "print/print_document.h"
+
+#include <QPrinter>
+#include <QtMath>
+
+#include "platform/alerts.h"
+#include "platform/qt_canvas.h"
+#include "platform/spool_canvas.h"
+#include "print/printer_system.h"
+
+namespace wavelon {
+
+namespace {
+
+int DotsPerMeter(int32_t dotsPerInch) {
+    return qRound(dotsPerInch / 0.0254);
+}
+
+// A one-pixel image at the printer's resolution: fonts matched and measured
+// on it come out as they will on the printer.
+QImage MeasuringImage(const DeviceMeasures& measures) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter(measures.logPixelsX));
+    image.setDotsPerMeterY(DotsPerMeter(measures.logPixelsY));
+    return image;
+}
+
+} // namespace
+
+SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& alerts,
+                                               QWidget* owner, QString printerDescription)
+    : context_(context), alerts_(alerts), owner_(owner),
+      printerDescription_(std::move(printerDescription)),
+      measureImage_(MeasuringImage(context.measures())) {
+    measurePainter_.begin(&measureImage_);
+    measureCanvas_ = std::make_unique<QtCanvas>(measurePainter_);
+    const DeviceMeasures& measures = context.measures();
+    measureCanvas_->overrideDeviceCap(HORZRES, measures.horzRes);
+    measureCanvas_->overrideDeviceCap(VERTRES, measures.vertRes);
+    measureCanvas_->overrideDeviceCap(LOGPIXELSX, measures.logPixelsX);
+    measureCanvas_->overrideDeviceCap(LOGPIXELSY, measures.logPixelsY);
+    measureCanvas_->overrideDeviceCap(PLANES, measures.colour ? 4 : 1);
+    spool_ = std::make_unique<SpoolCanvas>(*measureCanvas_);
+}
+
+SpooledPrinterDocument::~SpooledPrinterDocument() {
+    spool_.reset();
+    measureCanvas_.reset();
+    measurePainter_.end();
+}
+
+Canvas& SpooledPrinterDocument::canvas() {
+    return *spool_;
+}
+
+int16_t SpooledPrinterDocument::SetAbortProc(AbortProc proc) {
+    abortProc_ = std::move(proc);
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::StartDoc(const QString& name) {
+    context_.printer().setDocName(name);
+    spool_->discard();
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::NewFrame() {
+    spool_->endPage();
+    if (abortProc_ && !abortProc_()) {
+        return SP_APPABORT;
+    }
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::EndDoc() {
+    QPrinter& printer = context_.printer();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return fail(QStringLiteral("The printing system did not accept the document for %1, so "
+                                   "nothing was printed. Please refer to the 'Troubleshooting' "
+                                   "section in your User's Guide.")
+                        .arg(printerDescription_));
+    }
+    bool complete = false;
+    {
+        QtCanvas target(painter);
+        target.overrideDeviceCap(PLANES, context_.measures().colour ? 4 : 1);
+        complete = spool_->replay(target, [&printer] { return printer.newPage(); });
+    }
+    const bool ended = painter.end();
+    spool_->discard();
+    if (!complete || !ended || printer.printerState() == QPrinter::Error) {
+        return fail(QStringLiteral("The printing system stopped while printing on %1; the "
+                                   "document may be incomplete. Please refer to the "
+                                   "'Troubleshooting' section in your User's Guide.")
+                        .arg(printerDescription_));
+    }
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::AbortDoc() {
+    spool_->discard();
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::fail(const QString& text) {
+    alerts_.beep(AlertIcon::Exclamation);
+    alerts_.messageBox(owner_, text, QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+    return ReportedFailure(SP_ERROR);
+}
+
+} // namespace wavelon

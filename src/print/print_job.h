@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "interp/message_file.h"
+#include "print/print_document.h"
+#include "print/print_run.h"
+
+namespace wavelon {
+
+class Application;
+class PrinterDevice;
+struct PrinterInfo;
+
+inline constexpr char DocumentNamePrefix[] = "Wavelon: ";
+inline constexpr char DefaultTitlePrefix[] = "Wavelon biorhythms for ";
+
+// Makes the document a job draws on, for the context PrinterInfo holds.
+using DocumentOpener =
+    std::function<std::unique_ptr<PrintDocument>(Application& app, PrinterInfo& printer)>;
+
+// Where a job's pages go and where its texts come from.
+struct PrintJobSetup {
+    DocumentOpener openDocument; // none: spooled to the printer
+    std::filesystem::path messageFile = MessageFileName;
+};
+
+// A document spooled to the printer context `printer` holds, with failures
+// reported over the main window.
+std::unique_ptr<PrintDocument> OpenSpooledDocument(Application& app, PrinterInfo& printer);
+
+// The title on every page: the user's, or the default with the person's name.
+std::string PageTitle(Application& app);
+
+// Prints the chart and its interpretation as PrintOptions say, on the
+// default printer. The main window is disabled while the modeless progress
+// dialog shows the page being printed; Cancel stops the job after the
+// current page. True when the document went to the printer.
+bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& setup = {});
+
+// Asked while the printer spools: dispatches what waits and tells whether
+// to go on.
+bool PrintAbortProc(PrintRun& run);
+
+// Dispatches what waits, so that the progress dialog answers between pages;
+// true once the user asked to cancel.
+bool PumpProgressMessages(PrintRun& run);
+
+void ShowProgress(PrintRun& run, int16_t page);
+
+// The message for a spooler failure nobody has reported: out of disk or of
+// memory. Empty for every other code, the user's cancel included.
+std::string_view SpoolerFailureMessage(int16_t code);
+
+// The one end of every job whose printer context opened: closes the context
+// and the progress dialog, enables the main window again and reports what
+// went wrong in spooling.
+void FinishPrintJob(PrintRun& run, int16_t code);
+
+} // namespace wavelon

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "interp/message_file.h"
+#include "model/calendar.h"
+#include "print/abort_dialog.h"
+#include "print/page_layout.h"
+#include "print/print_document.h"
+
+namespace wavelon {
+
+class Application;
+struct SineTable;
+
+// The days a printed chart and its interpretation cover: those in view on
+// the screen when the job started.
+struct PrintedDays {
+    DayNumber FirstDay = 0;
+    DayNumber BirthDay = 0;
+    int16_t DaysInView = 31;
+    int16_t NumCycles = 4;
+};
+
+// Everything one print job works with, from its printer context being
+// opened to FinishPrintJob.
+struct PrintRun {
+    PrintRun(Application& application, MessageFileAccess messageFile)
+        : app(application), messages(std::move(messageFile)) {}
+
+    Application& app;
+    std::unique_ptr<PrintDocument> document; // the printer context's document
+    std::function<void()> closePrinter;      // closes the context once the document is gone
+    PageMeasures measures;
+    bool colourPrinter = false;
+    PageChoice choice;
+    bool useColour = false; // the user asked for coloured curves
+    std::string title;      // UTF-8
+    PrintedDays days;
+    MessageFileAccess messages;
+
+    int16_t PageNumber = 1; // the page being drawn
+    int16_t TextColumns = 1;
+    bool Aborted = false; // the user asked to cancel
+    QPointer<AbortDialog> ProgressDialog; // owned by the main window as well
+
+    Canvas& canvas() { return document->canvas(); }
+};
+
+} // namespace wavelon

@@ -1,0 +1,131 @@
+#include "print/printer_device.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <algorithm>
+
+#include "app/settings.h"
+#include "platform/alerts.h"
+#include "print/dev_mode.h"
+
+namespace wavelon {
+
+namespace {
+
+const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
+
+// At most `room` characters, never half a surrogate pair.
+QString Cut(const QString& text, int room = PrinterTextRoom) {
+    if (text.size() <= room) {
+        return text;
+    }
+    qsizetype length = room;
+    if (text[length - 1].isHighSurrogate()) {
+        --length;
+    }
+    return text.left(length);
+}
+
+// Shown while the printer is measured again after its set-up.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures)
+    : printer_(std::move(printer)), measures_(measures) {}
+
+PrinterContext::~PrinterContext() = default;
+
+PrinterDevice::PrinterDevice(PrinterSystem& system, Alerts& alerts, const Settings& settings)
+    : system_(system), alerts_(alerts), settings_(settings) {}
+
+bool PrinterDevice::ReadDefaultPrinter() {
+    const std::optional<PrinterIdentity> printer = system_.defaultPrinter();
+    if (!printer || printer->deviceName.isEmpty()) {
+        return false;
+    }
+    identity_ = *printer;
+    info.DeviceName = Cut(printer->deviceName);
+    info.DriverName = Cut(printer->driverName);
+    info.PortName = Cut(printer->portName);
+    info.Description = Cut(info.DeviceName + QStringLiteral(" printer on ") + info.PortName);
+    return true;
+}
+
+bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode) {
+    if (!ReadDefaultPrinter()) {
+        alerts_.beep(AlertIcon::Hand);
+        alerts_.messageBox(owner,
+                           QStringLiteral("Cannot identify default printer. Use Control Panel to "
+                                          "set a default printer."),
+                           PrintErrorCaption, AlertIcon::Hand);
+        return false;
+    }
+    // A block made for another printer is never handed on.
+    const QByteArray block =
+        !devMode.isEmpty() && !DevModeNames(devMode, identity_.deviceName) ? QByteArray() : devMode;
+    info.PrinterDC.reset();
+    info.PrinterDC = system_.openContext(identity_, block, forPrinting);
+    if (!info.PrinterDC) {
+        alerts_.messageBox(owner, QStringLiteral("Unable to print on ") + info.Description,
+                           PrintErrorCaption, AlertIcon::Hand);
+        return false;
+    }
+    const DeviceMeasures& measures = info.PrinterDC->measures();
+    info.ColourPrinter = measures.colour;
+    info.HorzRes = measures.horzRes;
+    info.VertRes = measures.vertRes;
+    info.LogPixelsX = measures.logPixelsX;
+    info.LogPixelsY = measures.logPixelsY;
+    info.PageWidth = measures.pageWidth;
+    info.PageHeight = measures.pageHeight;
+    info.PrintOffsetX = measures.printOffsetX;
+    info.PrintOffsetY = measures.printOffsetY;
+    info.PrintRight = info.PrintOffsetX + info.HorzRes;
+    info.PrintBottom = info.PrintOffsetY + info.VertRes;
+    info.MinMargins = {info.PrintOffsetX, std::max(0, info.PageWidth - info.PrintRight),
+                       info.PrintOffsetY, std::max(0, info.PageHeight - info.PrintBottom)};
+    for (int side = 0; side < 4; ++side) {
+        const int32_t margin =
+            MarginToPixels(settings_.Margins[side], info.resolutionOf(side), settings_.MarginUnits);
+        info.ExtraMargins[side] = std::max(0, margin - info.MinMargins[side]);
+    }
+    return true;
+}
+
+void PrinterDevice::ClosePrinter() { info.PrinterDC.reset(); }
+
+bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
+                                   const QByteArray& saved) {
+    QByteArray input = saved;
+    if (!devModeCopy.isEmpty() && DevModeNames(devModeCopy, identity_.deviceName)) {
+        input = devModeCopy;
+    } else if (!saved.isEmpty() && !DevModeNames(saved, identity_.deviceName)) {
+        input.clear();
+    }
+    std::optional<QByteArray> chosen;
+    if (!identity_.deviceName.isEmpty()) {
+        chosen = system_.runSetupDialog(owner, identity_, input);
+    }
+    if (!chosen) {
+        alerts_.messageBox(owner,
+                           QStringLiteral("Unable to load printer driver. Please refer to the "
+                                          "'Troubleshooting' section in your User's Guide."),
+                           PrintErrorCaption, AlertIcon::Hand);
+        return false;
+    }
+    devModeCopy = *chosen;
+    const WaitCursor waiting;
+    OpenPrinter(false, owner, devModeCopy);
+    ClosePrinter();
+    return true;
+}
+
+} // namespace wavelon

@@ -1,0 +1,101 @@
+#include "print/text_wrap.h"
+
+namespace wavelon {
+
+namespace {
+
+bool EndsLine(char c) {
+    return c == '\r' || c == '\n';
+}
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The start of the UTF-8 character after the one at `at`.
+size_t NextCharacter(std::string_view text, size_t at) {
+    ++at;
+    while (at < text.size() && IsContinuationByte(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// Where the line from `start` breaks: at the last blank, line end or the end
+// of the text up to which it still fits; npos when not even its first word fits.
+size_t FindBreak(std::string_view text, size_t start, int32_t room, bool firstLine,
+                 const TextMeasure& measure) {
+    size_t found = std::string_view::npos;
+    for (size_t at = start;; ++at) {
+        const bool atEnd = at >= text.size();
+        if (!atEnd && text[at] != ' ' && !EndsLine(text[at])) {
+            continue;
+        }
+        if (measure(firstLine, text.substr(start, at - start)) > room) {
+            return found;
+        }
+        found = at;
+        if (atEnd || EndsLine(text[at])) {
+            return found;
+        }
+    }
+}
+
+// A word wider than the room: as many of its characters as fit, and at
+// least one so that every line makes progress.
+size_t CutWord(std::string_view text, size_t start, int32_t room, bool firstLine,
+               const TextMeasure& measure) {
+    size_t cut = NextCharacter(text, start);
+    while (cut < text.size() && text[cut] != ' ' && !EndsLine(text[cut])) {
+        const size_t next = NextCharacter(text, cut);
+        if (measure(firstLine, text.substr(start, next - start)) > room) {
+            break;
+        }
+        cut = next;
+    }
+    return cut;
+}
+
+} // namespace
+
+WrappedBlock WrapTextBlock(std::string_view text, const BlockFrame& frame,
+                           const TextMeasure& measure) {
+    WrappedBlock block;
+    int32_t x = frame.left + frame.indent;
+    int32_t y = frame.top;
+    int32_t room = frame.right - frame.left - frame.indent - frame.rightReserve;
+    size_t start = 0;
+    bool firstLine = true;
+    while (true) {
+        size_t end = FindBreak(text, start, room, firstLine, measure);
+        const bool cut = end == std::string_view::npos;
+        if (cut) {
+            end = CutWord(text, start, room, firstLine, measure);
+        }
+        block.lines.push_back(WrappedLine{start, end, x, y});
+        if (firstLine) {
+            x += frame.rightReserve;
+            room -= frame.rightReserve;
+            y += frame.lineHeight / 4;
+            firstLine = false;
+        } else {
+            y += frame.lineHeight;
+        }
+        if (end >= text.size()) {
+            break;
+        }
+        start = end;
+        if (!cut) {
+            // The blank or line end the line broke at, with the line feed of a
+            // "\r\n" pair.
+            const char separator = text[start++];
+            if (separator != '\n' && start < text.size() && text[start] == '\n') {
+                ++start;
+            }
+        }
+    }
+    block.height = y - frame.top;
+    return block;
+}
+
+} // namespace wavelon
