@@ -143,6 +143,13 @@ NavigationContext ChartWindow::navigationContext() const {
 
 void ChartWindow::LoadPerson(bool repaint) { apply(wavelon::LoadPerson(view_, navigationContext(), repaint)); }
 
+void ChartWindow::showViewPosition() {
+    NavigationEffects effects;
+    effects.scrollPosition = ScrollPositionOf(view_);
+    effects.redrawScrollBar = true;
+    apply(effects);
+}
+
 void ChartWindow::apply(const NavigationEffects& effects) {
     if (effects.caption) {
         setWindowTitle(Utf8(*effects.caption));
@@ -377,6 +384,11 @@ ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
 void ChartArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QtCanvas canvas(painter, palette());
+    // The display's measures, as a window's device context reports them.
+    if (const QScreen* screen = this->screen()) {
+        canvas.overrideDeviceCap(HORZRES, screen->geometry().width());
+        canvas.overrideDeviceCap(VERTRES, screen->geometry().height());
+    }
     Application& app = window_.app_;
     const ChartPainted painted =
         DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,

@@ -34,6 +34,10 @@ public:
     // Colours or line styles for the curves, from ColourDisplay.
     void refreshCyclePens();
 
+    // Sets the scroll bar to where the view now begins, after the view was
+    // moved from outside navigation.
+    void showViewPosition();
+
     // Takes the selected person into the view, with a repaint or without.
     void LoadPerson(bool repaint);
 

@@ -251,9 +251,7 @@ void ViewDialog::goTo(DayNumber day) {
     ChartViewState& view = owner_.viewState();
     view.SelectedDay = day;
     AlignView(view, app_.settings.DaysInView);
-    // The window's own handling of the bottom code sets the bar to where the
-    // view now begins, and keeps its record of the bar's position with it.
-    owner_.scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    owner_.showViewPosition();
     InvalidateChartRect(owner_);
 }
 

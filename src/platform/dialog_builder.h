@@ -56,7 +56,8 @@ QString WithoutMnemonic(const QString& text);
 // dialog with IdOk and reject() with IdCancel: a dialog that checks its
 // fields first overrides accept(). Alt and a control's mnemonic letter
 // clicks a button, check box or radio button, or focuses the control after
-// a static text or group box.
+// a static text or group box. The dialog is modal; one that runs beside its
+// owner calls setModal(false) before it is shown.
 class TemplateDialog : public QDialog {
 public:
     // A dialog without an owner is placed relative to the screen.

@@ -23,7 +23,8 @@ QByteArray DevModeNameOf(const QString& deviceName) {
     const QByteArray utf8 = deviceName.toUtf8();
     qsizetype length = std::min<qsizetype>(utf8.size(), DevModeNameRoom - 1);
     // Back up to the start of a character, never inside one.
-    while (length > 0 && length < utf8.size() && (static_cast<uchar>(utf8[length]) & 0xC0) == 0x80) {
+    while (length > 0 && length < utf8.size() &&
+           (static_cast<uchar>(utf8[length]) & 0xC0) == 0x80) {
         --length;
     }
     return utf8.left(length);
@@ -57,7 +58,8 @@ std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString
     in.setVersion(QDataStream::Qt_6_4);
     char signature[sizeof Signature] = {};
     if (in.readRawData(signature, sizeof signature) != sizeof signature ||
-        QByteArrayView(signature, sizeof signature) != QByteArrayView(Signature, sizeof Signature)) {
+        QByteArrayView(signature, sizeof signature) !=
+            QByteArrayView(Signature, sizeof Signature)) {
         return std::nullopt;
     }
     quint8 version = 0;
@@ -69,7 +71,8 @@ std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString
     qint32 orientation = 0;
     qint32 colorMode = 0;
     qint32 duplex = 0;
-    in >> version >> fullName >> id >> size >> units >> sizeName >> orientation >> colorMode >> duplex;
+    in >> version >> fullName >> id >> size >> units >> sizeName >> orientation >> colorMode >>
+        duplex;
     if (in.status() != QDataStream::Ok || version != FormatVersion || fullName != deviceName) {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #include "print/margins.h"
 
+#include "app/settings.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "app/settings.h"
 
 namespace wavelon {
 
@@ -25,9 +25,13 @@ int32_t PerResolution(int32_t length, int32_t unit, int32_t resolution) {
     return Saturated(int64_t{length} * unit / resolution);
 }
 
-std::string Digit(int32_t value) { return std::string(1, static_cast<char>('0' + value)); }
+std::string Digit(int32_t value) {
+    return std::string(1, static_cast<char>('0' + value));
+}
 
-int32_t ThousandthsPerUnit(bool inches) { return inches ? 1000 : 2540; }
+int32_t ThousandthsPerUnit(bool inches) {
+    return inches ? 1000 : 2540;
+}
 
 int32_t ResolutionOf(int side, const PaperMeasures& paper) {
     return side < 2 ? paper.logPixelsX : paper.logPixelsY;
@@ -42,9 +46,10 @@ std::string MinimumMarginMessage(int side, bool inches, const PaperMeasures& pap
     return "The " + std::string(SideNames[side]) +
            " margin is smaller than the minimum printer margin set by the driver. You can correct "
            "this by choosing a larger margin. The printer margins are:\r\n\r\n" +
-           "\t" + std::string(SideNames[0]) + " =\t" + minimum(0) + unit + std::string(SideNames[2]) +
-           " =\t" + minimum(2) + unit + "\r\n\t" + std::string(SideNames[1]) + " =\t" + minimum(1) +
-           unit + std::string(SideNames[3]) + " =\t" + minimum(3) + unit;
+           "\t" + std::string(SideNames[0]) + " =\t" + minimum(0) + unit +
+           std::string(SideNames[2]) + " =\t" + minimum(2) + unit + "\r\n\t" +
+           std::string(SideNames[1]) + " =\t" + minimum(1) + unit + std::string(SideNames[3]) +
+           " =\t" + minimum(3) + unit;
 }
 
 std::string NoSpaceMessage(std::string_view dimension, std::string_view first,
@@ -122,7 +127,9 @@ int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
     return Saturated(value / 100 * resolution / 254);
 }
 
-bool MarginInRange(int32_t margin) { return margin >= 0 && margin <= MaxMargin; }
+bool MarginInRange(int32_t margin) {
+    return margin >= 0 && margin <= MaxMargin;
+}
 
 std::string MarginRangeMessage(int side) {
     return "The " + std::string(SideNames[side]) +

@@ -1,12 +1,12 @@
 #include "print/print_dialog.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QLineEdit>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "platform/alerts.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
 
 namespace wavelon {
 
@@ -22,7 +22,9 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int MarginEditOf(int side) { return LeftMarginEdit + side; }
+int MarginEditOf(int side) {
+    return LeftMarginEdit + side;
+}
 
 } // namespace
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/dialog_builder.h"
+#include "print/margins.h"
+#include "print/printer_device.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
-
-#include "platform/dialog_builder.h"
-#include "print/margins.h"
-#include "print/printer_device.h"
 
 namespace wavelon {
 

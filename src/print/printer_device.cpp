@@ -1,13 +1,13 @@
 #include "print/printer_device.h"
 
+#include "app/settings.h"
+#include "platform/alerts.h"
+#include "print/dev_mode.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <algorithm>
-
-#include "app/settings.h"
-#include "platform/alerts.h"
-#include "print/dev_mode.h"
 
 namespace wavelon {
 
@@ -100,7 +100,9 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     return true;
 }
 
-void PrinterDevice::ClosePrinter() { info.PrinterDC.reset(); }
+void PrinterDevice::ClosePrinter() {
+    info.PrinterDC.reset();
+}
 
 bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
                                    const QByteArray& saved) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "print/margins.h"
+#include "print/printer_system.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
-
-#include "print/margins.h"
-#include "print/printer_system.h"
 
 class QWidget;
 
@@ -24,7 +24,7 @@ struct PrinterInfo {
     QString DeviceName;
     QString DriverName;
     QString PortName;
-    QString Description; // DeviceName + " printer on " + PortName
+    QString Description;                       // DeviceName + " printer on " + PortName
     std::unique_ptr<PrinterContext> PrinterDC; // the context last opened
     bool ColourPrinter = false;
     int32_t HorzRes = 0; // printable area

@@ -21,14 +21,14 @@ struct PrinterIdentity {
 
 // What an open printer context measures, in device pixels.
 struct DeviceMeasures {
-    bool colour = false;         // PLANES > 1
-    int32_t horzRes = 0;         // printable width
-    int32_t vertRes = 0;         // printable height
-    int32_t logPixelsX = 0;      // pixels per inch across
-    int32_t logPixelsY = 0;      // pixels per inch down
-    int32_t pageWidth = 0;       // the whole sheet
+    bool colour = false;    // PLANES > 1
+    int32_t horzRes = 0;    // printable width
+    int32_t vertRes = 0;    // printable height
+    int32_t logPixelsX = 0; // pixels per inch across
+    int32_t logPixelsY = 0; // pixels per inch down
+    int32_t pageWidth = 0;  // the whole sheet
     int32_t pageHeight = 0;
-    int32_t printOffsetX = 0;    // the printable area's corner on the sheet
+    int32_t printOffsetX = 0; // the printable area's corner on the sheet
     int32_t printOffsetY = 0;
     friend bool operator==(const DeviceMeasures&, const DeviceMeasures&) = default;
 };
@@ -63,16 +63,14 @@ public:
     // Opens a context on `printer` with the set-up of `devMode` (empty: the
     // printer's own defaults). Only blocks made for this printer are passed.
     // nullptr when the printer cannot be opened.
-    virtual std::unique_ptr<PrinterContext> openContext(const PrinterIdentity& printer,
-                                                        const QByteArray& devMode,
-                                                        bool forPrinting) = 0;
+    virtual std::unique_ptr<PrinterContext>
+    openContext(const PrinterIdentity& printer, const QByteArray& devMode, bool forPrinting) = 0;
 
     // Runs the printer's own set-up dialog, starting from `input` (empty:
     // the printer's defaults), and returns the set-up it ends with, which is
     // `input` again (or the defaults) when the user cancels it. Nothing when
     // the printer's set-up cannot be reached at all.
-    virtual std::optional<QByteArray> runSetupDialog(QWidget* owner,
-                                                     const PrinterIdentity& printer,
+    virtual std::optional<QByteArray> runSetupDialog(QWidget* owner, const PrinterIdentity& printer,
                                                      const QByteArray& input) = 0;
 };
 

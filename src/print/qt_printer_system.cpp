@@ -1,10 +1,10 @@
 #include "print/qt_printer_system.h"
 
+#include "print/dev_mode.h"
+
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-#include "print/dev_mode.h"
 
 namespace wavelon {
 
@@ -53,7 +53,8 @@ std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
     printer.deviceName = info.printerName();
     printer.driverName = info.makeAndModel();
     // Queues without a location print through the local spooler.
-    printer.portName = info.location().isEmpty() ? QStringLiteral("local spooler") : info.location();
+    printer.portName =
+        info.location().isEmpty() ? QStringLiteral("local spooler") : info.location();
     return printer;
 }
 

@@ -20,7 +20,7 @@ using test::AppFixture;
 using test::RecordingHelpEngine;
 
 const DayNumber Today = DayNumberOf(2026, 12, 20);
-constexpr DayNumber Birth = 727364; // 5 May 1992
+constexpr DayNumber Birth = 727364; // 15 June 1992
 
 class ChartWindowTest : public testing::Test {
 protected:

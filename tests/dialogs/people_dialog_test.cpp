@@ -460,7 +460,8 @@ TEST_F(PeopleDialogTest, APersonWithoutABirthDayShowsNoDate) {
 
 TEST_F(PeopleDialogTest, ANameOfThirtyTwoCharactersWithColonsAndForeignLetters) {
     // 32 code points: colons, accented letters and letters outside the BMP.
-    const QString name = QString::fromUtf8("Zoë: Ŝtar:Ñandú 𝒜𝒝𝒞 Łódź: ÆØÅ:𝔇𝔈");
+    const QString name =
+        QString::fromUtf8("Zoë: Ŝtar:Ñandú 𝒜𝒝𝒞 Łódź: ÆØÅ:𝔇𝔈");
     ASSERT_EQ(name.toUcs4().size(), 32);
     ASSERT_GT(name.size(), 32); // more UTF-16 units than characters
     start(ThreePeople);

@@ -16,7 +16,7 @@ namespace {
 
 using test::AppFixture;
 
-constexpr DayNumber Birth = 727364; // 5 May 1992
+constexpr DayNumber Birth = 727364; // 15 June 1992
 const DayNumber Today = DayNumberOf(2026, 12, 20);
 
 // A message file whose text for each combination names the combination.

@@ -285,6 +285,22 @@ TEST(TemplateDialog, ControlsLandAtTheirPixelRectangles) {
                     14 * base.charHeight / 8));
 }
 
+TEST(TemplateDialog, TheTemplatesFontSizeSetsTheUnits) {
+    const QString text = QStringLiteral("dialog T\nframe 0 0 100 50\nfont \"Helv\" %1\n"
+                                        "control 7 push-button \"x\" 10 20 30 14 tab-stop\n");
+    TemplateDialog small(Parsed(text.arg(8)));
+    TemplateDialog large(Parsed(text.arg(16)));
+    const DialogBaseUnits base = large.baseUnits();
+    EXPECT_EQ(base, BaseUnitsOf(DialogFont({QStringLiteral("Helv"), 16})));
+    EXPECT_GT(base.charHeight, small.baseUnits().charHeight);
+    EXPECT_EQ(large.font().pointSize(), 16);
+    EXPECT_EQ(large.control(7)->geometry(),
+              QRect(10 * base.charWidth / 4, 20 * base.charHeight / 8, 30 * base.charWidth / 4,
+                    14 * base.charHeight / 8));
+    EXPECT_EQ(large.size(), QSize(100 * base.charWidth / 4, 50 * base.charHeight / 8));
+    EXPECT_GT(large.width(), small.width());
+}
+
 TEST(TemplateDialog, ControlsFoundByIdAndType) {
     TemplateDialog dialog(u"PEOPLE");
     EXPECT_NE(dialog.comboBox(105), nullptr);

@@ -11,10 +11,14 @@ TEST(ParseMarginTest, ReadsDigitsAndOnePointAtTheUnitsScale) {
         const char* text;
         int32_t value;
     } cases[] = {
-        {"1.5", 38100},     {"0.25", 6350},     {"12", 304800},   {"1.234", 30850},
-        {"", 0},            {"0", 0},           {"100", 2540000}, {"100.01", 2540254},
-        {".5", 12700},      {"1.", 25400},      {"2.54", 64516},  {"1.2.3", 31242}, // a second point changes nothing
-        {"1.2345", 24690},  {"1.23456", 24690}, {"0.0009", 18},   {"0.00009", 0},
+        {"1.5", 38100},    {"0.25", 6350},
+        {"12", 304800},    {"1.234", 30850},
+        {"", 0},           {"0", 0},
+        {"100", 2540000},  {"100.01", 2540254},
+        {".5", 12700},     {"1.", 25400},
+        {"2.54", 64516},   {"1.2.3", 31242}, // a second point changes nothing
+        {"1.2345", 24690}, {"1.23456", 24690},
+        {"0.0009", 18},    {"0.00009", 0},
         {"007", 177800},
     };
     for (const auto& c : cases) {
@@ -56,9 +60,9 @@ TEST(MarginTextTest, TruncatesToTwoDecimals) {
         int32_t margin;
         const char* text;
     } cases[] = {
-        {6604, "0.26"},  {30850, "1.21"},  {0, "0.00"},          {25400, "1.00"},
-        {25653, "1.00"}, {64516, "2.54"},  {2540000, "100.00"},  {2540254, "100.01"},
-        {253, "0.00"},   {254, "0.01"},    {38100, "1.50"},
+        {6604, "0.26"},  {30850, "1.21"}, {0, "0.00"},         {25400, "1.00"},
+        {25653, "1.00"}, {64516, "2.54"}, {2540000, "100.00"}, {2540254, "100.01"},
+        {253, "0.00"},   {254, "0.01"},   {38100, "1.50"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MarginText(c.margin), c.text) << c.margin;
@@ -89,9 +93,10 @@ TEST(PaperSizeTextTest, WidthByHeightInTheUnitWithTheOrientation) {
         {3300, 2550, 300, 300, true, "11.00 × 8.50 inches (landscape)."},
         {1275, 1650, 150, 150, true, "8.50 × 11.00 inches (portrait)."},
         {2479, 3508, 300, 300, true, "8.26 × 11.69 inches (portrait)."},
-        {1275, 825, 150, 75, true, "8.50 × 11.00 inches (portrait)."}, // each axis its own resolution
+        {1275, 825, 150, 75, true,
+         "8.50 × 11.00 inches (portrait)."}, // each axis its own resolution
         {3000, 3000, 300, 300, true, "10.00 × 10.00 inches (portrait)."}, // square is portrait
-        {2550, 3300, 0, 0, true, "0.00 × 0.00 inches (portrait)."},     // no resolution: no crash
+        {2550, 3300, 0, 0, true, "0.00 × 0.00 inches (portrait)."},       // no resolution: no crash
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PaperSizeText(c.width, c.height, c.dpiX, c.dpiY, c.inches), c.text) << c.text;
@@ -104,9 +109,9 @@ TEST(DefaultMarginTest, PrinterMinimumPlusOneHundredthOfTheUnit) {
         bool inches;
         int32_t margin;
     } cases[] = {
-        {75, 300, true, 6604},   {75, 300, false, 16383}, {60, 300, true, 5334},
-        {90, 300, true, 7874},   {0, 300, true, 254},     {30, 150, true, 5334},
-        {15, 150, false, 6705},  {0, 0, true, 254},
+        {75, 300, true, 6604},  {75, 300, false, 16383}, {60, 300, true, 5334},
+        {90, 300, true, 7874},  {0, 300, true, 254},     {30, 150, true, 5334},
+        {15, 150, false, 6705}, {0, 0, true, 254},
     };
     for (const auto& c : cases) {
         const int32_t margin = DefaultMargin(c.minimum, c.resolution, c.inches);
@@ -136,8 +141,8 @@ TEST(MarginToPixelsTest, AlongAnAxisOfTheGivenResolution) {
         bool inches;
         int32_t pixels;
     } cases[] = {
-        {25400, 300, true, 300},     {6604, 300, true, 77},     {64516, 300, false, 300},
-        {25400, 300, false, 118},    {38100, 150, true, 225},   {0, 300, true, 0},
+        {25400, 300, true, 300},       {6604, 300, true, 77},   {64516, 300, false, 300},
+        {25400, 300, false, 118},      {38100, 150, true, 225}, {0, 300, true, 0},
         {2540000, 600, true, 60000}, // more than 16 bits hold
         {2540000, 1200, false, 47244},
     };
@@ -197,11 +202,11 @@ TEST(MarginProblemTest, MarginsThatReachTheEdgeLeaveNoSpace) {
         MarginSet margins;
         std::optional<std::string> problem;
     } cases[] = {
-        {{108000, 108000, 25400, 25400}, width},            // 1275 + 1275 = 2550
-        {{107950, 108000, 25400, 25400}, std::nullopt},     // 1274 + 1275
-        {{25400, 25400, 139700, 139700}, height},           // 1650 + 1650 = 3300
-        {{108000, 108000, 139700, 139700}, width},          // width first
-        {{2540000, 2540000, 25400, 25400}, width},          // 60000 pixels: a 16-bit sum would wrap
+        {{108000, 108000, 25400, 25400}, width},        // 1275 + 1275 = 2550
+        {{107950, 108000, 25400, 25400}, std::nullopt}, // 1274 + 1275
+        {{25400, 25400, 139700, 139700}, height},       // 1650 + 1650 = 3300
+        {{108000, 108000, 139700, 139700}, width},      // width first
+        {{2540000, 2540000, 25400, 25400}, width},      // 60000 pixels: a 16-bit sum would wrap
         {{25400, 25400, 2540000, 2540000}, height},
     };
     for (const auto& c : cases) {
@@ -231,8 +236,8 @@ TEST(ReadMarginEditsTest, RangeAndSyntaxDecideEachText) {
         const char* text;
         bool accepted;
     } cases[] = {
-        {"0", true},        {"", true},     {"100", true},  {"99.99", true},
-        {"100.01", false},  {"-1", false},  {"1,5", false}, {"abc", false},
+        {"0", true},       {"", true},    {"100", true},  {"99.99", true},
+        {"100.01", false}, {"-1", false}, {"1,5", false}, {"abc", false},
     };
     for (const auto& c : cases) {
         MarginSet margins = {7, 7, 7, 7};

@@ -1,16 +1,15 @@
+#include "app/application.h"
+#include "chart/chart_window.h"
+#include "print/dev_mode.h"
 #include "print/print_dialog.h"
+#include "support/app_fixture.h"
+#include "support/fake_printer_system.h"
+#include "support/typing.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include "app/application.h"
-#include "chart/chart_window.h"
-#include "print/dev_mode.h"
-#include "support/app_fixture.h"
-#include "support/fake_printer_system.h"
-#include "support/typing.h"
 
 namespace wavelon {
 namespace {
@@ -84,9 +83,13 @@ TEST_F(PrintDialogTest, OpensWithThePrintersDefaultMargins) {
         bool colour;
         QStringList margins;
     } cases[] = {
-        {FakePrinter::OfficeLaser(), "Office Laser printer on Room 101", true,
+        {FakePrinter::OfficeLaser(),
+         "Office Laser printer on Room 101",
+         true,
          {"0.26", "0.26", "0.21", "0.31"}},
-        {FakePrinter::DraftMatrix(), "Draft Matrix printer on LPT1:", false,
+        {FakePrinter::DraftMatrix(),
+         "Draft Matrix printer on LPT1:",
+         false,
          {"0.21", "0.21", "0.11", "0.31"}},
     };
     start();
@@ -435,7 +438,8 @@ TEST_F(PrintDialogTest, CancelAfterSetupKeepsTheRunsBlock) {
     click(SetupPrinterButton);
     EXPECT_EQ(dialog->itemText(PaperSizeLabel), "8.26 × 11.69 inches (portrait).");
     click(SetupPrinterButton); // a second run starts from the dialog's own block
-    const auto input = DecodeDevMode(printers.setups().back().input, QStringLiteral("Office Laser"));
+    const auto input =
+        DecodeDevMode(printers.setups().back().input, QStringLiteral("Office Laser"));
     ASSERT_TRUE(input.has_value());
     EXPECT_EQ(input->pageSize.id(), QPageSize::A4);
     click(IdCancel);

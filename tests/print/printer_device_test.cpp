@@ -1,4 +1,9 @@
+#include "app/settings.h"
+#include "print/dev_mode.h"
 #include "print/printer_device.h"
+#include "print/qt_printer_system.h"
+#include "support/fake_printer_system.h"
+#include "support/recording_alerts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,12 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include "app/settings.h"
-#include "print/dev_mode.h"
-#include "print/qt_printer_system.h"
-#include "support/fake_printer_system.h"
-#include "support/recording_alerts.h"
 
 namespace wavelon {
 namespace {
@@ -100,9 +99,29 @@ TEST_F(PrinterDeviceTest, MeasuresOfEachPrinterInDevicePixels) {
         std::array<int32_t, 4> minMargins;
     };
     const Expected cases[] = {
-        {FakePrinter::OfficeLaser(), true, 2400, 3150, 300, 2550, 3300, 75, 60, 2475, 3210,
+        {FakePrinter::OfficeLaser(),
+         true,
+         2400,
+         3150,
+         300,
+         2550,
+         3300,
+         75,
+         60,
+         2475,
+         3210,
          {75, 75, 60, 90}},
-        {FakePrinter::DraftMatrix(), false, 1215, 1590, 150, 1275, 1650, 30, 15, 1245, 1605,
+        {FakePrinter::DraftMatrix(),
+         false,
+         1215,
+         1590,
+         150,
+         1275,
+         1650,
+         30,
+         15,
+         1245,
+         1605,
          {30, 30, 15, 45}},
     };
     for (const Expected& c : cases) {
@@ -135,7 +154,7 @@ TEST_F(PrinterDeviceTest, ExtraMarginsAreTheUsersMarginsBeyondTheBorders) {
         bool inches;
         std::array<int32_t, 4> extra;
     } cases[] = {
-        {{25400, 25400, 25400, 25400}, true, {225, 225, 240, 210}}, // 1 inch is 300 pixels
+        {{25400, 25400, 25400, 25400}, true, {225, 225, 240, 210}},  // 1 inch is 300 pixels
         {{64516, 64516, 64516, 64516}, false, {225, 225, 240, 210}}, // 2.54 cm likewise
         {{0, 6300, 38100, 2540000}, true, {0, 0, 390, 29910}},       // below a border: 0
         {{25400, 0, 0, 0}, false, {43, 0, 0, 0}},                    // 1 cm is 118 pixels
@@ -286,9 +305,11 @@ TEST(DevModeTest, CarriesPaperOrientationColourAndDuplex) {
     };
     for (const PrinterSetup& setup : setups) {
         const QByteArray block = EncodeDevMode(QStringLiteral("Office Laser"), setup);
-        const std::optional<PrinterSetup> back = DecodeDevMode(block, QStringLiteral("Office Laser"));
+        const std::optional<PrinterSetup> back =
+            DecodeDevMode(block, QStringLiteral("Office Laser"));
         ASSERT_TRUE(back.has_value());
-        EXPECT_TRUE(back->pageSize.isEquivalentTo(setup.pageSize)) << back->pageSize.name().toStdString();
+        EXPECT_TRUE(back->pageSize.isEquivalentTo(setup.pageSize))
+            << back->pageSize.name().toStdString();
         EXPECT_EQ(back->orientation, setup.orientation);
         EXPECT_EQ(back->colorMode, setup.colorMode);
         EXPECT_EQ(back->duplex, setup.duplex);
@@ -301,8 +322,8 @@ TEST(DevModeTest, RefusesBlocksOfAnyOtherMake) {
     nameOnly.resize(DevModeNameRoom, '\0');
     QByteArray corrupt = good;
     corrupt[DevModeNameRoom + 3] = 'X';
-    for (const QByteArray& block : {nameOnly, corrupt, good.left(good.size() - 2),
-                                    nameOnly + QByteArray(200, '\xff')}) {
+    for (const QByteArray& block :
+         {nameOnly, corrupt, good.left(good.size() - 2), nameOnly + QByteArray(200, '\xff')}) {
         EXPECT_FALSE(DecodeDevMode(block, QStringLiteral("Office Laser")).has_value());
     }
     EXPECT_FALSE(DecodeDevMode(good, QStringLiteral("Draft Matrix")).has_value());

@@ -81,7 +81,8 @@ std::unique_ptr<PrinterContext> FakePrinterSystem::openContext(const PrinterIden
     device->setPageMargins(
         QMarginsF(measures.printOffsetX * pointsPerPixel, measures.printOffsetY * pointsPerPixel,
                   (measures.pageWidth - measures.printOffsetX - measures.horzRes) * pointsPerPixel,
-                  (measures.pageHeight - measures.printOffsetY - measures.vertRes) * pointsPerPixel),
+                  (measures.pageHeight - measures.printOffsetY - measures.vertRes) *
+                      pointsPerPixel),
         QPageLayout::Point);
     return std::make_unique<PrinterContext>(std::move(device), measures);
 }

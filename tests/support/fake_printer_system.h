@@ -1,5 +1,8 @@
 #pragma once
 
+#include "print/dev_mode.h"
+#include "print/printer_system.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -7,9 +10,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include "print/dev_mode.h"
-#include "print/printer_system.h"
 
 namespace wavelon::test {
 
@@ -21,7 +21,7 @@ struct FakePrinter {
     int32_t resolution = 300;
     std::array<int32_t, 4> borders{};
     bool colour = false;
-    bool canOpen = true;     // false: opening a context fails
+    bool canOpen = true;        // false: opening a context fails
     bool setupReachable = true; // false: its set-up dialog cannot be reached
 
     // "Office Laser" on "Room 101": 300 dpi, colour; on letter paper

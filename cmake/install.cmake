@@ -1,0 +1,110 @@
+# Installation, desktop integration and the Debian package.
+#
+# The program finds its help file beside itself under its own name with
+# ".hlp", and opens its message file "Wavelon.dat" in the folder it starts in.
+# So the help file goes to bin beside the executable, the message file to a
+# data folder, and the desktop entry starts the program in that folder.
+
+include(GNUInstallDirs)
+
+set(WAVELON_APP_ID org.wavelon.Wavelon)
+set(WAVELON_HOMEPAGE "https://wavelon.example.org" CACHE STRING
+  "The project's home page; the AppStream metadata expects the screenshot at HOMEPAGE/screenshot.png")
+set(WAVELON_PACKAGE_CONTACT "The Wavelon developers <maintainers@wavelon.example.org>" CACHE STRING
+  "Maintainer named in the Debian package")
+
+set(wavelon_data_dir ${CMAKE_INSTALL_DATADIR}/wavelon)
+set(wavelon_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+set(wavelon_generated_dir ${CMAKE_BINARY_DIR}/packaging)
+
+# The program, its help file beside it, the message file tool and the message file.
+install(TARGETS wavelon wavelon-dat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Wavelon.dat DESTINATION ${wavelon_data_dir})
+
+# The icon: drawn once as SVG, rendered to the theme's fixed sizes at build time.
+find_program(WAVELON_RSVG_CONVERT rsvg-convert)
+if(NOT WAVELON_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert renders the program's icons; install the Debian package "
+                      "librsvg2-bin (run.sh and test.sh do so).")
+endif()
+set(wavelon_icon_svg ${wavelon_packaging_dir}/${WAVELON_APP_ID}.svg)
+set(wavelon_icon_pngs)
+foreach(size 16 32 48 64 128)
+  set(folder ${wavelon_generated_dir}/icons/${size}x${size})
+  set(png ${folder}/${WAVELON_APP_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${WAVELON_RSVG_CONVERT} --width=${size} --height=${size} --format=png
+            --output=${png} ${wavelon_icon_svg}
+    DEPENDS ${wavelon_icon_svg}
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND wavelon_icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(wavelon_icons ALL DEPENDS ${wavelon_icon_pngs})
+install(FILES ${wavelon_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# AppStream metadata: nothing in it depends on where the program is installed.
+configure_file(${wavelon_packaging_dir}/${WAVELON_APP_ID}.metainfo.xml.in
+  ${wavelon_generated_dir}/${WAVELON_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${wavelon_generated_dir}/${WAVELON_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The desktop entry names the installed program and data folder, so it is made
+# at install time from the prefix then in force ("cmake --install --prefix",
+# CPack's staging).
+install(CODE "
+  set(WAVELON_APP_ID \"${WAVELON_APP_ID}\")
+  set(WAVELON_DESKTOP_TEMPLATE \"${wavelon_packaging_dir}/${WAVELON_APP_ID}.desktop.in\")
+  set(WAVELON_GENERATED_DIR \"${wavelon_generated_dir}\")
+  set(WAVELON_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+  set(WAVELON_DATA_DIR \"${wavelon_data_dir}\")
+  set(WAVELON_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
+
+# Tests of the installed layout and the package build with these tools.
+if(TARGET tools_tests)
+  add_dependencies(tools_tests wavelon wavelon-dat wavelon_messages wavelon_help wavelon_icons)
+  target_compile_definitions(tools_tests PRIVATE
+    WAVELON_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    WAVELON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    WAVELON_CMAKE_COMMAND="${CMAKE_COMMAND}"
+    WAVELON_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
+    WAVELON_VERSION="${PROJECT_VERSION}"
+    WAVELON_APP_ID="${WAVELON_APP_ID}")
+endif()
+
+# The Debian package: cpack -G DEB in the build folder.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wavelon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Wavelon developers")
+set(CPACK_PACKAGE_CONTACT ${WAVELON_PACKAGE_CONTACT})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm charts for the people you know")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WAVELON_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Wavelon keeps a list of up to 50 people, each a name and a date of birth, and\n\
+draws the selected person's Physical, Emotional, Intellectual and Intuitional\n\
+cycles as a scrolling chart. It shows an interpretation of any day, prints the\n\
+chart and the interpretations, and comes with a user guide. The wavelon-dat\n\
+tool builds message files from your own interpretation texts.")
+# The page layouts are measured in Liberation Sans and Serif, which stand in
+# for Helvetica and Times.
+set(wavelon_fixed_depends "fonts-liberation2")
+find_program(WAVELON_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(WAVELON_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${wavelon_fixed_depends}")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6 (>= 12), libc6 (>= 2.34), ${wavelon_fixed_depends}")
+endif()
+include(CPack)

@@ -1,0 +1,83 @@
+// Any bytes as interpretation sources and as a message file for wavelon-dat:
+// a build either fails with its problems or makes a file whose listing builds
+// the same file again, and a message file that lists without problems lists
+// the same once rebuilt from its listing.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "interp/message_codec.h"
+#include "interp/message_source.h"
+
+namespace {
+
+using namespace wavelon;
+using fuzz::Require;
+
+constexpr size_t MostSources = 3;
+
+size_t LineCount(std::string_view text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+BuiltMessageFile BuildOne(const std::string& source) {
+    const SourceFile file{"listing.txt", source};
+    return BuildMessageFile(std::span(&file, 1));
+}
+
+void CheckBuild(const std::vector<SourceFile>& sources) {
+    const BuiltMessageFile built = BuildMessageFile(sources);
+    for (const SourceProblem& problem : built.problems) {
+        const auto source = std::ranges::find(sources, problem.file, &SourceFile::name);
+        Require(problem.file.empty() || source != sources.end(), "a problem names a source");
+        Require(source == sources.end() || problem.line >= 0, "a line number is never negative");
+        Require(source == sources.end() ||
+                    static_cast<size_t>(problem.line) <= LineCount(source->content),
+                "a problem names a line of its source");
+        Require(!DescribeProblem(problem).empty(), "a problem says something");
+    }
+    if (!built.problems.empty()) {
+        Require(built.bytes.empty(), "sources with problems make no file");
+        return;
+    }
+    Require(built.bytes.size() > IndexBlockSize, "a built file holds an index and messages");
+    const MessageListing listing = ListMessageFile(built.bytes);
+    Require(listing.problems.empty(), "a built file lists without problems");
+    const BuiltMessageFile rebuilt = BuildOne(listing.source);
+    Require(rebuilt.problems.empty(), "the listing of a built file builds");
+    Require(rebuilt.bytes == built.bytes, "and builds the same file");
+}
+
+void CheckListing(std::string_view bytes) {
+    const MessageListing listing = ListMessageFile(bytes);
+    if (!listing.problems.empty()) {
+        return;
+    }
+    const BuiltMessageFile rebuilt = BuildOne(listing.source);
+    if (!rebuilt.problems.empty()) {
+        return;
+    }
+    Require(ListMessageFile(rebuilt.bytes).source == listing.source,
+            "a file rebuilt from a listing lists the same");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // One source when the input holds no backslash, as the seeds do; more
+    // when the fuzzer splits it.
+    FuzzedDataProvider input(data, size);
+    std::vector<SourceFile> sources;
+    while (input.remaining_bytes() > 0 && sources.size() < MostSources) {
+        const std::string name = "source" + std::to_string(sources.size()) + ".txt";
+        sources.push_back({name, sources.size() + 1 < MostSources
+                                     ? input.ConsumeRandomLengthString(size)
+                                     : input.ConsumeRemainingBytesAsString()});
+    }
+    CheckBuild(sources);
+    CheckListing(fuzz::BytesOf(data, size));
+    return 0;
+}
