@@ -19,6 +19,8 @@ set(wavelon_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 
 # The program, its help file beside it, the message file tool and the message file.
 install(TARGETS wavelon wavelon-dat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# They link only to system libraries, so the installed copies need no search path.
+set_target_properties(wavelon wavelon-dat PROPERTIES INSTALL_RPATH "")
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Wavelon.dat DESTINATION ${wavelon_data_dir})
 

@@ -3,12 +3,18 @@
 #include "chart/chart_window.h"
 #include "platform/help_file_path.h"
 #include "platform/profile_file.h"
+#include "print/qt_printer_system.h"
 
 namespace wavelon {
 
 Application::Application(Services services)
     : services_(std::move(services)),
-      settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")) {}
+      settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")),
+      systemPrinters_(std::make_unique<QtPrinterSystem>()) {}
+
+PrinterSystem& Application::printers() const {
+    return services_.printers ? *services_.printers : *systemPrinters_;
+}
 
 Application::~Application() {
     // The main window goes first: its destruction still reads this object.

@@ -18,6 +18,7 @@ namespace wavelon {
 class Alerts;
 class ChartWindow;
 class Clock;
+class PrinterSystem;
 class ProfileFile;
 
 // What the program talks to outside itself. The program passes the real
@@ -29,6 +30,7 @@ struct Services {
     QString settingsPath;   // the settings file
     QString executablePath; // the help file lies beside it
     MonochromeQuery displayIsMonochrome;
+    PrinterSystem* printers = nullptr; // none: the system's own printers
 };
 
 // All state that outlives a window or a dialog, for the whole run.
@@ -56,6 +58,7 @@ public:
     const Clock& clock() const { return services_.clock; }
     Alerts& alerts() const { return services_.alerts; }
     HelpEngine& helpEngine() const { return services_.help; }
+    PrinterSystem& printers() const;
 
     Settings settings;
     PeopleList people;
@@ -77,6 +80,7 @@ public:
 private:
     Services services_;
     std::unique_ptr<ProfileFile> settingsFile_;
+    std::unique_ptr<PrinterSystem> systemPrinters_;
     std::unique_ptr<ChartWindow> mainWindow_;
 };
 

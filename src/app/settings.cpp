@@ -25,7 +25,9 @@ PersonRecord ParsePerson(std::string_view entry) {
         const int32_t day = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
         person.BirthDay = day >= 1 && day <= LastEnterableDay ? day : 0;
     }
-    person.Name = std::string(TruncateUtf8(ValidUtf8(name), MaxNameLength));
+    // A NUL (only an edited file holds one) becomes the blank it would be
+    // written as, so the name loads as it is saved.
+    person.Name = std::string(TruncateUtf8(ValidUtf8(SanitisedValue(name)), MaxNameLength));
     return person;
 }
 

@@ -20,6 +20,9 @@
 #include "dialogs/people_dialog.h"
 #include "dialogs/view_dialog.h"
 #include "interp/interpretation_window.h"
+#include "print/print_dialog.h"
+#include "print/print_job.h"
+#include "print/printer_device.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
 #include "platform/help_hook.h"
@@ -369,6 +372,11 @@ void ChartWindow::interpretCommand() {
 
 void ChartWindow::printCommand() {
     app_.helpContext = 400;
+    if (app_.people.Count > 0 && RunPrintDialog(app_, this, app_.printers()) == IdOk) {
+        app_.helpContext = 500;
+        PrinterDevice printer(app_.printers(), app_.alerts(), app_.settings);
+        PrintJob(app_, printer);
+    }
     app_.helpContext = 10;
 }
 

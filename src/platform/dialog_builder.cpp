@@ -126,11 +126,11 @@ QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base) {
             rect.width * base.charWidth / 4, rect.height * base.charHeight / 8};
 }
 
-QFont DialogFont(const DialogFontSpec& spec) {
+QFont DialogFont(const DialogFontChoice& choice) {
     QFont font;
     const auto known =
         std::find_if(FaceTable.begin(), FaceTable.end(), [&](const FaceFamilies& entry) {
-            return spec.face.compare(QStringView(entry.face), Qt::CaseInsensitive) == 0;
+            return choice.face.compare(QStringView(entry.face), Qt::CaseInsensitive) == 0;
         });
     if (known != FaceTable.end()) {
         QStringList families;
@@ -140,9 +140,9 @@ QFont DialogFont(const DialogFontSpec& spec) {
         font.setFamilies(families);
         font.setStyleHint(known->hint);
     } else {
-        font.setFamily(spec.face);
+        font.setFamily(choice.face);
     }
-    font.setPointSize(spec.pointSize > 0 ? spec.pointSize : 8);
+    font.setPointSize(choice.pointSize > 0 ? choice.pointSize : 8);
     return font;
 }
 

@@ -39,7 +39,7 @@ QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base);
 // The font a template names, on this system: "Helv" and "MS Sans Serif" are
 // the sans-serif face (Liberation Sans or Helvetica), "Tms Rmn" the serif
 // one, "Courier" the fixed-pitch one; other faces are taken as they are.
-QFont DialogFont(const DialogFontSpec& spec);
+QFont DialogFont(const DialogFontChoice& choice);
 
 // The width is the average over the 52 letters A-Z and a-z, rounded; the
 // height is the font's ascent plus descent.

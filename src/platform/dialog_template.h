@@ -68,10 +68,10 @@ struct ControlTemplate {
     ControlStyles styles;
 };
 
-struct DialogFontSpec {
+struct DialogFontChoice {
     QString face = QStringLiteral("Helv");
     int pointSize = 8;
-    friend bool operator==(const DialogFontSpec&, const DialogFontSpec&) = default;
+    friend bool operator==(const DialogFontChoice&, const DialogFontChoice&) = default;
 };
 
 // A dialog as data: its frame and its controls in tab order.
@@ -79,7 +79,7 @@ struct DialogTemplate {
     QString name; // the resource name, e.g. "PEOPLE"
     QString caption;
     DialogRect frame; // position relative to the owner's client area; size of the client area
-    DialogFontSpec font;
+    DialogFontChoice font;
     DialogStyles styles;
     std::vector<ControlTemplate> controls; // in tab order
 

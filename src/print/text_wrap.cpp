@@ -8,6 +8,10 @@ bool EndsLine(char c) {
     return c == '\r' || c == '\n';
 }
 
+bool IsBreak(char c) {
+    return c == ' ' || EndsLine(c);
+}
+
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -28,7 +32,7 @@ size_t FindBreak(std::string_view text, size_t start, int32_t room, bool firstLi
     size_t found = std::string_view::npos;
     for (size_t at = start;; ++at) {
         const bool atEnd = at >= text.size();
-        if (!atEnd && text[at] != ' ' && !EndsLine(text[at])) {
+        if (!atEnd && !IsBreak(text[at])) {
             continue;
         }
         if (measure(firstLine, text.substr(start, at - start)) > room) {
@@ -46,7 +50,7 @@ size_t FindBreak(std::string_view text, size_t start, int32_t room, bool firstLi
 size_t CutWord(std::string_view text, size_t start, int32_t room, bool firstLine,
                const TextMeasure& measure) {
     size_t cut = NextCharacter(text, start);
-    while (cut < text.size() && text[cut] != ' ' && !EndsLine(text[cut])) {
+    while (cut < text.size() && !IsBreak(text[cut])) {
         const size_t next = NextCharacter(text, cut);
         if (measure(firstLine, text.substr(start, next - start)) > room) {
             break;
@@ -68,9 +72,9 @@ WrappedBlock WrapTextBlock(std::string_view text, const BlockFrame& frame,
     bool firstLine = true;
     while (true) {
         size_t end = FindBreak(text, start, room, firstLine, measure);
-        const bool cut = end == std::string_view::npos;
-        if (cut) {
-            end = CutWord(text, start, room, firstLine, measure);
+        if (end == std::string_view::npos) {
+            const bool atBreak = start >= text.size() || IsBreak(text[start]);
+            end = atBreak ? start : CutWord(text, start, room, firstLine, measure);
         }
         block.lines.push_back(WrappedLine{start, end, x, y});
         if (firstLine) {
@@ -85,7 +89,7 @@ WrappedBlock WrapTextBlock(std::string_view text, const BlockFrame& frame,
             break;
         }
         start = end;
-        if (!cut) {
+        if (IsBreak(text[start])) {
             // The blank or line end the line broke at, with the line feed of a
             // "\r\n" pair.
             const char separator = text[start++];

@@ -181,6 +181,16 @@ TEST_F(SettingsTest, NamesThatAreNotUtf8AreRepaired) {
     EXPECT_EQ(people.People[0].BirthDay, 727364);
 }
 
+TEST_F(SettingsTest, ANulInANameLoadsAsTheBlankItIsSavedAs) {
+    load(std::string("[Wavelon]\nPerson0=Al\0pha:727364\n", 32));
+    ASSERT_EQ(people.Count, 1);
+    EXPECT_EQ(people.People[0].Name, "Al pha");
+    const PersonRecord loaded = people.People[0];
+    ASSERT_TRUE(SaveSettings(file, SavePeople, settings, people));
+    loadAsIs();
+    EXPECT_EQ(people.People[0], loaded);
+}
+
 TEST_F(SettingsTest, ANameCannotForgeAKey) {
     AppendPerson(people, {"Mallory\r\nDaysInView=7\nPerson1=Eve", 727364});
     SaveSettings(file, SavePeople, settings, people);

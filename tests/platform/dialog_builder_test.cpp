@@ -108,7 +108,7 @@ TEST(ParseDialogTemplate, ReadsEveryPart) {
     EXPECT_EQ(parsed.name, QStringLiteral("TEST"));
     EXPECT_EQ(parsed.caption, QStringLiteral("Say \"hi\" \\ there"));
     EXPECT_EQ(parsed.frame, (DialogRect{10, 20, 100, 50}));
-    EXPECT_EQ(parsed.font, (DialogFontSpec{QStringLiteral("Tms Rmn"), 10}));
+    EXPECT_EQ(parsed.font, (DialogFontChoice{QStringLiteral("Tms Rmn"), 10}));
     EXPECT_EQ(parsed.styles,
               DialogStyle::ModalFrame | DialogStyle::Caption | DialogStyle::SystemMenu);
     ASSERT_EQ(parsed.controls.size(), 3u);
@@ -183,7 +183,7 @@ TEST(ProgramTemplates, CaptionFrameFontAndTabOrder) {
         ASSERT_NE(found, nullptr) << c.name;
         EXPECT_EQ(found->caption, QString::fromUtf8(c.caption)) << c.name;
         EXPECT_EQ(found->frame, c.frame) << c.name;
-        EXPECT_EQ(found->font, (DialogFontSpec{QStringLiteral("Helv"), 8})) << c.name;
+        EXPECT_EQ(found->font, (DialogFontChoice{QStringLiteral("Helv"), 8})) << c.name;
         EXPECT_TRUE(found->styles & DialogStyle::ModalFrame) << c.name;
         EXPECT_TRUE(found->styles & DialogStyle::Caption) << c.name;
         EXPECT_FALSE(found->styles & DialogStyle::SystemMenu) << c.name;

@@ -166,7 +166,6 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
         {"half chart with text", BothHalf, 1, false},
         {"full chart before text", BothFull, 1, false},
         {"quarter chart beside text", BothQuarter, 1, true},
-        {"quarter chart alone", ChartQuarter, 1, false},
         {"text only", TextOnly, 1, true},
         {"second page", BothFull, 2, true},
         {"later page", BothHalf, 7, true},

@@ -7,7 +7,7 @@ namespace wavelon::test {
 Application& AppFixture::start(bool monochrome) {
     app = std::make_unique<Application>(Services{clock, alerts, help, settingsPath(),
                                                  folder.file("bin/wavelon"),
-                                                 [monochrome] { return monochrome; }});
+                                                 [monochrome] { return monochrome; }, &printers});
     app->InitMainWindow();
     return *app;
 }

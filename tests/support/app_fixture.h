@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "model/clock.h"
+#include "support/fake_printer_system.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,7 @@ public:
     FixedClock clock;
     RecordingAlerts alerts;
     RecordingHelpEngine help;
+    FakePrinterSystem printers;
     std::unique_ptr<Application> app;
 };
 

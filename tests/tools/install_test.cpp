@@ -1,0 +1,349 @@
+// Installs the build as a user or a package would, and checks that every file
+// lies where the program and the desktop look for it.
+#include "interp/message_source.h"
+#include "platform/help_file_path.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace wavelon {
+namespace {
+
+#ifndef WAVELON_CMAKE_COMMAND
+#define WAVELON_CMAKE_COMMAND "cmake"
+#endif
+#ifndef WAVELON_CPACK_COMMAND
+#define WAVELON_CPACK_COMMAND "cpack"
+#endif
+
+const QString BuildDir = QStringLiteral(WAVELON_BUILD_DIR);
+const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
+const QString AppId = QStringLiteral(WAVELON_APP_ID);
+const QString BuiltHelpFile = BuildDir + QStringLiteral("/bin/wavelon.hlp");
+const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
+const QString IconSource = SourceDir + QStringLiteral("/packaging/") + AppId + QStringLiteral(".svg");
+
+struct ProgramRun {
+    int exitCode = -1; // -1: did not run to its end
+    std::string output; // standard output and error together
+};
+
+ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit) {
+        run.output = "did not run: " + process.errorString().toStdString() + "\n" +
+                     process.readAll().toStdString();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.output = process.readAll().toStdString();
+    return run;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The keys of a desktop entry's main group.
+std::map<QString, QString> ReadDesktopEntry(const QString& path) {
+    std::map<QString, QString> entry;
+    bool inMainGroup = false;
+    for (const QByteArray& rawLine : Contents(path).split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('['))) {
+            inMainGroup = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (inMainGroup && equals > 0) {
+            entry[line.left(equals).trimmed()] = line.mid(equals + 1).trimmed();
+        }
+    }
+    return entry;
+}
+
+// The text of every element of that name in an XML file, in document order.
+QStringList ElementTexts(const QString& path, const QString& element,
+                         const QString& attribute = {}, const QString& attributeValue = {}) {
+    QStringList texts;
+    QXmlStreamReader xml(Contents(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != element) {
+            continue;
+        }
+        if (!attribute.isEmpty() && xml.attributes().value(attribute) != attributeValue) {
+            continue;
+        }
+        texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    }
+    return texts;
+}
+
+QString Attribute(const QString& path, const QString& element, const QString& attribute) {
+    QXmlStreamReader xml(Contents(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element) {
+            return xml.attributes().value(attribute).toString();
+        }
+    }
+    return QStringLiteral("<none>");
+}
+
+int DistinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
+}
+
+// The tools that validate desktop files are not needed to build; without
+// them those checks are skipped, naming the package that provides them.
+#define REQUIRE_TOOL(tool, package)                                                             \
+    if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) {                       \
+        GTEST_SKIP() << tool " is not installed (Debian package " package ")";                  \
+    }
+
+// ---------------------------------------------------------------------------
+// cmake --install into a temporary prefix
+
+class InstalledTreeTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        prefixFolder_ = std::make_unique<test::TempFolder>();
+        install_ = RunProgram(QStringLiteral(WAVELON_CMAKE_COMMAND),
+                              {QStringLiteral("--install"), BuildDir, QStringLiteral("--prefix"),
+                               prefixFolder_->path()});
+    }
+    static void TearDownTestSuite() { prefixFolder_.reset(); }
+
+    void SetUp() override {
+        ASSERT_EQ(install_.exitCode, 0) << install_.output;
+    }
+
+    static QString prefix() { return prefixFolder_->path(); }
+    static QString installed(const QString& relative) { return prefix() + "/" + relative; }
+    static QString desktopFile() {
+        return installed(QStringLiteral("share/applications/") + AppId + ".desktop");
+    }
+    static QString metainfoFile() {
+        return installed(QStringLiteral("share/metainfo/") + AppId + ".metainfo.xml");
+    }
+
+private:
+    static inline std::unique_ptr<test::TempFolder> prefixFolder_;
+    static inline ProgramRun install_;
+};
+
+TEST_F(InstalledTreeTest, EveryFileIsInstalledInItsPlace) {
+    struct Expected {
+        QString path;
+        bool executable;
+    };
+    const Expected expected[] = {
+        {QStringLiteral("bin/wavelon"), true},
+        {QStringLiteral("bin/wavelon-dat"), true},
+        {QStringLiteral("bin/wavelon.hlp"), false},
+        {QStringLiteral("share/wavelon/Wavelon.dat"), false},
+        {QStringLiteral("share/applications/") + AppId + ".desktop", false},
+        {QStringLiteral("share/metainfo/") + AppId + ".metainfo.xml", false},
+        {QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + ".svg", false},
+    };
+    for (const Expected& file : expected) {
+        const QFileInfo info(installed(file.path));
+        EXPECT_TRUE(info.isFile()) << file.path.toStdString();
+        EXPECT_EQ(info.isExecutable(), file.executable) << file.path.toStdString();
+    }
+}
+
+TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
+    const QString program = installed(QStringLiteral("bin/wavelon"));
+    const QString helpFile = HelpFilePathFor(program);
+    EXPECT_EQ(helpFile.toStdString(), installed(QStringLiteral("bin/wavelon.hlp")).toStdString());
+    EXPECT_EQ(Contents(helpFile), Contents(SourceDir + "/resources/help/wavelon.html"));
+}
+
+TEST_F(InstalledTreeTest, DesktopEntryStartsTheInstalledProgramBesideItsMessageFile) {
+    const std::map<QString, QString> entry = ReadDesktopEntry(desktopFile());
+    const auto value = [&entry](const char* key) {
+        const auto it = entry.find(QString::fromLatin1(key));
+        return it == entry.end() ? QStringLiteral("<missing>") : it->second;
+    };
+    EXPECT_EQ(value("Type").toStdString(), "Application");
+    EXPECT_EQ(value("Name").toStdString(), "Wavelon");
+    EXPECT_EQ(value("Exec").toStdString(), installed(QStringLiteral("bin/wavelon")).toStdString());
+    EXPECT_EQ(value("TryExec").toStdString(), value("Exec").toStdString());
+
+    // The program opens "Wavelon.dat" in its working folder, which Path= sets.
+    const QString workingFolder = value("Path");
+    EXPECT_TRUE(QDir::isAbsolutePath(workingFolder)) << workingFolder.toStdString();
+    EXPECT_EQ(workingFolder.toStdString(), installed(QStringLiteral("share/wavelon")).toStdString());
+    const QString messageFile = workingFolder + QStringLiteral("/Wavelon.dat");
+    ASSERT_TRUE(QFileInfo(messageFile).isFile()) << messageFile.toStdString();
+    const QByteArray bytes = Contents(messageFile);
+    EXPECT_EQ(bytes, Contents(BuiltMessageFile));
+    const MessageListing listing = ListMessageFile(std::string_view(bytes.data(), bytes.size()));
+    EXPECT_TRUE(listing.problems.empty()) << listing.problems.front();
+}
+
+TEST_F(InstalledTreeTest, IconOfTheDesktopEntryIsInTheThemeInEverySize) {
+    const QString icon = ReadDesktopEntry(desktopFile())[QStringLiteral("Icon")];
+    ASSERT_EQ(icon, AppId);
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png")
+                                           .arg(size)
+                                           .arg(icon));
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull()) << path.toStdString();
+        EXPECT_EQ(image.size(), QSize(size, size)) << path.toStdString();
+        // A picture, not an empty or single-coloured square.
+        EXPECT_GE(DistinctColours(image), 4) << path.toStdString();
+        EXPECT_NE(qAlpha(image.pixel(size / 2, size / 2)), 0) << path.toStdString();
+    }
+    EXPECT_EQ(Contents(installed(QStringLiteral("share/icons/hicolor/scalable/apps/") + icon + ".svg")),
+              Contents(IconSource));
+}
+
+TEST_F(InstalledTreeTest, DesktopEntryValidates) {
+    REQUIRE_TOOL("desktop-file-validate", "desktop-file-utils");
+    const ProgramRun run = RunProgram(QStringLiteral("desktop-file-validate"), {desktopFile()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Warnings leave the exit code alone.
+    EXPECT_EQ(run.output, "");
+}
+
+TEST_F(InstalledTreeTest, MetainfoValidatesAndDescribesTheInstalledProgram) {
+    REQUIRE_TOOL("appstreamcli", "appstream");
+    const ProgramRun file = RunProgram(QStringLiteral("appstreamcli"),
+                                {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                 QStringLiteral("--no-color"), metainfoFile()});
+    EXPECT_EQ(file.exitCode, 0) << file.output;
+    // The tree as a whole: metainfo, desktop entry and icon agree.
+    const ProgramRun tree = RunProgram(QStringLiteral("appstreamcli"),
+                                {QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
+                                 QStringLiteral("--no-color"), prefix()});
+    EXPECT_EQ(tree.exitCode, 0) << tree.output;
+
+    const QString metainfo = metainfoFile();
+    EXPECT_EQ(ElementTexts(metainfo, QStringLiteral("id")), QStringList{AppId});
+    const QStringList launchables =
+        ElementTexts(metainfo, QStringLiteral("launchable"), QStringLiteral("type"),
+                     QStringLiteral("desktop-id"));
+    ASSERT_EQ(launchables.size(), 1);
+    EXPECT_TRUE(QFileInfo(installed("share/applications/" + launchables[0])).isFile())
+        << launchables[0].toStdString();
+    EXPECT_EQ(Attribute(metainfo, QStringLiteral("release"), QStringLiteral("version")),
+              QStringLiteral(WAVELON_VERSION));
+    EXPECT_EQ(Attribute(metainfo, QStringLiteral("content_rating"), QStringLiteral("type")),
+              QStringLiteral("oars-1.1"));
+    const QStringList screenshots = ElementTexts(metainfo, QStringLiteral("image"));
+    ASSERT_EQ(screenshots.size(), 1);
+    EXPECT_TRUE(screenshots[0].endsWith(QStringLiteral("/screenshot.png")))
+        << screenshots[0].toStdString();
+    EXPECT_TRUE(QFileInfo(SourceDir + "/packaging/screenshot.png").isFile());
+    for (const QString& binary : ElementTexts(metainfo, QStringLiteral("binary"))) {
+        EXPECT_TRUE(QFileInfo(installed("bin/" + binary)).isExecutable()) << binary.toStdString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// cpack -G DEB into a temporary folder
+
+class DebianPackageTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        packageFolder_ = std::make_unique<test::TempFolder>();
+        if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty()) {
+            return;
+        }
+        cpack_ = RunProgram(QStringLiteral(WAVELON_CPACK_COMMAND),
+                            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                             BuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
+                             packageFolder_->path()});
+        const QStringList packages =
+            QDir(packageFolder_->path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        if (packages.size() == 1) {
+            package_ = packageFolder_->file(packages.front());
+            RunProgram(QStringLiteral("dpkg-deb"),
+                       {QStringLiteral("-x"), package_, packageFolder_->file("root")});
+        }
+    }
+    static void TearDownTestSuite() { packageFolder_.reset(); }
+
+    void SetUp() override {
+        REQUIRE_TOOL("dpkg-deb", "dpkg");
+        ASSERT_EQ(cpack_.exitCode, 0) << cpack_.output;
+        ASSERT_FALSE(package_.isEmpty()) << "no single .deb in " << packageFolder_->path().toStdString();
+    }
+
+    static QString field(const QString& name) {
+        const ProgramRun run = RunProgram(QStringLiteral("dpkg-deb"),
+                                   {QStringLiteral("--field"), package_, name});
+        return QString::fromStdString(run.output).trimmed();
+    }
+    static QString unpacked(const QString& path) { return packageFolder_->file("root" + path); }
+
+private:
+    static inline std::unique_ptr<test::TempFolder> packageFolder_;
+    static inline ProgramRun cpack_;
+    static inline QString package_;
+};
+
+TEST_F(DebianPackageTest, NamesThePackageAndItsVersion) {
+    EXPECT_EQ(field(QStringLiteral("Package")).toStdString(), "wavelon");
+    EXPECT_EQ(field(QStringLiteral("Version")).toStdString(), WAVELON_VERSION);
+    EXPECT_FALSE(field(QStringLiteral("Maintainer")).isEmpty());
+    EXPECT_FALSE(field(QStringLiteral("Description")).isEmpty());
+}
+
+TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
+    const QStringList depends = field(QStringLiteral("Depends")).split(QStringLiteral(", "));
+    QStringList names;
+    for (const QString& dependency : depends) {
+        names << dependency.section(QLatin1Char(' '), 0, 0);
+    }
+    for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
+                               "libstdc++6", "libc6", "fonts-liberation2"}) {
+        EXPECT_TRUE(names.contains(QString::fromLatin1(needed)))
+            << needed << " missing from " << depends.join(", ").toStdString();
+    }
+}
+
+TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
+    for (const char* path : {"/usr/bin/wavelon", "/usr/bin/wavelon-dat", "/usr/bin/wavelon.hlp",
+                             "/usr/share/wavelon/Wavelon.dat"}) {
+        EXPECT_TRUE(QFileInfo(unpacked(QString::fromLatin1(path))).isFile()) << path;
+    }
+    EXPECT_EQ(HelpFilePathFor(QStringLiteral("/usr/bin/wavelon")).toStdString(),
+              "/usr/bin/wavelon.hlp");
+    std::map<QString, QString> entry =
+        ReadDesktopEntry(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"));
+    EXPECT_EQ(entry[QStringLiteral("Exec")].toStdString(), "/usr/bin/wavelon");
+    EXPECT_EQ(entry[QStringLiteral("Path")].toStdString(), "/usr/share/wavelon");
+    // The staging folder the package was built in must not leak into it.
+    EXPECT_FALSE(Contents(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"))
+                     .contains("_CPack_Packages"));
+}
+
+} // namespace
+} // namespace wavelon
