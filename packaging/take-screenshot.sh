@@ -5,17 +5,39 @@
 # Needs the Debian packages xvfb, xauth, x11-apps, x11-utils, xdotool and netpbm.
 set -euo pipefail
 
+# The absolute position of a window: "X Y".
+position() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                           END {print x, y}'
+}
+
 capture() {
   local build=$1 config=$2 out=$3
+  local frames
+  frames=$(mktemp -d)
   cd "$build/bin"
-  XDG_CONFIG_HOME=$config ./wavelon &
+  XDG_CONFIG_HOME=$config ./wavelon 2>/dev/null &
   local program=$!
-  local window
-  window=$(xdotool search --sync --onlyvisible --name '^Wavelon: Alex Morgan$' | head -n 1)
+  local main
+  main=$(xdotool search --sync --onlyvisible --name '^Wavelon: Alex Morgan$' | head -n 1)
   # Let the first paints and the legend settle.
   sleep 2
-  xwd -id "$window" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$out"
+  # Each window is captured by itself, then the legend is pasted over the
+  # chart where it stands.
+  xwd -id "$main" -silent | xwdtopnm 2>/dev/null >"$frames/main.pnm"
+  read -r main_x main_y < <(position "$main")
+  local window x y
+  for window in $(xdotool search --onlyvisible --pid "$program"); do
+    [ "$window" = "$main" ] && continue
+    read -r x y < <(position "$window")
+    xwd -id "$window" -silent | xwdtopnm 2>/dev/null >"$frames/popup.pnm"
+    pnmpaste "$frames/popup.pnm" $((x - main_x)) $((y - main_y)) "$frames/main.pnm" \
+      >"$frames/both.pnm"
+    mv "$frames/both.pnm" "$frames/main.pnm"
+  done
+  pnmtopng "$frames/main.pnm" >"$out"
   kill "$program"
+  rm -rf "$frames"
 }
 
 # On the virtual display.

@@ -6,12 +6,15 @@ WAVELON_PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin
 )
 
 # What only the tests need: a real print spooler with a PDF printer, and the
-# tools that read the PDFs it writes.
+# tools that read the PDFs it writes; the validators of the desktop entry and
+# the AppStream metadata, and what builds and reads the Debian package.
 WAVELON_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 wavelon_install_packages() {

@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "chart/chart_window.h"
+#include "platform/alerts.h"
 #include "platform/help_file_path.h"
 #include "platform/profile_file.h"
 #include "print/qt_printer_system.h"
@@ -39,7 +40,19 @@ void Application::InitMainWindow() {
 }
 
 bool Application::SaveSettings(uint16_t mask) {
-    return wavelon::SaveSettings(*settingsFile_, mask, settings, people);
+    if (wavelon::SaveSettings(*settingsFile_, mask, settings, people)) {
+        return true;
+    }
+    // The change holds for this run; the file keeps what it had.
+    const QString text =
+        QStringLiteral("Wavelon could not save this change in its settings file %1. The file "
+                       "keeps its earlier contents. Make sure the file is not read-only and the "
+                       "disk is not full.")
+            .arg(settingsFile_->path());
+    services_.alerts.beep(AlertIcon::Exclamation);
+    services_.alerts.messageBox(mainWindow_.get(), text, QStringLiteral("Wavelon: Settings Not Saved"),
+                                AlertIcon::Exclamation);
+    return false;
 }
 
 void Application::ShowHelp(HelpCommand command, uint32_t context, QWidget* window) {
