@@ -98,9 +98,11 @@ draws the selected person's Physical, Emotional, Intellectual and Intuitional\n\
 cycles as a scrolling chart. It shows an interpretation of any day, prints the\n\
 chart and the interpretations, and comes with a user guide. The wavelon-dat\n\
 tool builds message files from your own interpretation texts.")
-# The page layouts are measured in Liberation Sans and Serif, which stand in
-# for Helvetica and Times.
-set(wavelon_fixed_depends "fonts-liberation2")
+# The chart and the printed pages are measured in Liberation Sans and Serif,
+# which stand in for Helvetica and Times. Windows and dialogs use the desktop's
+# sans-serif font, which a system with the Liberation fonts alone renders in
+# Liberation Mono.
+set(wavelon_fixed_depends "fonts-liberation2, fonts-dejavu-core")
 find_program(WAVELON_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(WAVELON_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

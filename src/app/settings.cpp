@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/utf8.h"
@@ -15,7 +16,14 @@ std::string PersonKey(int index) { return "Person" + std::to_string(index); }
 std::string MarginKey(int side) { return std::string(1, SideNames[side][0]) + "Margin"; }
 
 // "name:day"; only the last colon separates, so a name may hold colons.
-PersonRecord ParsePerson(std::string_view entry) {
+PersonRecord ParsePerson(std::string_view storedEntry) {
+    // A NUL (only an edited file holds one) becomes the blank it is written
+    // as, and blanks that would then lead the entry go as they do when it is
+    // read, so that a person loads as it is saved.
+    const std::string sanitised = SanitisedValue(storedEntry);
+    std::string_view entry = sanitised;
+    entry.remove_prefix(std::min(entry.find_first_not_of(" \t"), entry.size()));
+
     const auto colon = entry.rfind(':');
     const std::string_view name = colon == std::string_view::npos ? entry : entry.substr(0, colon);
     PersonRecord person;
@@ -25,9 +33,7 @@ PersonRecord ParsePerson(std::string_view entry) {
         const int32_t day = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
         person.BirthDay = day >= 1 && day <= LastEnterableDay ? day : 0;
     }
-    // A NUL (only an edited file holds one) becomes the blank it would be
-    // written as, so the name loads as it is saved.
-    person.Name = std::string(TruncateUtf8(ValidUtf8(SanitisedValue(name)), MaxNameLength));
+    person.Name = std::string(TruncateUtf8(ValidUtf8(name), MaxNameLength));
     return person;
 }
 

@@ -181,14 +181,25 @@ TEST_F(SettingsTest, NamesThatAreNotUtf8AreRepaired) {
     EXPECT_EQ(people.People[0].BirthDay, 727364);
 }
 
-TEST_F(SettingsTest, ANulInANameLoadsAsTheBlankItIsSavedAs) {
-    load(std::string("[Wavelon]\nPerson0=Al\0pha:727364\n", 32));
-    ASSERT_EQ(people.Count, 1);
-    EXPECT_EQ(people.People[0].Name, "Al pha");
-    const PersonRecord loaded = people.People[0];
-    ASSERT_TRUE(SaveSettings(file, SavePeople, settings, people));
-    loadAsIs();
-    EXPECT_EQ(people.People[0], loaded);
+TEST_F(SettingsTest, ANulInAnEntryLoadsAsTheBlankItIsSavedAs) {
+    using namespace std::string_literals;
+    const struct {
+        std::string entry;
+        PersonRecord loaded;
+    } cases[] = {
+        {"Al\0pha:727364"s, {"Al pha", 727364}},
+        {"\0\0Beta:727364"s, {"Beta", 727364}}, // blanks never lead a value read back
+        {"Gamma:727364\0"s, {"Gamma", 727364}},
+        {"\0\0\0"s, {"", 0}},
+    };
+    for (const auto& c : cases) {
+        load("[Wavelon]\nPerson0=" + c.entry + "\n");
+        ASSERT_EQ(people.Count, 1);
+        EXPECT_EQ(people.People[0], c.loaded);
+        ASSERT_TRUE(SaveSettings(file, SavePeople, settings, people));
+        loadAsIs();
+        EXPECT_EQ(people.People[0], c.loaded) << "after saving";
+    }
 }
 
 TEST_F(SettingsTest, ANameCannotForgeAKey) {

@@ -47,8 +47,7 @@ int16_t RecordingPrintDocument::answer(const std::string& escape) {
 }
 
 int16_t RecordingPrintDocument::SetAbortProc(AbortProc proc) {
-    abortProc = std::move(proc);
-    record_.abortProcSet = static_cast<bool>(abortProc);
+    record_.abortProc = std::move(proc);
     record_.escapes.push_back("SETABORTPROC");
     return answer("SETABORTPROC");
 }

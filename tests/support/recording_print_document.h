@@ -19,7 +19,7 @@ struct PrintRecord {
     RecordingCanvas canvas;
     std::vector<std::string> escapes; // "STARTDOC Wavelon: Ann", "NEWFRAME", "ENDDOC", ...
     std::vector<size_t> pageEnds;     // the canvas's call count at each NEWFRAME
-    bool abortProcSet = false;
+    AbortProc abortProc; // as the job registered it
 
     // The answer to each escape, by name and the page it ends (NEWFRAME) or
     // the pages sent before it; positive by default.
@@ -48,8 +48,6 @@ public:
     int16_t NewFrame() override;
     int16_t EndDoc() override;
     int16_t AbortDoc() override;
-
-    AbortProc abortProc;
 
 private:
     int16_t answer(const std::string& escape);

@@ -32,10 +32,11 @@ const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
 const QString AppId = QStringLiteral(WAVELON_APP_ID);
 const QString BuiltHelpFile = BuildDir + QStringLiteral("/bin/wavelon.hlp");
 const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
-const QString IconSource = SourceDir + QStringLiteral("/packaging/") + AppId + QStringLiteral(".svg");
+const QString IconSource =
+    SourceDir + QStringLiteral("/packaging/") + AppId + QStringLiteral(".svg");
 
 struct ProgramRun {
-    int exitCode = -1; // -1: did not run to its end
+    int exitCode = -1;  // -1: did not run to its end
     std::string output; // standard output and error together
 };
 
@@ -81,8 +82,8 @@ std::map<QString, QString> ReadDesktopEntry(const QString& path) {
 }
 
 // The text of every element of that name in an XML file, in document order.
-QStringList ElementTexts(const QString& path, const QString& element,
-                         const QString& attribute = {}, const QString& attributeValue = {}) {
+QStringList ElementTexts(const QString& path, const QString& element, const QString& attribute = {},
+                         const QString& attributeValue = {}) {
     QStringList texts;
     QXmlStreamReader xml(Contents(path));
     while (!xml.atEnd()) {
@@ -119,9 +120,9 @@ int DistinctColours(const QImage& image) {
 
 // The tools that validate desktop files are not needed to build; without
 // them those checks are skipped, naming the package that provides them.
-#define REQUIRE_TOOL(tool, package)                                                             \
-    if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) {                       \
-        GTEST_SKIP() << tool " is not installed (Debian package " package ")";                  \
+#define REQUIRE_TOOL(tool, package)                                                                \
+    if (QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty()) {                          \
+        GTEST_SKIP() << tool " is not installed (Debian package " package ")";                     \
     }
 
 // ---------------------------------------------------------------------------
@@ -137,9 +138,7 @@ protected:
     }
     static void TearDownTestSuite() { prefixFolder_.reset(); }
 
-    void SetUp() override {
-        ASSERT_EQ(install_.exitCode, 0) << install_.output;
-    }
+    void SetUp() override { ASSERT_EQ(install_.exitCode, 0) << install_.output; }
 
     static QString prefix() { return prefixFolder_->path(); }
     static QString installed(const QString& relative) { return prefix() + "/" + relative; }
@@ -197,7 +196,8 @@ TEST_F(InstalledTreeTest, DesktopEntryStartsTheInstalledProgramBesideItsMessageF
     // The program opens "Wavelon.dat" in its working folder, which Path= sets.
     const QString workingFolder = value("Path");
     EXPECT_TRUE(QDir::isAbsolutePath(workingFolder)) << workingFolder.toStdString();
-    EXPECT_EQ(workingFolder.toStdString(), installed(QStringLiteral("share/wavelon")).toStdString());
+    EXPECT_EQ(workingFolder.toStdString(),
+              installed(QStringLiteral("share/wavelon")).toStdString());
     const QString messageFile = workingFolder + QStringLiteral("/Wavelon.dat");
     ASSERT_TRUE(QFileInfo(messageFile).isFile()) << messageFile.toStdString();
     const QByteArray bytes = Contents(messageFile);
@@ -210,9 +210,8 @@ TEST_F(InstalledTreeTest, IconOfTheDesktopEntryIsInTheThemeInEverySize) {
     const QString icon = ReadDesktopEntry(desktopFile())[QStringLiteral("Icon")];
     ASSERT_EQ(icon, AppId);
     for (const int size : {16, 32, 48, 64, 128}) {
-        const QString path = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png")
-                                           .arg(size)
-                                           .arg(icon));
+        const QString path =
+            installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(icon));
         const QImage image(path);
         ASSERT_FALSE(image.isNull()) << path.toStdString();
         EXPECT_EQ(image.size(), QSize(size, size)) << path.toStdString();
@@ -220,8 +219,9 @@ TEST_F(InstalledTreeTest, IconOfTheDesktopEntryIsInTheThemeInEverySize) {
         EXPECT_GE(DistinctColours(image), 4) << path.toStdString();
         EXPECT_NE(qAlpha(image.pixel(size / 2, size / 2)), 0) << path.toStdString();
     }
-    EXPECT_EQ(Contents(installed(QStringLiteral("share/icons/hicolor/scalable/apps/") + icon + ".svg")),
-              Contents(IconSource));
+    EXPECT_EQ(
+        Contents(installed(QStringLiteral("share/icons/hicolor/scalable/apps/") + icon + ".svg")),
+        Contents(IconSource));
 }
 
 TEST_F(InstalledTreeTest, DesktopEntryValidates) {
@@ -235,13 +235,13 @@ TEST_F(InstalledTreeTest, DesktopEntryValidates) {
 TEST_F(InstalledTreeTest, MetainfoValidatesAndDescribesTheInstalledProgram) {
     REQUIRE_TOOL("appstreamcli", "appstream");
     const ProgramRun file = RunProgram(QStringLiteral("appstreamcli"),
-                                {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                 QStringLiteral("--no-color"), metainfoFile()});
+                                       {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                        QStringLiteral("--no-color"), metainfoFile()});
     EXPECT_EQ(file.exitCode, 0) << file.output;
     // The tree as a whole: metainfo, desktop entry and icon agree.
     const ProgramRun tree = RunProgram(QStringLiteral("appstreamcli"),
-                                {QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
-                                 QStringLiteral("--no-color"), prefix()});
+                                       {QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
+                                        QStringLiteral("--no-color"), prefix()});
     EXPECT_EQ(tree.exitCode, 0) << tree.output;
 
     const QString metainfo = metainfoFile();
@@ -276,10 +276,11 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("dpkg-deb")).isEmpty()) {
             return;
         }
-        cpack_ = RunProgram(QStringLiteral(WAVELON_CPACK_COMMAND),
-                            {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
-                             BuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
-                             packageFolder_->path()});
+        cpack_ =
+            RunProgram(QStringLiteral(WAVELON_CPACK_COMMAND),
+                       {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                        BuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"),
+                        packageFolder_->path()});
         const QStringList packages =
             QDir(packageFolder_->path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
         if (packages.size() == 1) {
@@ -293,12 +294,13 @@ protected:
     void SetUp() override {
         REQUIRE_TOOL("dpkg-deb", "dpkg");
         ASSERT_EQ(cpack_.exitCode, 0) << cpack_.output;
-        ASSERT_FALSE(package_.isEmpty()) << "no single .deb in " << packageFolder_->path().toStdString();
+        ASSERT_FALSE(package_.isEmpty())
+            << "no single .deb in " << packageFolder_->path().toStdString();
     }
 
     static QString field(const QString& name) {
-        const ProgramRun run = RunProgram(QStringLiteral("dpkg-deb"),
-                                   {QStringLiteral("--field"), package_, name});
+        const ProgramRun run =
+            RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package_, name});
         return QString::fromStdString(run.output).trimmed();
     }
     static QString unpacked(const QString& path) { return packageFolder_->file("root" + path); }
@@ -323,7 +325,7 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
         names << dependency.section(QLatin1Char(' '), 0, 0);
     }
     for (const char* needed : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
-                               "libstdc++6", "libc6", "fonts-liberation2"}) {
+                               "libstdc++6", "libc6", "fonts-liberation2", "fonts-dejavu-core"}) {
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed)))
             << needed << " missing from " << depends.join(", ").toStdString();
     }

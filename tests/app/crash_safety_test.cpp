@@ -1,0 +1,196 @@
+// The settings file survives a program killed while it saves, a full disk and
+// a read-only file: it always holds, key by key, an old value or a new one.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
+
+#include "app/settings.h"
+#include "platform/profile_file.h"
+#include "support/settings_generations.h"
+#include "support/temp_folder.h"
+
+namespace wavelon {
+namespace {
+
+using test::KeysOfGeneration;
+using test::TempFolder;
+using Snapshot = std::map<std::string, std::optional<std::string>>;
+
+const QString WriterPath = QStringLiteral(WAVELON_BIN_DIR "/settings_writer");
+constexpr int Kills = 250;
+
+// Each key the writer knows, as the file holds it now.
+Snapshot ReadSnapshot(const QString& path) {
+    const ProfileText text = ProfileFile(path, "Wavelon").read();
+    Snapshot snapshot;
+    for (const auto& [key, value] : KeysOfGeneration(0)) {
+        const auto stored = text.value(key);
+        snapshot[key] = stored ? std::optional<std::string>(*stored) : std::nullopt;
+    }
+    return snapshot;
+}
+
+// A whole file: the header, then one line per key the writer knows, each
+// ended. A file cut short ends without a line break or with a stray line.
+void ExpectWholeFile(const std::string& text) {
+    if (text == "<missing>") {
+        return;
+    }
+    ASSERT_TRUE(text.starts_with("[Wavelon]\n")) << text;
+    ASSERT_TRUE(text.ends_with('\n')) << text;
+    const Snapshot known = KeysOfGeneration(0);
+    size_t start = text.find('\n') + 1;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        const size_t equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        EXPECT_TRUE(known.contains(line.substr(0, equals))) << line;
+        start = end + 1;
+    }
+}
+
+// The generations the writer began, from its output.
+std::vector<int> GenerationsBegun(QProcess& writer) {
+    std::vector<int> begun;
+    for (const QByteArray& line : writer.readAllStandardOutput().split('\n')) {
+        bool number = false;
+        const int generation = line.toInt(&number);
+        if (number) {
+            begun.push_back(generation);
+        }
+    }
+    return begun;
+}
+
+bool WaitForReady(QProcess& writer) {
+    while (!writer.canReadLine()) {
+        if (!writer.waitForReadyRead(10000)) {
+            return false;
+        }
+    }
+    return writer.readLine().trimmed() == "ready";
+}
+
+TEST(CrashSafety, AKilledSaveLeavesEveryKeyOldOrNew) {
+    TempFolder folder;
+    const QString path = folder.file("Wavelon.ini");
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+
+    Snapshot before = ReadSnapshot(path);
+    int nextGeneration = 1;
+    int tornSaves = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        QProcess writer;
+        writer.start(WriterPath, {"loop", path, QString::number(nextGeneration)});
+        ASSERT_TRUE(writer.waitForStarted()) << WriterPath.toStdString();
+        ASSERT_TRUE(WaitForReady(writer));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ASSERT_EQ(::kill(static_cast<pid_t>(writer.processId()), SIGKILL), 0);
+        ASSERT_TRUE(writer.waitForFinished());
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
+
+        const std::vector<int> begun = GenerationsBegun(writer);
+        const int last = begun.empty() ? nextGeneration - 1 : begun.back();
+        std::map<int, Snapshot> written;
+        for (int generation = nextGeneration; generation <= last; ++generation) {
+            written[generation] = KeysOfGeneration(generation);
+        }
+
+        const std::string text = TempFolder::read(path);
+        SCOPED_TRACE("after kill " + std::to_string(kill + 1) + ":\n" + text);
+        ExpectWholeFile(text);
+        const Snapshot after = ReadSnapshot(path);
+        for (const auto& [key, value] : after) {
+            if (value == before[key]) {
+                continue;
+            }
+            const bool fromOneGeneration = std::ranges::any_of(
+                written, [&](const auto& generation) { return generation.second.at(key) == value; });
+            EXPECT_TRUE(fromOneGeneration) << key << "=" << value.value_or("(none)");
+        }
+        if (!written.empty() && after != written.rbegin()->second) {
+            ++tornSaves;
+        }
+
+        // And the program can start from it.
+        Settings settings;
+        PeopleList people;
+        LoadSettings(ProfileFile(path, "Wavelon"), settings, people, [] { return false; });
+        EXPECT_LE(people.Count, test::MostGenerationPeople);
+
+        before = after;
+        nextGeneration = last + 1;
+        if (testing::Test::HasFailure()) {
+            break;
+        }
+    }
+    std::cout << "[ figures  ] " << Kills << " kills survived, " << nextGeneration - 1
+              << " saves begun, " << tornSaves << " kills in the middle of a save\n";
+    // Without torn saves the kills proved nothing.
+    EXPECT_GT(tornSaves, 0);
+}
+
+// The old file of generation 5 (eight people), written in full.
+std::string WriteOldFile(const QString& path) {
+    ProfileFile file(path, "Wavelon");
+    Settings settings;
+    PeopleList people;
+    test::FillGeneration(5, settings, people);
+    EXPECT_TRUE(SaveSettings(file, test::EveryKey, settings, people));
+    return TempFolder::read(path);
+}
+
+QStringList FilesIn(const TempFolder& folder) {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+TEST(CrashSafety, AFullDiskLeavesTheOldFileIntact) {
+    TempFolder folder;
+    const QString path = folder.file("Wavelon.ini");
+    const std::string old = WriteOldFile(path);
+    ASSERT_GT(old.size(), 200u);
+
+    // No file may grow beyond 100 bytes: every new copy of the file fails.
+    QProcess writer;
+    writer.setChildProcessModifier([] {
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+    });
+    writer.start(WriterPath, {"once", path, "6"});
+    ASSERT_TRUE(writer.waitForFinished());
+    ASSERT_EQ(writer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(writer.exitCode(), 1) << "SaveSettings must report the failure";
+    EXPECT_EQ(TempFolder::read(path), old);
+    EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"}) << "no half-written copy is left";
+}
+
+TEST(CrashSafety, AReadOnlyFileLeavesTheOldFileIntact) {
+    TempFolder folder;
+    const QString path = folder.file("Wavelon.ini");
+    const std::string old = WriteOldFile(path);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    ProfileFile file(path, "Wavelon");
+    Settings settings;
+    PeopleList people;
+    LoadSettings(file, settings, people, [] { return false; });
+    test::FillGeneration(6, settings, people);
+    EXPECT_FALSE(SaveSettings(file, test::EveryKey, settings, people));
+    EXPECT_EQ(TempFolder::read(path), old);
+    EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
+}
+
+} // namespace
+} // namespace wavelon
