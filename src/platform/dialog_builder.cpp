@@ -359,6 +359,12 @@ QWidget* TemplateDialog::makeControl(const ControlTemplate& control) {
     if (control.kind == ControlKind::Icon) {
         place.setSize({32, 32}); // an icon sizes itself
     }
+    // Qt's check marks are wider than the boxes the templates were laid out
+    // for: let the text run on to the right rather than clip it.
+    if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton) {
+        const int room = toPixels(layout_.frame).width() - place.left();
+        place.setWidth(std::max(place.width(), std::min(widget->sizeHint().width(), room)));
+    }
     widget->setGeometry(place);
     return widget;
 }

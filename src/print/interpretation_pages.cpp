@@ -82,35 +82,53 @@ LogFont InterpretationFont(const PageMeasures& measures, bool bold) {
     return font;
 }
 
-int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
-                        const TextBlockStyle& style, bool draw) {
+int32_t BlockWidths::operator()(bool firstLine, std::string_view text) {
+    Widths& widths = widths_[firstLine ? 1 : 0];
+    if (const auto found = widths.find(text); found != widths.end()) {
+        return found->second;
+    }
+    select(firstLine);
+    const int32_t width = canvas_.GetTextExtent(text).cx;
+    widths.emplace(text, width);
+    return width;
+}
+
+void BlockWidths::select(bool firstLine) {
+    if (firstLine != boldSelected_) {
+        canvas_.SelectObject(firstLine ? style_.boldFont : style_.normalFont);
+        boldSelected_ = firstLine;
+    }
+}
+
+int32_t LayoutTextBlock(BlockWidths& widths, std::string_view text, const TextColumn& column,
+                        bool draw) {
     // The heading is measured in the bold it is drawn in, so that the height
     // measured is the height drawn.
-    bool boldSelected = false;
-    const auto selectFor = [&](bool firstLine) {
-        if (firstLine != boldSelected) {
-            canvas.SelectObject(firstLine ? style.boldFont : style.normalFont);
-            boldSelected = firstLine;
-        }
-    };
-    const BlockFrame frame{column.left, column.top,         column.right,
+    const TextBlockStyle& style = widths.style();
+    const BlockFrame frame{column.left,  column.top,         column.right,
                            style.indent, style.rightReserve, style.lineHeight};
-    const WrappedBlock block =
-        WrapTextBlock(text, frame, [&](bool firstLine, std::string_view part) {
-            selectFor(firstLine);
-            return canvas.GetTextExtent(part).cx;
+    const WrappedBlock block = WrapTextBlock(
+        text, frame, [&widths](bool firstLine, std::string_view part) {
+            return widths(firstLine, part);
         });
     if (draw) {
         for (size_t i = 0; i < block.lines.size(); ++i) {
             const WrappedLine& line = block.lines[i];
             if (line.end > line.begin) {
-                selectFor(i == 0);
-                canvas.TextOut(line.x, line.y, text.substr(line.begin, line.end - line.begin));
+                widths.select(i == 0);
+                widths.canvas().TextOut(line.x, line.y,
+                                        text.substr(line.begin, line.end - line.begin));
             }
         }
     }
-    selectFor(false);
+    widths.select(false);
     return block.height;
+}
+
+int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
+                        const TextBlockStyle& style, bool draw) {
+    BlockWidths widths(canvas, style);
+    return LayoutTextBlock(widths, text, column, draw);
 }
 
 void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObject earlierFont,
@@ -146,6 +164,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
     const PrintedDays& days = run.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
     TextFlow flow(run.measures, run.choice, text, titleHeight, style.lineHeight, run.TextColumns);
+    BlockWidths widths(canvas, style);
     std::string block;
     block.reserve(TextBlockRoom);
     bool yearShown = false;
@@ -156,7 +175,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
             AbortInterpretation(run, style, earlierFont, {}, SP_APPABORT);
             return false;
         }
-        const int32_t height = LayoutTextBlock(canvas, block, flow.column(), style, false);
+        const int32_t height = LayoutTextBlock(widths, block, flow.column(), false);
         if (height > flow.tallestBlock()) {
             AbortInterpretation(run, style, earlierFont, PageTooSmallMessage, SP_APPABORT);
             return false;
@@ -169,7 +188,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
             }
             SelectTextSettings(canvas, style.normalFont);
         }
-        flow.advance(LayoutTextBlock(canvas, block, flow.column(), style, true));
+        flow.advance(LayoutTextBlock(widths, block, flow.column(), true));
     }
     canvas.SelectObject(earlierFont);
     canvas.DeleteObject(style.normalFont);

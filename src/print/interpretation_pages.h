@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/calendar.h"
@@ -49,8 +51,36 @@ struct TextBlockStyle {
     int32_t rightReserve = 0; // its widest character
 };
 
+// Widths of texts in a block's two fonts, each text measured once: the
+// words of the interpretations repeat from block to block. The normal font
+// must be selected when it is made.
+class BlockWidths {
+public:
+    BlockWidths(Canvas& canvas, const TextBlockStyle& style) : canvas_(canvas), style_(style) {}
+
+    int32_t operator()(bool firstLine, std::string_view text);
+    // Selects the font of the first line, or of the others.
+    void select(bool firstLine);
+    Canvas& canvas() const { return canvas_; }
+    const TextBlockStyle& style() const { return style_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Widths = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
+
+    Canvas& canvas_;
+    const TextBlockStyle& style_;
+    bool boldSelected_ = false;
+    std::array<Widths, 2> widths_; // normal, bold
+};
+
 // Measures (draw false) or draws the block `text` at the column's next free
 // line; returns the height it takes. Leaves the normal font selected.
+int32_t LayoutTextBlock(BlockWidths& widths, std::string_view text, const TextColumn& column,
+                        bool draw);
 int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
                         const TextBlockStyle& style, bool draw);
 

@@ -1,5 +1,7 @@
 #include "print/text_wrap.h"
 
+#include <algorithm>
+
 namespace wavelon {
 
 namespace {
@@ -26,19 +28,30 @@ size_t NextCharacter(std::string_view text, size_t at) {
 }
 
 // Where the line from `start` breaks: at the last blank, line end or the end
-// of the text up to which it still fits; npos when not even its first word fits.
-size_t FindBreak(std::string_view text, size_t start, int32_t room, bool firstLine,
-                 const TextMeasure& measure) {
+// of the text up to which it still fits; npos when not even its first word
+// fits. Widths are summed from the pieces between blanks, which repeat and
+// cost little to measure; near the room's edge, where kerning and rounding
+// could tip the balance, the line is measured whole.
+size_t FindBreak(std::string_view text, size_t start, int32_t room, int32_t tolerance,
+                 bool firstLine, const TextMeasure& measure) {
     size_t found = std::string_view::npos;
+    int32_t width = 0; // up to `found`
+    size_t previous = start;
     for (size_t at = start;; ++at) {
         const bool atEnd = at >= text.size();
         if (!atEnd && !IsBreak(text[at])) {
             continue;
         }
-        if (measure(firstLine, text.substr(start, at - start)) > room) {
+        int32_t estimate = width + measure(firstLine, text.substr(previous, at - previous));
+        if (estimate > room - tolerance && estimate <= room + tolerance) {
+            estimate = measure(firstLine, text.substr(start, at - start));
+        }
+        if (estimate > room) {
             return found;
         }
         found = at;
+        width = estimate;
+        previous = at;
         if (atEnd || EndsLine(text[at])) {
             return found;
         }
@@ -68,10 +81,12 @@ WrappedBlock WrapTextBlock(std::string_view text, const BlockFrame& frame,
     int32_t x = frame.left + frame.indent;
     int32_t y = frame.top;
     int32_t room = frame.right - frame.left - frame.indent - frame.rightReserve;
+    // Far beyond what sums of rounded widths can stray from the whole.
+    const int32_t tolerance = std::max(1, frame.lineHeight / 2);
     size_t start = 0;
     bool firstLine = true;
     while (true) {
-        size_t end = FindBreak(text, start, room, firstLine, measure);
+        size_t end = FindBreak(text, start, room, tolerance, firstLine, measure);
         if (end == std::string_view::npos) {
             const bool atBreak = start >= text.size() || IsBreak(text[start]);
             end = atBreak ? start : CutWord(text, start, room, firstLine, measure);

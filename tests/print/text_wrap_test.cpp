@@ -96,10 +96,45 @@ TEST(WrapTextBlock, MeasuresOnlyTheFirstLineInItsOwnFont) {
             measured.emplace_back(firstLine, std::string(part));
             return Width(firstLine, part);
         });
-    EXPECT_EQ(LinesOf(text, block),
-              (std::vector<std::string>{"Mon 3", "January", "", "x"}));
+    EXPECT_EQ(LinesOf(text, block), (std::vector<std::string>{"Mon 3", "January", "", "x"}));
+    EXPECT_EQ(block.lines[1].x, 125);
+    bool firstLineMeasured = false;
     for (const auto& [firstLine, part] : measured) {
-        EXPECT_EQ(firstLine, part == "Mon" || part == "Mon 3" || part == "Mon 3 January") << part;
+        if (firstLine) {
+            firstLineMeasured = true;
+            EXPECT_NE(std::string_view("Mon 3 January").find(part), std::string_view::npos) << part;
+        } else {
+            EXPECT_EQ(part.find("Mon"), std::string::npos) << part;
+        }
+    }
+    EXPECT_TRUE(firstLineMeasured);
+}
+
+TEST(WrapTextBlock, AtTheRoomsEdgeTheLineIsMeasuredWhole) {
+    // A "y" before a blank kerns 4 closer: pieces measured apart add up to
+    // more than the line they make.
+    const auto kerned = [](bool, std::string_view part) {
+        int32_t width = Width(false, part);
+        for (size_t at = part.find("y "); at != std::string_view::npos;
+             at = part.find("y ", at + 1)) {
+            width -= 4;
+        }
+        return width;
+    };
+    const std::string_view text = "H\r\n\r\nyyy yyy yyy";
+    struct Case {
+        int32_t laterRoom;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {102, {"yyy yyy yyy"}},    // 110 by the pieces, 102 whole
+        {101, {"yyy yyy", "yyy"}}, // 66 whole
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines =
+            LinesOf(text, WrapTextBlock(text, FrameWithRoom(c.laterRoom + 20), kerned));
+        lines.erase(lines.begin(), lines.begin() + 2);
+        EXPECT_EQ(lines, c.lines) << c.laterRoom;
     }
 }
 

@@ -20,17 +20,9 @@
 namespace wavelon {
 namespace {
 
-#ifndef WAVELON_CMAKE_COMMAND
-#define WAVELON_CMAKE_COMMAND "cmake"
-#endif
-#ifndef WAVELON_CPACK_COMMAND
-#define WAVELON_CPACK_COMMAND "cpack"
-#endif
-
 const QString BuildDir = QStringLiteral(WAVELON_BUILD_DIR);
 const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
 const QString AppId = QStringLiteral(WAVELON_APP_ID);
-const QString BuiltHelpFile = BuildDir + QStringLiteral("/bin/wavelon.hlp");
 const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
 const QString IconSource =
     SourceDir + QStringLiteral("/packaging/") + AppId + QStringLiteral(".svg");

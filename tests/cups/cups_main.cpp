@@ -1,0 +1,62 @@
+// The main of the printing tests: a private CUPS scheduler is started and
+// this process pointed at it before Qt first asks for printers, so that the
+// machine's own printers and scheduler are never involved.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "cups/test_spooler.h"
+#include "support/private_cups.h"
+
+namespace wavelon::test {
+
+namespace {
+
+TestSpooler spooler;
+
+void StartSpooler(PrivateCups& cups) {
+    if (const std::optional<QString> reason = PrivateCups::unavailableReason()) {
+        spooler.unavailable = *reason;
+        return;
+    }
+    if (QString failure = cups.start(); !failure.isEmpty()) {
+        spooler.failure = QStringLiteral("the private CUPS scheduler did not start: ") + failure;
+        return;
+    }
+    spooler.queue = QStringLiteral("Wavelon_PDF");
+    spooler.outputFile = cups.folder() + QStringLiteral("/spooled.pdf");
+    if (QString failure = cups.addPdfFileQueue(spooler.queue, spooler.outputFile);
+        !failure.isEmpty()) {
+        spooler.failure = failure + QLatin1Char('\n') + cups.logTail();
+        return;
+    }
+    cups.useInThisProcess();
+    spooler.cups = &cups;
+}
+
+} // namespace
+
+const TestSpooler& Spooler() {
+    return spooler;
+}
+
+} // namespace wavelon::test
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    wavelon::test::PrivateCups cups;
+    // Listing the tests prints nothing, so it needs no scheduler.
+    if (!GTEST_FLAG_GET(list_tests)) {
+        wavelon::test::StartSpooler(cups);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Wavelon"));
+        result = RUN_ALL_TESTS();
+    }
+    cups.stop();
+    return result;
+}
