@@ -11,6 +11,8 @@
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
+    // So that task bars match the window to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.Wavelon"));
 
     wavelon::SystemClock clock;
     wavelon::QtAlerts alerts;

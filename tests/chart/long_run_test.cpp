@@ -6,6 +6,17 @@
 // WAVELON_LONG_RUN_STEPS (default 100000) and WAVELON_LONG_RUN_DIALOGS
 // (default 1000 openings of each dialog) scale the run down where it is
 // slower, as in the sanitizer build.
+
+// Under AddressSanitizer malloc is its own: ask it what is in use. Its
+// quarantine holds freed memory back, so the resident set says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define WAVELON_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WAVELON_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDialog>
@@ -32,12 +43,17 @@ namespace {
 
 using test::AppFixture;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool AddressSanitizer = __has_feature(address_sanitizer);
+#ifdef WAVELON_ADDRESS_SANITIZER
+// From the sanitizer runtime; GCC installs no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+constexpr bool ResidentSetCounts = false;
+size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
 #else
-constexpr bool AddressSanitizer = false;
+constexpr bool ResidentSetCounts = true;
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 #endif
 
 constexpr DayNumber Birth = 727364;
@@ -58,9 +74,8 @@ struct MemoryUse {
 };
 
 MemoryUse MeasureMemory() {
-    const struct mallinfo2 info = mallinfo2();
     MemoryUse use;
-    use.heap = info.uordblks + info.hblkhd;
+    use.heap = HeapInUse();
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (statm.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> fields = statm.readAll().split(' ');
@@ -236,13 +251,11 @@ TEST_F(LongRunTest, NavigationAndDialogsRunLongWithoutGrowing) {
     std::cout << Figures(std::to_string(steps) + " steps", start, afterSteps) << "\n"
               << Figures(std::to_string(openings) + " openings of each dialog", afterSteps, end)
               << "\n";
-    if (AddressSanitizer) {
-        // Its quarantine holds freed memory back; LeakSanitizer checks at exit.
-        return;
-    }
     EXPECT_LE(afterSteps.heap, start.heap + GrowthBound);
     EXPECT_LE(end.heap, afterSteps.heap + GrowthBound);
-    EXPECT_LE(end.resident, start.resident + 2 * GrowthBound);
+    if (ResidentSetCounts) {
+        EXPECT_LE(end.resident, start.resident + 2 * GrowthBound);
+    }
 }
 
 } // namespace
