@@ -15,9 +15,15 @@ ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 wavelon_build build-sanitize -DWAVELON_SANITIZE=ON -DWAVELON_BUILD_BENCHMARKS=OFF
+# The long-run test takes fewer steps and dialog openings here, where every
+# step is several times slower.
+WAVELON_LONG_RUN_STEPS=30000 WAVELON_LONG_RUN_DIALOGS=300 \
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== Fuzz the readers of files and typed numbers"
+fuzz/run.sh
 
 echo "All tests passed."

@@ -1,20 +1,6 @@
 // What a whole print job costs: a 90-day chart with its interpretation on a
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
 // for scale, the same text and lines written with bare QPainter calls.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QFile>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-#include <QTemporaryDir>
-#include <QTransform>
-#include <algorithm>
-#include <memory>
-#include <optional>
-#include <utility>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "interp/message_source.h"
@@ -26,6 +12,19 @@
 #include "platform/spool_canvas.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -217,19 +216,17 @@ public:
     CanvasObject CreateSolidBrush(ColorRef colour) override {
         return objects_.addBrush(BrushSpec{false, colour});
     }
-    CanvasObject CreateFontIndirect(const LogFont& font) override {
-        return objects_.addFont(font);
-    }
+    CanvasObject CreateFontIndirect(const LogFont& font) override { return objects_.addFont(font); }
     CanvasObject SelectObject(CanvasObject object) override {
         const CanvasObject previous = objects_.select(object);
         if (object.kind == ObjectKind::Pen) {
             const PenSpec& pen = objects_.selectedPen();
             painter_.setPen(QColor(RedOf(pen.Colour), GreenOf(pen.Colour), BlueOf(pen.Colour)));
         } else if (object.kind == ObjectKind::Font) {
-            const LogFont& spec = objects_.selectedFont();
-            QFont font(QString::fromStdString(spec.lfFaceName));
-            font.setPixelSize(std::max(1, spec.lfHeight));
-            font.setBold(spec.lfWeight >= FW_BOLD);
+            const LogFont& requested = objects_.selectedFont();
+            QFont font(QString::fromStdString(requested.lfFaceName));
+            font.setPixelSize(std::max(1, requested.lfHeight));
+            font.setBold(requested.lfWeight >= FW_BOLD);
             painter_.setFont(font);
         }
         return previous;

@@ -2,14 +2,13 @@
 // standard library reads its first eight characters, and the fields name a
 // day exactly when they name a real date from 1800 to 2800, which is then the
 // day given.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <charconv>
-#include <string>
-
 #include "dialogs/view_choices.h"
 #include "fuzz_support.h"
 #include "model/clock.h"
+
+#include <charconv>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
 
 namespace {
 
@@ -54,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t month = ReadFieldNumber(monthField);
     const int32_t typedYear = ReadFieldNumber(yearField);
     Require(day == ExpectedFieldNumber(dayField), "a field reads as its first eight characters");
-    Require(month == ExpectedFieldNumber(monthField), "a field reads as its first eight characters");
+    Require(month == ExpectedFieldNumber(monthField),
+            "a field reads as its first eight characters");
     Require(typedYear == ExpectedFieldNumber(yearField),
             "a field reads as its first eight characters");
 

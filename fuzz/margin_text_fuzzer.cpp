@@ -2,13 +2,12 @@
 // margin in range reads back from its own text to two decimals, switching
 // units loses at most the last place, and reading four edited sides stops at
 // the first bad one.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <string>
-
 #include "app/settings.h"
 #include "fuzz_support.h"
 #include "print/margins.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
 
 namespace {
 

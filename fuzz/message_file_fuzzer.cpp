@@ -2,13 +2,13 @@
 // every combination of states never reads beyond what the index, the file and
 // the room allow, and a message read into less room is the start of the same
 // message read whole.
-#include <string>
-
 #include "fuzz_support.h"
 #include "interp/message_codec.h"
 #include "interp/message_file.h"
 #include "model/utf8.h"
 #include "platform/alerts.h"
+
+#include <string>
 
 namespace {
 

@@ -2,15 +2,14 @@
 // a build either fails with its problems or makes a file whose listing builds
 // the same file again, and a message file that lists without problems lists
 // the same once rebuilt from its listing.
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "fuzz_support.h"
 #include "interp/message_codec.h"
 #include "interp/message_source.h"
+
+#include <algorithm>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <vector>
 
 namespace {
 

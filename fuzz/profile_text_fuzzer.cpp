@@ -1,15 +1,14 @@
 // Any bytes as an initialisation file: every read agrees with the strict
 // number reader, writing the text out and reading it again changes nothing,
 // and setting or removing one key changes that key only.
-#include <fuzzer/FuzzedDataProvider.h>
+#include "fuzz_support.h"
+#include "platform/profile_text.h"
 
 #include <algorithm>
 #include <array>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 #include <vector>
-
-#include "fuzz_support.h"
-#include "platform/profile_text.h"
 
 namespace {
 
@@ -73,8 +72,9 @@ Names NamesIn(std::string_view bytes) {
     return names;
 }
 
-void RequireSameReads(const ProfileText& a, const ProfileText& b, const std::vector<std::string>& keys,
-                      std::string_view except, const char* promise) {
+void RequireSameReads(const ProfileText& a, const ProfileText& b,
+                      const std::vector<std::string>& keys, std::string_view except,
+                      const char* promise) {
     for (const std::string& key : keys) {
         if (!SameName(key, except)) {
             Require(a.value(key) == b.value(key), promise);
@@ -157,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RequireSameReads(changed, changedReread, names.keys, {}, "a changed text reads back the same");
     Require(changedReread.value(key) == changed.value(key), "the set key survives writing");
     for (const std::string& section : names.sections) {
-        RequireSameReads(ProfileText(written, section), ProfileText(changedBytes, section), names.keys,
-                         {}, "other sections are untouched");
+        RequireSameReads(ProfileText(written, section), ProfileText(changedBytes, section),
+                         names.keys, {}, "other sections are untouched");
     }
 
     ProfileText again = changed;

@@ -34,15 +34,18 @@ logs=$build/fuzz-logs
 mkdir -p "$findings" "$logs"
 
 echo "== Every target over its corpus"
+failed=0
 for target in "${targets[@]}"; do
   inputs=("$root/fuzz/corpus/$target"/*)
-  if ! "$build/bin/${target}_fuzzer" "${inputs[@]}" >"$logs/$target-corpus.log" 2>&1; then
-    tail -n 40 "$logs/$target-corpus.log"
-    echo "fuzz/run.sh: $target fails on its corpus" >&2
-    exit 1
+  if "$build/bin/${target}_fuzzer" "${inputs[@]}" >"$logs/$target-corpus.log" 2>&1; then
+    echo "$target: ${#inputs[@]} inputs pass"
+  else
+    failed=1
+    grep -E '^Running:|Broken promise|ERROR|SUMMARY' "$logs/$target-corpus.log" | tail -n 40
+    echo "fuzz/run.sh: $target fails on its corpus (log: $logs/$target-corpus.log)" >&2
   fi
-  echo "$target: ${#inputs[@]} inputs pass"
 done
+[ "$failed" -eq 0 ] || exit 1
 
 [ "$seconds" -gt 0 ] || exit 0
 

@@ -1,12 +1,12 @@
 // Any bytes as the settings file: what LoadSettings makes of them keeps every
 // limit the program relies on, and saving it all and loading again gives the
 // same settings and people.
-#include <string>
-
 #include "app/settings.h"
 #include "fuzz_support.h"
 #include "model/utf8.h"
 #include "platform/profile_file.h"
+
+#include <string>
 
 namespace {
 
@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // from what was loaded; the rest of the file stays as it was.
     const QString copy = fuzz::WriteScratchFile("saved.ini", bytes);
     ProfileFile copyFile(copy, "Wavelon");
-    const uint16_t mask = EverythingButMargins |
-                          (loaded.settings.CustomMargins ? SaveMargins : RemoveMargins);
+    const uint16_t mask =
+        EverythingButMargins | (loaded.settings.CustomMargins ? SaveMargins : RemoveMargins);
     Require(SaveSettings(copyFile, mask, loaded.settings, loaded.people),
             "saving into a writable folder succeeds");
     const Loaded reloaded = Load(copy, !monochrome);

@@ -11,10 +11,12 @@ WAVELON_PACKAGES=(
 
 # What only the tests need: a real print spooler with a PDF printer, and the
 # tools that read the PDFs it writes; the validators of the desktop entry and
-# the AppStream metadata, and what builds and reads the Debian package.
+# the AppStream metadata, and what builds and reads the Debian package; clang
+# with libFuzzer for the fuzz targets.
 WAVELON_TEST_PACKAGES=(
   cups cups-client printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 wavelon_install_packages() {

@@ -39,8 +39,6 @@ DayNumber TodayOf(const Clock& clock) {
     return DayNumberOf(today.year, today.month, today.day);
 }
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The scroll bar's actions as the scroll codes navigation understands.
 // The thumb's moves while it is held arrive as sliderMoved; a SliderMove
 // action comes when it is let go.
@@ -155,7 +153,7 @@ void ChartWindow::showViewPosition() {
 
 void ChartWindow::apply(const NavigationEffects& effects) {
     if (effects.caption) {
-        setWindowTitle(Utf8(*effects.caption));
+        setWindowTitle(QString::fromUtf8(*effects.caption));
     }
     if (effects.scrollPosition) {
         scrollPosition_ = *effects.scrollPosition;

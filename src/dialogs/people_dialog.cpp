@@ -28,10 +28,6 @@ constexpr qsizetype NumberFieldLength = 8;
 // The last day number that DateOf turns back into a date.
 constexpr DayNumber LastConvertibleDay = 5368526;
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -69,7 +65,7 @@ PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void(
     SimpleComboBox* combo = names();
     WorkingList = app_.people;
     for (int16_t i = 0; i < WorkingList.Count; ++i) {
-        combo->addItem(Utf8(WorkingList.People[i].Name));
+        combo->addItem(QString::fromUtf8(WorkingList.People[i].Name));
     }
     combo->setMaxCharacters(MaxNameLength);
     if (WorkingList.Count > 0) {
@@ -162,7 +158,7 @@ bool PeopleDialog::AddPerson() {
     }
     const PersonRecord person{typedName(), day};
     const int16_t index = AppendPerson(WorkingList, person);
-    combo->insertItem(index, Utf8(person.Name));
+    combo->insertItem(index, QString::fromUtf8(person.Name));
     combo->setCurrentIndex(index);
     combo->setFocus(Qt::OtherFocusReason);
     NameEdited = DateEdited = false;
@@ -178,7 +174,7 @@ bool PeopleDialog::CommitEdits(bool checkDate) {
             selected.Name = typedName();
             SimpleComboBox* combo = names();
             combo->removeItem(WorkingList.Selected);
-            combo->insertItem(WorkingList.Selected, Utf8(selected.Name));
+            combo->insertItem(WorkingList.Selected, QString::fromUtf8(selected.Name));
             combo->setCurrentIndex(WorkingList.Selected);
             ListChanged = true;
         } else {

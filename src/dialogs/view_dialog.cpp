@@ -31,10 +31,6 @@ constexpr int TodayBox = 125;
 constexpr int16_t CyclesWithIntuitional = 4;
 constexpr int16_t CyclesWithoutIntuitional = 3;
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The scroll bar's actions as the scroll codes of the period.
 std::optional<ScrollCode> ScrollCodeOfAction(int action, bool thumbHeld) {
     switch (action) {
@@ -156,7 +152,7 @@ void ViewDialog::scrollPeriod(ScrollCode code, int32_t thumbPosition) {
 }
 
 void ViewDialog::showPeriod() {
-    setItemText(PeriodLabelText, FromUtf8(PeriodLabel(workingDays_)));
+    setItemText(PeriodLabelText, QString::fromUtf8(PeriodLabel(workingDays_)));
 }
 
 void ViewDialog::onTodayClicked() {
@@ -185,14 +181,14 @@ std::optional<DayNumber> ViewDialog::readGoToDate() {
     const auto field = [this](int id) { return itemText(id).left(8).toStdString(); };
     const auto day = GoToDay(field(DayField), field(MonthField), field(YearField), app_.clock());
     if (!day) {
-        refuseDate(FromUtf8(DateErrorText));
+        refuseDate(QString::fromUtf8(DateErrorText));
     }
     return day;
 }
 
 void ViewDialog::refuseDate(const QString& text) {
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, text, FromUtf8(DateErrorCaption), AlertIcon::Hand);
+    app_.alerts().messageBox(this, text, QString::fromUtf8(DateErrorCaption), AlertIcon::Hand);
 }
 
 ViewChoices ViewDialog::choices() const {
@@ -214,7 +210,7 @@ void ViewDialog::accept() {
             return;
         }
         if (*date < view.BirthDay) {
-            refuseDate(FromUtf8(BeforeBirthText(view.PersonName)));
+            refuseDate(QString::fromUtf8(BeforeBirthText(view.PersonName)));
             return;
         }
     }

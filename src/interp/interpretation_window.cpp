@@ -104,10 +104,9 @@ void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
         app.currentInterpretation = window;
         window->show();
     }
-    window->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    window->setText(QString::fromUtf8(text));
     const std::string& name = owner->viewState().PersonName;
-    window->setWindowTitle(QStringLiteral("Wavelon: ") +
-                           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    window->setWindowTitle(QStringLiteral("Wavelon: ") + QString::fromUtf8(name));
 }
 
 void CloseInterpretation(Application& app) {

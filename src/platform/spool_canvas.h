@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QImage>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "platform/canvas.h"
 
 namespace wavelon {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/dialog_builder.h"
+
 #include <cstdint>
 #include <functional>
-
-#include "platform/dialog_builder.h"
 
 namespace wavelon {
 

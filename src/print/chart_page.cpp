@@ -1,11 +1,11 @@
 #include "print/chart_page.h"
 
-#include <algorithm>
-
 #include "app/application.h"
 #include "chart/chart_painter.h"
 #include "chart/cycle_pens.h"
 #include "print/print_job.h"
+
+#include <algorithm>
 
 namespace wavelon {
 
@@ -99,8 +99,8 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     canvas.SetTextColor(Black);
 
     const int32_t legendHeight = fonts.height(PageFontSlot::Legend);
-    const ChartPageGeometry geometry = LayOutChartPage(measures, content.choice, chart,
-                                                       legendHeight, content.days.DaysInView);
+    const ChartPageGeometry geometry =
+        LayOutChartPage(measures, content.choice, chart, legendHeight, content.days.DaysInView);
     const CanvasRect& area = geometry.Area;
     if (geometry.GreyStrip) {
         canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(LTGRAY_BRUSH));
@@ -174,8 +174,8 @@ void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choi
                    int16_t pageNumber, std::string_view title) {
     const int32_t footerHeight = FooterHeight(measures);
     const int32_t titleHeight = TitleHeight(measures, choice);
-    const CanvasObject footerFont = canvas.CreateFontIndirect(
-        PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
+    const CanvasObject footerFont =
+        canvas.CreateFontIndirect(PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
     const CanvasObject titleFont = canvas.CreateFontIndirect(
         PageFont(FontSize{titleHeight, FontWidthFor(titleHeight, measures)}));
     canvas.SetTextAlign(TA_CENTER);
@@ -184,8 +184,8 @@ void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choi
     const int32_t titleWidth = canvas.GetTextExtent(title).cx;
     canvas.SelectObject(footerFont);
     const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
-    const PageFrame frame = LayOutPageFrame(measures, choice, pageNumber, titleHeight, titleWidth,
-                                            footerWidth);
+    const PageFrame frame =
+        LayOutPageFrame(measures, choice, pageNumber, titleHeight, titleWidth, footerWidth);
 
     canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
     canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));

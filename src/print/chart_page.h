@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string_view>
-
 #include "model/cycles.h"
 #include "platform/canvas.h"
 #include "print/page_layout.h"
 #include "print/print_run.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace wavelon {
 

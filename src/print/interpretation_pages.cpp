@@ -107,8 +107,8 @@ int32_t LayoutTextBlock(BlockWidths& widths, std::string_view text, const TextCo
     const TextBlockStyle& style = widths.style();
     const BlockFrame frame{column.left,  column.top,         column.right,
                            style.indent, style.rightReserve, style.lineHeight};
-    const WrappedBlock block = WrapTextBlock(
-        text, frame, [&widths](bool firstLine, std::string_view part) {
+    const WrappedBlock block =
+        WrapTextBlock(text, frame, [&widths](bool firstLine, std::string_view part) {
             return widths(firstLine, part);
         });
     if (draw) {
@@ -142,10 +142,10 @@ void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObjec
     FinishPrintJob(run, code);
     if (!message.empty()) {
         app.alerts().beep(AlertIcon::Exclamation);
-        app.alerts().messageBox(app.MainWindow(),
-                                QString::fromUtf8(message.data(),
-                                                  static_cast<qsizetype>(message.size())),
-                                QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+        app.alerts().messageBox(
+            app.MainWindow(),
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+            QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
     }
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
-#include <array>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
-
 #include "model/calendar.h"
 #include "model/cycles.h"
 #include "platform/canvas.h"
 #include "print/page_layout.h"
 #include "print/print_run.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace wavelon {
 
@@ -67,7 +67,9 @@ public:
 private:
     struct Hash {
         using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
     };
     using Widths = std::unordered_map<std::string, int32_t, Hash, std::equal_to<>>;
 

@@ -93,9 +93,9 @@ JobLayout LayOutJob(const PageMeasures& measures, PageChoice choice) {
 PageFrame LayOutPageFrame(const PageMeasures& measures, PageChoice choice, int16_t pageNumber,
                           int32_t titleHeight, int32_t titleWidth, int32_t footerWidth) {
     PageFrame frame;
-    frame.TitleCentred =
-        pageNumber > 1 || (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
-        choice.Content == PrintInterpretationOnly;
+    frame.TitleCentred = pageNumber > 1 ||
+                         (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
+                         choice.Content == PrintInterpretationOnly;
     const int32_t offset = frame.TitleCentred ? titleHeight / 2 : 0;
     const int32_t left = measures.marginLeft();
     const int32_t top = measures.marginTop();
@@ -248,8 +248,8 @@ TextColumn TextFlow::nextPageColumn() const {
     next.left = measures_.marginLeft();
     next.top = measures_.marginTop() + titleHeight_ + lineHeight_ / 2;
     // Clear of the footer band, as on the first page.
-    next.bottom = measures_.VertRes - measures_.marginBottom() - FooterHeight(measures_) -
-                  lineHeight_ / 2;
+    next.bottom =
+        measures_.VertRes - measures_.marginBottom() - FooterHeight(measures_) - lineHeight_ / 2;
     next.right = columns_ == 2 ? firstColumnRight() : measures_.HorzRes - measures_.marginRight();
     next.number = 1;
     return next;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
-
-#include "platform/canvas.h"
 
 namespace wavelon {
 

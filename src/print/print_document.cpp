@@ -1,12 +1,12 @@
 #include "print/print_document.h"
 
-#include <QPrinter>
-#include <QtMath>
-
 #include "platform/alerts.h"
 #include "platform/qt_canvas.h"
 #include "platform/spool_canvas.h"
 #include "print/printer_system.h"
+
+#include <QPrinter>
+#include <QtMath>
 
 namespace wavelon {
 
@@ -105,7 +105,8 @@ int16_t SpooledPrinterDocument::AbortDoc() {
 
 int16_t SpooledPrinterDocument::fail(const QString& text) {
     alerts_.beep(AlertIcon::Exclamation);
-    alerts_.messageBox(owner_, text, QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+    alerts_.messageBox(owner_, text, QString::fromUtf8(PrintFailureCaption),
+                       AlertIcon::Exclamation);
     return ReportedFailure(SP_ERROR);
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/canvas.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-#include "platform/canvas.h"
 
 class QWidget;
 

@@ -1,7 +1,5 @@
 #include "print/print_job.h"
 
-#include <QCoreApplication>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "platform/alerts.h"
@@ -9,6 +7,8 @@
 #include "print/chart_page.h"
 #include "print/interpretation_pages.h"
 #include "print/printer_device.h"
+
+#include <QCoreApplication>
 
 namespace wavelon {
 
@@ -103,8 +103,8 @@ bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& set
     run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
     run.useColour = app.printOptions.UseColour;
     run.title = PageTitle(app);
-    run.days = PrintedDays{view.FirstDay, view.BirthDay, app.settings.DaysInView,
-                           app.settings.NumCycles};
+    run.days =
+        PrintedDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
     run.Aborted = false;
 
     int16_t result = run.document->SetAbortProc([&run] { return PrintAbortProc(run); });

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "interp/message_file.h"
+#include "print/print_document.h"
+#include "print/print_run.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
-
-#include "interp/message_file.h"
-#include "print/print_document.h"
-#include "print/print_run.h"
 
 namespace wavelon {
 

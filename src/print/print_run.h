@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QPointer>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "interp/message_file.h"
 #include "model/calendar.h"
 #include "print/abort_dialog.h"
 #include "print/page_layout.h"
 #include "print/print_document.h"
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace wavelon {
 
@@ -45,7 +45,7 @@ struct PrintRun {
 
     int16_t PageNumber = 1; // the page being drawn
     int16_t TextColumns = 1;
-    bool Aborted = false; // the user asked to cancel
+    bool Aborted = false;                 // the user asked to cancel
     QPointer<AbortDialog> ProgressDialog; // owned by the main window as well
 
     Canvas& canvas() { return document->canvas(); }

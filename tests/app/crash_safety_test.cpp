@@ -1,5 +1,10 @@
 // The settings file survives a program killed while it saves, a full disk and
 // a read-only file: it always holds, key by key, an old value or a new one.
+#include "app/settings.h"
+#include "platform/profile_file.h"
+#include "support/settings_generations.h"
+#include "support/temp_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,11 +15,6 @@
 #include <random>
 #include <sys/resource.h>
 #include <thread>
-
-#include "app/settings.h"
-#include "platform/profile_file.h"
-#include "support/settings_generations.h"
-#include "support/temp_folder.h"
 
 namespace wavelon {
 namespace {
@@ -115,8 +115,10 @@ TEST(CrashSafety, AKilledSaveLeavesEveryKeyOldOrNew) {
             if (value == before[key]) {
                 continue;
             }
-            const bool fromOneGeneration = std::ranges::any_of(
-                written, [&](const auto& generation) { return generation.second.at(key) == value; });
+            const bool fromOneGeneration =
+                std::ranges::any_of(written, [&](const auto& generation) {
+                    return generation.second.at(key) == value;
+                });
             EXPECT_TRUE(fromOneGeneration) << key << "=" << value.value_or("(none)");
         }
         if (!written.empty() && after != written.rbegin()->second) {

@@ -17,6 +17,12 @@
 #endif
 #endif
 
+#include "chart/chart_window.h"
+#include "chart/toolbar.h"
+#include "interp/interpretation_window.h"
+#include "support/app_fixture.h"
+#include "support/combination_messages.h"
+
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDialog>
@@ -32,12 +38,6 @@
 #include <random>
 #include <unistd.h>
 
-#include "chart/chart_window.h"
-#include "chart/toolbar.h"
-#include "interp/interpretation_window.h"
-#include "support/app_fixture.h"
-#include "support/combination_messages.h"
-
 namespace wavelon {
 namespace {
 
@@ -47,7 +47,9 @@ using test::AppFixture;
 // From the sanitizer runtime; GCC installs no header that declares it.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 constexpr bool ResidentSetCounts = false;
-size_t HeapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+size_t HeapInUse() {
+    return __sanitizer_get_current_allocated_bytes();
+}
 #else
 constexpr bool ResidentSetCounts = true;
 size_t HeapInUse() {
@@ -141,8 +143,9 @@ protected:
     void expectInterpretationOfSelectedDay() const {
         ASSERT_NE(interpretation(), nullptr);
         const DayNumber day = view().SelectedDay;
-        const std::string expected = InterpretationHeading(day) +
-                                     test::CombinationMessage(AttributeIndexOf(CycleStates(day, Birth)));
+        const std::string expected =
+            InterpretationHeading(day) +
+            test::CombinationMessage(AttributeIndexOf(CycleStates(day, Birth)));
         EXPECT_EQ(interpretation()->edit()->toPlainText().replace("\n", "\r\n").toStdString(),
                   expected);
     }
@@ -150,16 +153,19 @@ protected:
     // One step as a user makes it: a key, the scroll bar, a click, a double
     // click or the wheel.
     void step(std::mt19937& random) {
-        static constexpr Qt::Key Keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
-                                           Qt::Key_Down,   Qt::Key_PageUp,   Qt::Key_PageDown,
-                                           Qt::Key_Home,   Qt::Key_End};
+        static constexpr Qt::Key Keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                           Qt::Key_Home, Qt::Key_End};
         static constexpr QAbstractSlider::SliderAction Actions[] = {
             QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
             QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
             QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
         QWidget* area = window().chartArea();
-        const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-        const QPoint inChart(pick(area->width()), ButtonHeight + pick(area->height() - ButtonHeight));
+        const auto pick = [&](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
+        const QPoint inChart(pick(area->width()),
+                             ButtonHeight + pick(area->height() - ButtonHeight));
         switch (pick(10)) {
         case 0:
         case 1:

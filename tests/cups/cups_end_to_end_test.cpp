@@ -1,16 +1,25 @@
-// Prints through a real CUPS scheduler into PDF and reads the pages back.
+// Prints through a real CUPS scheduler into PDF files and reads the pages
+// back with poppler's pdfinfo and pdftotext.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "cups/test_spooler.h"
+#include "interp/message_file.h"
 #include "model/calendar.h"
 #include "model/clock.h"
+#include "model/cycles.h"
 #include "print/page_layout.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
@@ -29,15 +38,229 @@ using test::Spooler;
 using test::TempFolder;
 
 constexpr auto JobTimeout = std::chrono::seconds(90);
+constexpr int ToolTimeoutMs = 60000;
 
-QString RunTool(const QString& program, const QStringList& arguments) {
+// Mira Sample, born 17 May 1990, seen on 20 December 2026: the chart shows the
+// 31 days from Sunday 13 December 2026 to Tuesday 12 January 2027, which fall
+// into these runs of days with the same cycle states.
+const QString Title = QStringLiteral("Wavelon biorhythms for Mira Sample");
+const QString Footer = QStringLiteral("Wavelon V1.1");
+const QDate FirstShown(2026, 12, 13);
+constexpr int DaysShown = 31;
+
+struct ExpectedRun {
+    const char* heading;
+    QDate first;
+};
+
+const std::vector<ExpectedRun> Runs = {
+    {"Sun 13 - Wed 16 December 2026", {2026, 12, 13}},
+    {"Thu 17 December", {2026, 12, 17}},
+    {"Fri 18 December", {2026, 12, 18}},
+    {"Sat 19 December", {2026, 12, 19}},
+    {"Sun 20 - Wed 23 December", {2026, 12, 20}},
+    {"Thu 24 December", {2026, 12, 24}},
+    {"Fri 25 - Sun 27 December", {2026, 12, 25}},
+    {"Mon 28 December", {2026, 12, 28}},
+    {"Tue 29 December", {2026, 12, 29}},
+    {"Wed 30 December", {2026, 12, 30}},
+    {"Thu 31 December - Sun 3 January 2027", {2026, 12, 31}},
+    {"Mon 4 January", {2027, 1, 4}},
+    {"Tue 5 - Wed 6 January", {2027, 1, 5}},
+    {"Thu 7 January", {2027, 1, 7}},
+    {"Fri 8 January", {2027, 1, 8}},
+    {"Sat 9 January", {2027, 1, 9}},
+    {"Sun 10 - Tue 12 January", {2027, 1, 10}},
+};
+
+// The day numbers under the chart's columns, as one line of text.
+QString DayNumberRow() {
+    QStringList days;
+    for (int offset = 0; offset < DaysShown; ++offset) {
+        days << QString::number(FirstShown.addDays(offset).day());
+    }
+    return days.join(QLatin1Char(' '));
+}
+
+// Lines that only the printed chart has: its day numbers, its months and its
+// legend.
+QStringList ChartLines() {
+    return {DayNumberRow(),           QStringLiteral("December 2026"),
+            QStringLiteral("January 2027"), QStringLiteral("Physical"),
+            QStringLiteral("Emotional"),    QStringLiteral("Intellectual"),
+            QStringLiteral("Intuitional")};
+}
+
+// ---- Reading the PDF back
+
+struct TextLine {
+    QString text; // its words, one blank between them
+    QRectF box;   // in points, y downward from the top of the sheet
+};
+
+struct PdfPage {
+    QSizeF size;
+    std::vector<TextLine> lines;
+
+    std::vector<TextLine> linesReading(const QString& text) const {
+        std::vector<TextLine> found;
+        for (const TextLine& line : lines) {
+            if (line.text == text) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+    bool has(const QString& text) const { return !linesReading(text).empty(); }
+    // Whether some line starts with these words.
+    bool hasLineStarting(const QString& words) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const TextLine& line) { return line.text.startsWith(words); });
+    }
+    // Whether every one of these words is printed somewhere on the page.
+    bool hasAllWords(const QString& text) const {
+        QSet<QString> printed;
+        for (const TextLine& line : lines) {
+            const QStringList words = line.text.split(QLatin1Char(' '));
+            printed.unite(QSet<QString>(words.begin(), words.end()));
+        }
+        const QStringList wanted = text.simplified().split(QLatin1Char(' '));
+        return std::all_of(wanted.begin(), wanted.end(),
+                           [&](const QString& word) { return printed.contains(word); });
+    }
+    QRectF upperHalf() const { return {0, 0, size.width(), size.height() / 2}; }
+    QRectF upperLeftQuarter() const { return {0, 0, size.width() / 2, size.height() / 2}; }
+};
+
+struct PdfDocument {
+    int pageCount = 0; // as pdfinfo reports it
+    QString title;     // the document name the job gave
+    std::vector<PdfPage> pages;
+};
+
+std::optional<QString> RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return {};
+    if (!process.waitForFinished(ToolTimeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+QString InfoField(const QString& info, const QString& field) {
+    const QRegularExpression pattern(QStringLiteral("^%1:\\s*(.*)$").arg(field),
+                                     QRegularExpression::MultilineOption);
+    return pattern.match(info).captured(1).trimmed();
+}
+
+qreal Attribute(const QXmlStreamReader& xml, const char* name) {
+    return xml.attributes().value(QLatin1String(name)).toDouble();
+}
+
+// The pages of pdftotext's word boxes, line by line.
+std::vector<PdfPage> ParseWordBoxes(const QString& xhtml) {
+    std::vector<PdfPage> pages;
+    QXmlStreamReader xml(xhtml);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const auto name = xml.name();
+        if (name == QLatin1String("page")) {
+            pages.push_back(PdfPage{{Attribute(xml, "width"), Attribute(xml, "height")}, {}});
+        } else if (name == QLatin1String("line") && !pages.empty()) {
+            const QRectF box(QPointF(Attribute(xml, "xMin"), Attribute(xml, "yMin")),
+                             QPointF(Attribute(xml, "xMax"), Attribute(xml, "yMax")));
+            pages.back().lines.push_back(TextLine{{}, box});
+        } else if (name == QLatin1String("word") && !pages.empty() &&
+                   !pages.back().lines.empty()) {
+            QString& text = pages.back().lines.back().text;
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
+        }
+    }
+    return pages;
+}
+
+std::optional<PdfDocument> ReadPdf(const QString& path) {
+    const std::optional<QString> info = RunTool(QStringLiteral("pdfinfo"), {path});
+    const std::optional<QString> boxes =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+    if (!info || !boxes) {
+        return std::nullopt;
+    }
+    PdfDocument document;
+    document.pageCount = InfoField(*info, QStringLiteral("Pages")).toInt();
+    document.title = InfoField(*info, QStringLiteral("Title"));
+    document.pages = ParseWordBoxes(*boxes);
+    return document;
+}
+
+bool HasChart(const PdfPage& page) {
+    const QStringList lines = ChartLines();
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& text) {
+        return page.has(text);
+    });
+}
+
+bool HasAnyChartLine(const PdfPage& page) {
+    const QStringList lines = ChartLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& text) {
+        return page.has(text);
+    });
+}
+
+// What the chart's own lines cover on the page.
+QRectF ChartBounds(const PdfPage& page) {
+    QRectF bounds;
+    for (const QString& text : ChartLines()) {
+        for (const TextLine& line : page.linesReading(text)) {
+            bounds = bounds.united(line.box);
+        }
+    }
+    return bounds;
+}
+
+// The heading boxes of the runs on one page.
+std::vector<QRectF> HeadingBoxes(const PdfPage& page) {
+    std::vector<QRectF> boxes;
+    for (const ExpectedRun& run : Runs) {
+        for (const TextLine& line : page.linesReading(QString::fromUtf8(run.heading))) {
+            boxes.push_back(line.box);
+        }
+    }
+    return boxes;
+}
+
+// The pages (from 1) the runs' headings are printed on, in run order; 0 for
+// a heading printed nowhere, -1 for one printed more than once.
+std::vector<int> HeadingPages(const PdfDocument& document) {
+    std::vector<int> pages;
+    for (const ExpectedRun& run : Runs) {
+        int found = 0;
+        for (size_t page = 0; page < document.pages.size(); ++page) {
+            const size_t copies =
+                document.pages[page].linesReading(QString::fromUtf8(run.heading)).size();
+            if (copies > 0) {
+                found = (found != 0 || copies > 1) ? -1 : static_cast<int>(page) + 1;
+            }
+        }
+        pages.push_back(found);
+    }
+    return pages;
+}
+
+QString FirstWords(const std::string& text, int count) {
+    return QString::fromStdString(text).simplified().split(QLatin1Char(' ')).mid(0, count).join(
+        QLatin1Char(' '));
+}
+
+DayNumber DayOf(const QDate& date) {
+    return DayNumberOf(static_cast<uint16_t>(date.year()), static_cast<uint16_t>(date.month()),
+                       static_cast<uint16_t>(date.day()));
+}
+
+// ---- Printing
 
 class CupsPrintTest : public testing::Test {
 protected:
@@ -46,14 +269,21 @@ protected:
             GTEST_SKIP() << Spooler().unavailable.toStdString();
         }
         ASSERT_TRUE(Spooler().failure.isEmpty()) << Spooler().failure.toStdString();
+        for (const char* tool : {"pdfinfo", "pdftotext"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " is not installed (Debian package poppler-utils)";
+            }
+        }
         const QString messages = QStringLiteral(WAVELON_BIN_DIR "/Wavelon.dat");
         ASSERT_TRUE(QFile::copy(messages, work.file(QStringLiteral("Wavelon.dat"))))
             << "the build makes " << messages.toStdString();
+        // The program reads its message file from the working folder.
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(work.path()));
         work.write(QStringLiteral("Wavelon.ini"),
                    "[Wavelon]\nPerson0=Mira Sample:" + std::to_string(Birth) +
                        "\nSelectedPerson=0\nDaysInView=31\nShowIntuitional=1\n");
+        // No printer system is passed in: the program's own, over Qt and CUPS.
         app = std::make_unique<Application>(Services{clock, alerts, help,
                                                      work.file(QStringLiteral("Wavelon.ini")),
                                                      work.file(QStringLiteral("bin/wavelon")),
@@ -68,32 +298,59 @@ protected:
         }
     }
 
-    // Prints as `choice` says and returns the PDF the queue wrote.
-    QString print(PageChoice choice, const QString& name) {
+    // Prints as `choice` says, waits for the spooler to finish the job and
+    // returns the PDF that came out, kept under `name`.
+    std::optional<PdfDocument> print(PageChoice choice, const QString& name) {
         const PrivateCups& cups = *Spooler().cups;
         const int ended = cups.endedJobCount().value_or(0);
         QFile::remove(Spooler().outputFile);
         app->printOptions.Content = choice.Content;
         app->printOptions.ChartFormat = choice.ChartFormat;
         PrinterDevice printer(app->printers(), app->alerts(), app->settings);
-        EXPECT_TRUE(PrintJob(*app, printer));
-        EXPECT_TRUE(alerts.events().empty());
-        if (!cups.waitForEndedJobs(ended + 1, JobTimeout)) {
-            ADD_FAILURE() << "the job did not end\n" << cups.logTail().toStdString();
-            return {};
+        const bool printed = PrintJob(*app, printer);
+        for (const RecordingAlerts::Event& event : alerts.boxes()) {
+            ADD_FAILURE() << "box: " << event.caption.toStdString() << ": "
+                          << event.text.toStdString();
         }
+        if (!printed) {
+            ADD_FAILURE() << "the job did not reach the printer";
+            return std::nullopt;
+        }
+        if (!cups.waitForEndedJobs(ended + 1, JobTimeout)) {
+            ADD_FAILURE() << "the spooler did not finish the job\n" << cups.logTail().toStdString();
+            return std::nullopt;
+        }
+        EXPECT_EQ(cups.endedJobCount(), ended + 1) << "one document, one job";
         const QString pdf = work.file(name + QStringLiteral(".pdf"));
         if (!QFile::rename(Spooler().outputFile, pdf)) {
             ADD_FAILURE() << "the queue wrote no file\n" << cups.logTail().toStdString();
-            return {};
+            return std::nullopt;
         }
-        const QString keep = qEnvironmentVariable("WAVELON_PRINT_OUTPUT");
-        if (!keep.isEmpty()) {
-            QDir().mkpath(keep);
-            QFile::remove(keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
-            QFile::copy(pdf, keep + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+        keep(pdf, name);
+        std::optional<PdfDocument> document = ReadPdf(pdf);
+        if (!document) {
+            ADD_FAILURE() << "poppler cannot read " << pdf.toStdString();
         }
-        return pdf;
+        return document;
+    }
+
+    // Where WAVELON_PRINT_OUTPUT names a folder, the PDFs stay there to be looked at.
+    static void keep(const QString& pdf, const QString& name) {
+        const QString folder = qEnvironmentVariable("WAVELON_PRINT_OUTPUT");
+        if (folder.isEmpty() || !QDir().mkpath(folder)) {
+            return;
+        }
+        const QString copy = QDir(folder).filePath(name + QStringLiteral(".pdf"));
+        QFile::remove(copy);
+        QFile::copy(pdf, copy);
+    }
+
+    std::string message(const ExpectedRun& run) {
+        std::string text;
+        EXPECT_TRUE(ReadMessage(MessageFileOf(*app), CycleStates(DayOf(run.first), Birth), text,
+                                2047))
+            << run.heading;
+        return text;
     }
 
     const DayNumber Birth = DayNumberOf(1990, 5, 17);
@@ -105,22 +362,199 @@ protected:
     std::unique_ptr<Application> app;
 };
 
-TEST_F(CupsPrintTest, Explore) {
-    const std::vector<std::pair<PageChoice, QString>> cases = {
-        {{PrintChartOnly, FullPageChart}, "chart-full"},
-        {{PrintChartOnly, HalfPageChart}, "chart-half"},
-        {{PrintChartOnly, QuarterPageChart}, "chart-quarter"},
-        {{PrintInterpretationOnly, FullPageChart}, "text"},
-        {{PrintChartAndInterpretation, FullPageChart}, "both-full"},
-        {{PrintChartAndInterpretation, HalfPageChart}, "both-half"},
-        {{PrintChartAndInterpretation, QuarterPageChart}, "both-quarter"},
-    };
-    for (const auto& [choice, name] : cases) {
-        const QString pdf = print(choice, name);
-        ASSERT_FALSE(pdf.isEmpty());
-        std::cout << name.toStdString() << "\n"
-                  << RunTool("pdfinfo", {pdf}).toStdString() << "\n";
+// ---- What each choice of the Print dialog puts on which page
+
+enum class Area { WholePage, UpperHalf, UpperLeftQuarter };
+
+struct PageOrderCase {
+    const char* name;
+    PageChoice choice;
+    bool chart = false;              // page 1 has the chart
+    Area chartArea = Area::WholePage; // where it lies
+    int firstTextPage = 0;           // 0: no interpretation
+    int pages = 0;                   // the exact count where it is fixed, else 0
+};
+
+void PrintTo(const PageOrderCase& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class PageOrderTest : public CupsPrintTest, public testing::WithParamInterface<PageOrderCase> {};
+
+TEST_P(PageOrderTest, PagesCarryWhatTheChoiceAsksFor) {
+    const PageOrderCase& entry = GetParam();
+    const std::optional<PdfDocument> document =
+        print(entry.choice, QString::fromLatin1(entry.name));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(static_cast<int>(document->pages.size()), document->pageCount);
+    ASSERT_GE(document->pageCount, 1);
+    if (entry.pages != 0) {
+        EXPECT_EQ(document->pageCount, entry.pages);
     }
+    EXPECT_EQ(document->title, QStringLiteral("Wavelon: Mira Sample"));
+
+    const bool halfFrame = entry.choice.chartOnly() && entry.choice.ChartFormat != FullPageChart;
+    for (int number = 1; number <= document->pageCount; ++number) {
+        SCOPED_TRACE(testing::Message() << "page " << number);
+        const PdfPage& page = document->pages[number - 1];
+        // The queue's paper: A4, which the private scheduler gives new queues.
+        EXPECT_NEAR(page.size.width(), 595, 1);
+        EXPECT_NEAR(page.size.height(), 842, 1);
+
+        const std::vector<TextLine> titles = page.linesReading(Title);
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_LT(titles[0].box.bottom(), page.size.height() / 10);
+        const std::vector<TextLine> footers = page.linesReading(Footer);
+        ASSERT_EQ(footers.size(), 1u);
+        if (halfFrame) {
+            // The frame of a chart-only page ends with its half or quarter.
+            EXPECT_LT(footers[0].box.bottom(), page.size.height() / 2);
+        } else {
+            EXPECT_GT(footers[0].box.top(), page.size.height() * 9 / 10);
+        }
+        if (entry.choice.ChartFormat == QuarterPageChart && entry.choice.chartOnly()) {
+            EXPECT_LT(footers[0].box.center().x(), page.size.width() / 2);
+        } else {
+            EXPECT_NEAR(footers[0].box.center().x(), page.size.width() / 2, 20);
+        }
+
+        if (number == 1 && entry.chart) {
+            ASSERT_TRUE(HasChart(page));
+            const QRectF chart = ChartBounds(page);
+            if (entry.chartArea == Area::UpperHalf) {
+                EXPECT_TRUE(page.upperHalf().contains(chart));
+            } else if (entry.chartArea == Area::UpperLeftQuarter) {
+                EXPECT_TRUE(page.upperLeftQuarter().contains(chart));
+            } else {
+                EXPECT_GT(chart.bottom(), page.size.height() * 3 / 4);
+                EXPECT_GT(chart.width(), page.size.width() * 3 / 4);
+            }
+            // The text keeps out of the chart's half or quarter.
+            for (const QRectF& heading : HeadingBoxes(page)) {
+                if (entry.chartArea == Area::UpperHalf) {
+                    EXPECT_GT(heading.top(), page.size.height() / 2);
+                } else if (entry.chartArea == Area::UpperLeftQuarter) {
+                    EXPECT_FALSE(heading.intersects(page.upperLeftQuarter()));
+                }
+            }
+        } else {
+            EXPECT_FALSE(HasAnyChartLine(page));
+        }
+        const bool textPage = entry.firstTextPage != 0 && number >= entry.firstTextPage;
+        // Blocks never split, so every page of the interpretation starts one.
+        EXPECT_EQ(HeadingBoxes(page).empty(), !textPage);
+    }
+
+    if (entry.firstTextPage == 0) {
+        return;
+    }
+    const std::vector<int> pages = HeadingPages(*document);
+    EXPECT_EQ(pages.front(), entry.firstTextPage);
+    EXPECT_EQ(pages.back(), document->pageCount);
+    for (size_t run = 0; run < Runs.size(); ++run) {
+        SCOPED_TRACE(Runs[run].heading);
+        ASSERT_GT(pages[run], 0) << "printed once";
+        if (run > 0) {
+            EXPECT_GE(pages[run], pages[run - 1]) << "runs in the order of their days";
+        }
+        // The run's whole message goes with its heading.
+        const std::string text = message(Runs[run]);
+        const PdfPage& page = document->pages[pages[run] - 1];
+        EXPECT_TRUE(page.hasLineStarting(FirstWords(text, 4))) << text;
+        EXPECT_TRUE(page.hasAllWords(QString::fromStdString(text))) << text;
+    }
+}
+
+const PageOrderCase PageOrderCases[] = {
+    {"ChartOnlyFullPage", {PrintChartOnly, FullPageChart}, true, Area::WholePage, 0, 1},
+    {"ChartOnlyHalfPage", {PrintChartOnly, HalfPageChart}, true, Area::UpperHalf, 0, 1},
+    {"ChartOnlyQuarterPage",
+     {PrintChartOnly, QuarterPageChart},
+     true,
+     Area::UpperLeftQuarter,
+     0,
+     1},
+    {"InterpretationOnly", {PrintInterpretationOnly, FullPageChart}, false, Area::WholePage, 1},
+    {"FullPageChartThenInterpretation",
+     {PrintChartAndInterpretation, FullPageChart},
+     true,
+     Area::WholePage,
+     2},
+    {"HalfPageChartAboveInterpretation",
+     {PrintChartAndInterpretation, HalfPageChart},
+     true,
+     Area::UpperHalf,
+     1},
+    {"QuarterPageChartBesideInterpretation",
+     {PrintChartAndInterpretation, QuarterPageChart},
+     true,
+     Area::UpperLeftQuarter,
+     1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cups, PageOrderTest, testing::ValuesIn(PageOrderCases),
+                         [](const testing::TestParamInfo<PageOrderCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Which headings each page carries.
+std::vector<std::vector<QRectF>> HeadingsByPage(const PdfDocument& document) {
+    std::vector<std::vector<QRectF>> pages;
+    for (const PdfPage& page : document.pages) {
+        pages.push_back(HeadingBoxes(page));
+    }
+    return pages;
+}
+
+TEST_F(CupsPrintTest, FullPageChartIsFollowedByTheInterpretationOnlyPages) {
+    const std::optional<PdfDocument> text =
+        print({PrintInterpretationOnly, FullPageChart}, QStringLiteral("interpretation"));
+    const std::optional<PdfDocument> both =
+        print({PrintChartAndInterpretation, FullPageChart}, QStringLiteral("chart-and-text"));
+    ASSERT_TRUE(text && both);
+    ASSERT_EQ(both->pageCount, text->pageCount + 1);
+    const std::vector<std::vector<QRectF>> textPages = HeadingsByPage(*text);
+    const std::vector<std::vector<QRectF>> bothPages = HeadingsByPage(*both);
+    EXPECT_TRUE(bothPages.front().empty());
+    EXPECT_EQ(std::vector(bothPages.begin() + 1, bothPages.end()), textPages);
+}
+
+TEST_F(CupsPrintTest, InterpretationOnlyIgnoresTheChartFormat) {
+    const std::optional<PdfDocument> full =
+        print({PrintInterpretationOnly, FullPageChart}, QStringLiteral("text-full"));
+    ASSERT_TRUE(full);
+    for (const int16_t format : {HalfPageChart, QuarterPageChart}) {
+        SCOPED_TRACE(format);
+        const std::optional<PdfDocument> other = print(
+            {PrintInterpretationOnly, format}, QStringLiteral("text-%1").arg(format));
+        ASSERT_TRUE(other);
+        EXPECT_EQ(HeadingsByPage(*other), HeadingsByPage(*full));
+    }
+}
+
+TEST_F(CupsPrintTest, QuarterPageChartLeavesTheTextTwoColumnsBesideAndBelowIt) {
+    const std::optional<PdfDocument> document =
+        print({PrintChartAndInterpretation, QuarterPageChart}, QStringLiteral("quarter"));
+    ASSERT_TRUE(document);
+    const PdfPage& first = document->pages.front();
+    const qreal middleX = first.size.width() / 2;
+    const qreal middleY = first.size.height() / 2;
+    const std::vector<QRectF> headings = HeadingBoxes(first);
+    const auto count = [&](auto where) {
+        return std::count_if(headings.begin(), headings.end(), where);
+    };
+    // The left column starts below the chart, the right one at the top.
+    EXPECT_GT(count([&](const QRectF& box) { return box.right() < middleX && box.top() > middleY; }),
+              0);
+    EXPECT_GT(count([&](const QRectF& box) { return box.left() > middleX && box.top() < middleY; }),
+              0);
+    EXPECT_EQ(count([&](const QRectF& box) { return box.right() < middleX && box.top() < middleY; }),
+              0);
+    // The first run opens the left column.
+    const std::vector<TextLine> opening = first.linesReading(QString::fromUtf8(Runs[0].heading));
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_LT(opening[0].box.right(), middleX);
+    EXPECT_GT(opening[0].box.top(), middleY);
 }
 
 } // namespace

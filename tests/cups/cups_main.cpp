@@ -41,6 +41,14 @@ const TestSpooler& Spooler() {
 
 } // namespace wavelon::test
 
+#if defined(__SANITIZE_ADDRESS__)
+// libcups keeps some strings of every PPD cache it builds when Qt asks for a
+// printer's paper sizes; that is the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_ppdCacheCreateWithPPD\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     wavelon::test::PrivateCups cups;

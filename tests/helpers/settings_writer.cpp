@@ -7,13 +7,13 @@
 //                                     generation's number before it saves it
 //   settings_writer once FILE G       saves generation G once; the exit code is
 //                                     0 when SaveSettings succeeded, 1 when not
-#include <QString>
-#include <cstdio>
-#include <string>
-
 #include "app/settings.h"
 #include "platform/profile_file.h"
 #include "support/settings_generations.h"
+
+#include <QString>
+#include <cstdio>
+#include <string>
 
 namespace {
 

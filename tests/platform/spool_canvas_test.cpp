@@ -1,15 +1,22 @@
 #include "platform/spool_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
-#include "support/recording_canvas.h"
-
 namespace wavelon {
 namespace {
 
 using test::RecordingCanvas;
+
+// A font asked for by its cell height and average width only.
+LogFont SizedFont(int32_t height, int32_t width) {
+    LogFont font;
+    font.lfHeight = height;
+    font.lfWidth = width;
+    return font;
+}
 
 // Calls that only ask and draw nothing; a replay makes none of them.
 const std::set<std::string> Questions = {"GetTextExtent", "GetTextMetrics", "GetDeviceCaps",
@@ -29,7 +36,7 @@ std::vector<std::string> WithoutQuestions(const RecordingCanvas& canvas) {
 void DrawSample(Canvas& canvas, int32_t shift) {
     canvas.SetMapMode(MM_TEXT);
     const CanvasObject pen = canvas.CreatePen(PS_DOT, 1, 0x505050);
-    const CanvasObject font = canvas.CreateFontIndirect(LogFont{40, 12});
+    const CanvasObject font = canvas.CreateFontIndirect(SizedFont(40, 12));
     const CanvasObject previousFont = canvas.SelectObject(font);
     canvas.SelectObject(pen);
     canvas.SetTextAlign(TA_CENTER);
@@ -75,7 +82,7 @@ TEST(SpoolCanvas, AnswersQuestionsFromTheMeasuringCanvas) {
     measure.setDeviceCap(LOGPIXELSY, 300);
     SpoolCanvas spool(measure);
     EXPECT_EQ(spool.GetDeviceCaps(LOGPIXELSY), 300);
-    spool.SelectObject(spool.CreateFontIndirect(LogFont{48, 16}));
+    spool.SelectObject(spool.CreateFontIndirect(SizedFont(48, 16)));
     EXPECT_EQ(spool.GetTextMetrics().tmHeight, 48);
     EXPECT_EQ(spool.GetTextExtent("abc").cx, 48);
     spool.SetViewportOrg(5, 7);

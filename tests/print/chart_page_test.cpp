@@ -1,16 +1,23 @@
+#include "model/calendar.h"
 #include "print/chart_page.h"
+#include "support/recording_canvas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-
-#include "model/calendar.h"
-#include "support/recording_canvas.h"
 
 namespace wavelon {
 namespace {
 
 using test::CanvasCall;
 using test::RecordingCanvas;
+
+// A font asked for by its cell height and average width only.
+LogFont SizedFont(int32_t height, int32_t width) {
+    LogFont font;
+    font.lfHeight = height;
+    font.lfWidth = width;
+    return font;
+}
 
 // Letter paper at 300 dots per inch with the user's margins beyond the
 // printer's borders, and a coarse 150 dots-per-inch printer.
@@ -146,10 +153,11 @@ TEST_F(ChartPageTest, CurvesInColourOrInLineStyles) {
     };
     const Case cases[] = {
         {true,
-         {{{PS_SOLID, 1, 0x0000FF}, {PS_SOLID, 1, 0x008F00}, {PS_SOLID, 1, 0x00FFFF},
+         {{{PS_SOLID, 1, 0x0000FF},
+           {PS_SOLID, 1, 0x008F00},
+           {PS_SOLID, 1, 0x00FFFF},
            {PS_SOLID, 1, 0xFF0000}}}},
-        {false,
-         {{{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}}},
+        {false, {{{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}}},
     };
     for (const Case& c : cases) {
         RecordingCanvas recorded;
@@ -302,7 +310,7 @@ TEST_F(PageFrameTest, CoarsePrintersGetAWhiteTitleBox) {
 }
 
 TEST_F(PageFrameTest, LeavesTheFontItFoundSelected) {
-    const CanvasObject own = canvas.CreateFontIndirect(LogFont{30, 10});
+    const CanvasObject own = canvas.CreateFontIndirect(SizedFont(30, 10));
     canvas.SelectObject(own);
     draw(Laser, {PrintInterpretationOnly, FullPageChart}, 1);
     EXPECT_EQ(canvas.state().fontObject, own);

@@ -31,14 +31,14 @@ TEST(TitleHeight, FollowsThePageBetweenFourAndNineTwentyFifths) {
         int32_t expected;
     };
     const Case cases[] = {
-        {Laser, ChartFull, 108},                    // 3000 / 23 = 130, capped at 9/25 inch
-        {Laser, BothHalf, 108},                     // with text the whole page counts
-        {Laser, ChartHalf, 65},                     // a chart-only half: 1500 / 23
-        {Laser, ChartQuarter, 65},                  //
-        {WithHeight(Laser, 1300), ChartHalf, 48},   // 575 / 23 = 25, raised to 4/25 inch
-        {WithHeight(Laser, 2540), ChartFull, 103},  // 2390 / 23, between the limits
-        {Matrix, ChartFull, 54},                    // 9/25 inch at 150 dots per inch
-        {WithHeight(Matrix, 500), ChartFull, 24},   // 4/25 inch at 150 dots per inch
+        {Laser, ChartFull, 108},                   // 3000 / 23 = 130, capped at 9/25 inch
+        {Laser, BothHalf, 108},                    // with text the whole page counts
+        {Laser, ChartHalf, 65},                    // a chart-only half: 1500 / 23
+        {Laser, ChartQuarter, 65},                 //
+        {WithHeight(Laser, 1300), ChartHalf, 48},  // 575 / 23 = 25, raised to 4/25 inch
+        {WithHeight(Laser, 2540), ChartFull, 103}, // 2390 / 23, between the limits
+        {Matrix, ChartFull, 54},                   // 9/25 inch at 150 dots per inch
+        {WithHeight(Matrix, 500), ChartFull, 24},  // 4/25 inch at 150 dots per inch
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TitleHeight(c.measures, c.choice), c.expected) << c.measures.VertRes;
@@ -86,7 +86,11 @@ TEST(LayOutJob, PlacesChartAndTextForEachChoice) {
     const Case cases[] = {
         {"chart, full page", ChartFull, {75, 198, 2325, 3042}, {75, 198, 2325, 3042}, 108, false},
         {"chart, half page", ChartHalf, {75, 155, 2325, 1542}, {75, 1590, 2325, 3042}, 65, false},
-        {"chart, quarter page", ChartQuarter, {75, 155, 1200, 1542}, {75, 1590, 2325, 3042}, 65,
+        {"chart, quarter page",
+         ChartQuarter,
+         {75, 155, 1200, 1542},
+         {75, 1590, 2325, 3042},
+         65,
          false},
         // Without a chart the format changes nothing.
         {"text only", TextOnly, {75, 198, 2325, 3042}, {75, 198, 2325, 3042}, 108, false},
@@ -94,7 +98,11 @@ TEST(LayOutJob, PlacesChartAndTextForEachChoice) {
         {"both, half page", BothHalf, {75, 198, 2325, 1542}, {75, 1590, 2325, 3042}, 108, false},
         // The quarter chart moves in by 1/25 inch from the lines around it, and
         // the text starts level with it.
-        {"both, quarter page", BothQuarter, {87, 210, 1200, 1542}, {75, 210, 2325, 3042}, 108,
+        {"both, quarter page",
+         BothQuarter,
+         {87, 210, 1200, 1542},
+         {75, 210, 2325, 3042},
+         108,
          false},
     };
     for (const Case& c : cases) {
@@ -113,11 +121,11 @@ TEST(LayOutJob, TwoTextColumnsOnTextWiderThanSixInchesOrBesideAQuarterChart) {
         int16_t columns;
     };
     const Case cases[] = {
-        {75, BothHalf, 2},       // 2250 pixels: 7.5 inches
-        {300, BothHalf, 1},      // exactly 6 inches
-        {299, TextOnly, 2},      // one pixel more than 6 inches
-        {300, BothQuarter, 2},   // beside a quarter-page chart always two
-        {300, ChartQuarter, 1},  // a quarter chart alone: no text beside it
+        {75, BothHalf, 2},      // 2250 pixels: 7.5 inches
+        {300, BothHalf, 1},     // exactly 6 inches
+        {299, TextOnly, 2},     // one pixel more than 6 inches
+        {300, BothQuarter, 2},  // beside a quarter-page chart always two
+        {300, ChartQuarter, 1}, // a quarter chart alone: no text beside it
     };
     for (const Case& c : cases) {
         PageMeasures measures = Laser;
@@ -148,8 +156,8 @@ TEST(LayOutPageFrame, ChartOnlyPagesFrameOnlyTheirChart) {
         // The footer box straddles the frame's lower line.
         EXPECT_LT(frame.FooterBox.top, frame.Frame.bottom) << c.name;
         EXPECT_GT(frame.FooterBox.bottom, frame.Frame.bottom) << c.name;
-        EXPECT_EQ(frame.FooterAt, (CanvasPoint{(frame.Frame.left + frame.Frame.right) / 2,
-                                               frame.FooterBox.top}))
+        EXPECT_EQ(frame.FooterAt,
+                  (CanvasPoint{(frame.Frame.left + frame.Frame.right) / 2, frame.FooterBox.top}))
             << c.name;
     }
 }

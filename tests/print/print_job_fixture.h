@@ -1,10 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "chart/chart_window.h"
 #include "interp/message_source.h"
 #include "print/abort_dialog.h"
@@ -14,6 +9,11 @@
 #include "support/app_fixture.h"
 #include "support/fake_printer_system.h"
 #include "support/recording_print_document.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace wavelon::test {
 

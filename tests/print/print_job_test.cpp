@@ -1,4 +1,5 @@
 #include "print/print_job.h"
+#include "print_job_fixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -9,8 +10,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
-
-#include "print_job_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -26,9 +25,9 @@ TEST_F(PrintJobTest, PagesComeOutInTheOrderOfContentAndFormat) {
     struct Case {
         const char* name;
         PageChoice choice;
-        bool chart;         // page 1 holds the chart
-        size_t textFrom;    // the first page with text, 0 for none
-        bool textBelowMid;  // page 1's first block starts below mid-page
+        bool chart;        // page 1 holds the chart
+        size_t textFrom;   // the first page with text, 0 for none
+        bool textBelowMid; // page 1's first block starts below mid-page
     };
     const Case cases[] = {
         {"chart, full", {PrintChartOnly, FullPageChart}, true, 0, false},
@@ -109,8 +108,8 @@ TEST_F(PrintJobTest, ShowsThePageInTheProgressDialogWhileTheMainWindowIsDisabled
         AbortDialog* dialog = progressDialog();
         ASSERT_NE(dialog, nullptr);
         seen.push_back({window().isEnabled(), dialog->isVisible(), dialog->isEnabled(),
-                        dialog->isModal(), dialog->windowTitle(),
-                        dialog->itemText(AbortStatusText), dialog->itemText(AbortPageNumber)});
+                        dialog->isModal(), dialog->windowTitle(), dialog->itemText(AbortStatusText),
+                        dialog->itemText(AbortPageNumber)});
     };
     ASSERT_TRUE(print({PrintChartAndInterpretation, FullPageChart}));
     ASSERT_GE(seen.size(), 2u);
@@ -194,7 +193,7 @@ TEST_F(PrintJobTest, F1AndTheRightButtonInTheProgressDialogAskForPrintingHelp) {
     };
     ASSERT_TRUE(print({PrintChartOnly, FullPageChart}));
     const test::RecordingHelpEngine::Call expected{&window(), app().helpFilePath,
-                                                    HelpCommand::Context, 500};
+                                                   HelpCommand::Context, 500};
     EXPECT_EQ(fixture.help.calls(), (std::vector{expected, expected}));
 }
 
@@ -212,7 +211,7 @@ TEST_F(PrintJobTest, SpoolerFailuresNobodyReportedAreReportedOnce) {
         {"ENDDOC", SP_OUTOFMEMORY, memory},
         {"STARTDOC", SP_OUTOFDISK, disk},
         {"SETABORTPROC", SP_OUTOFMEMORY, memory},
-        {"NEWFRAME", ReportedFailure(SP_OUTOFDISK), nullptr},   // the system told the user
+        {"NEWFRAME", ReportedFailure(SP_OUTOFDISK), nullptr}, // the system told the user
         {"ENDDOC", ReportedFailure(SP_OUTOFMEMORY), nullptr},
         {"NEWFRAME", SP_ERROR, nullptr},
     };
@@ -252,7 +251,8 @@ TEST_F(PrintJobTest, NoPrinterNoJob) {
     const Case cases[] = {
         {"no default printer", std::nullopt,
          "Cannot identify default printer. Use Control Panel to set a default printer."},
-        {"printer cannot be opened", unreachable, "Unable to print on Office Laser printer on Room 101"},
+        {"printer cannot be opened", unreachable,
+         "Unable to print on Office Laser printer on Room 101"},
     };
     for (const Case& c : cases) {
         system.setDefault(c.printer);
@@ -351,6 +351,21 @@ TEST_F(PrintJobTest, BlocksNeverSplitAcrossColumnsOrPages) {
             }
             lastY = text.args[1];
             EXPECT_LT(lastY + 48, 3150 - 48) << "clear of the footer band";
+        }
+    }
+}
+
+TEST_F(PrintJobTest, TextAfterAPageBreakIsSetAsOnTheFirstPage) {
+    // Finishing a page leaves centred, transparent text behind it.
+    ASSERT_TRUE(print({PrintInterpretationOnly, FullPageChart}));
+    ASSERT_GE(record.pageCount(), 2u);
+    for (size_t page = 1; page <= record.pageCount(); ++page) {
+        const auto headings = HeadingsOf(record, page);
+        ASSERT_FALSE(headings.empty()) << page;
+        for (const CanvasCall& heading : headings) {
+            EXPECT_EQ(heading.state.textAlign, TA_LEFT | TA_TOP) << page << heading.text;
+            EXPECT_EQ(heading.state.bkMode, OPAQUE) << page << heading.text;
+            EXPECT_EQ(heading.state.font.lfFaceName, "Times") << page << heading.text;
         }
     }
 }

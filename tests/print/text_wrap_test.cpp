@@ -148,8 +148,8 @@ TEST(WrapTextBlock, AWordWiderThanTheRoomIsCutAndLosesNothing) {
 TEST(WrapTextBlock, NeverCutsACharacterInTwo) {
     const std::string_view text = "H\r\n\r\n\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"; // ééééé
     const WrappedBlock block = WrapTextBlock(text, FrameWithRoom(50), Width);
-    EXPECT_EQ(LinesOf(text, block), (std::vector<std::string>{"H", "", "\xC3\xA9\xC3\xA9\xC3\xA9",
-                                                              "\xC3\xA9\xC3\xA9"}));
+    EXPECT_EQ(LinesOf(text, block),
+              (std::vector<std::string>{"H", "", "\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9"}));
 }
 
 TEST(WrapTextBlock, EveryLineMakesProgressWithoutRoom) {

@@ -1,8 +1,8 @@
 #include "support/combination_messages.h"
 
-#include <span>
-
 #include "interp/message_source.h"
+
+#include <span>
 
 namespace wavelon::test {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "model/cycles.h"
+
+#include <string>
 
 namespace wavelon::test {
 

@@ -83,6 +83,8 @@ QString SchedulerConfiguration(const QString& dir) {
                           "Browsing No\n"
                           "BrowseLocalProtocols none\n"
                           "DefaultShared No\n"
+                          // New queues get A4 whatever the machine's locale.
+                          "DefaultPaperSize A4\n"
                           "DefaultAuthType None\n"
                           "ErrorPolicy abort-job\n"
                           "LogLevel info\n"

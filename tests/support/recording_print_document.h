@@ -1,11 +1,11 @@
 #pragma once
 
+#include "print/print_document.h"
+#include "support/recording_canvas.h"
+
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "print/print_document.h"
-#include "support/recording_canvas.h"
 
 namespace wavelon {
 struct PrinterInfo;
@@ -19,7 +19,7 @@ struct PrintRecord {
     RecordingCanvas canvas;
     std::vector<std::string> escapes; // "STARTDOC Wavelon: Ann", "NEWFRAME", "ENDDOC", ...
     std::vector<size_t> pageEnds;     // the canvas's call count at each NEWFRAME
-    AbortProc abortProc; // as the job registered it
+    AbortProc abortProc;              // as the job registered it
 
     // The answer to each escape, by name and the page it ends (NEWFRAME) or
     // the pages sent before it; positive by default.

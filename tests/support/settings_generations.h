@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/settings.h"
+
 #include <map>
 #include <optional>
 #include <string>
-
-#include "app/settings.h"
 
 namespace wavelon::test {
 
@@ -13,7 +13,9 @@ namespace wavelon::test {
 // key by key: each value must be whole and come from one set.
 inline constexpr int MostGenerationPeople = 8;
 
-inline int PeopleOfGeneration(int generation) { return 3 + generation % 6; }
+inline int PeopleOfGeneration(int generation) {
+    return 3 + generation % 6;
+}
 
 inline PersonRecord PersonOfGeneration(int generation, int index) {
     // Names of varying length, so the file grows and shrinks between sets.
@@ -63,7 +65,8 @@ inline std::map<std::string, std::optional<std::string>> KeysOfGeneration(int ge
         {"MarginUnits", flag(settings.MarginUnits)},
     };
     for (int side = 0; side < 4; ++side) {
-        keys[std::string(1, SideNames[side][0]) + "Margin"] = std::to_string(settings.Margins[side]);
+        keys[std::string(1, SideNames[side][0]) + "Margin"] =
+            std::to_string(settings.Margins[side]);
     }
     for (int i = 0; i < MostGenerationPeople; ++i) {
         keys["Person" + std::to_string(i)] =
