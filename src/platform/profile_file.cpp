@@ -42,7 +42,10 @@ bool ProfileFile::change(std::string_view key, std::optional<std::string_view> v
         return false;
     }
     const std::string bytes = text.bytes();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+    // commit() does not notice a flush that failed on a full disk and would put
+    // the cut file in place of the old one, so the flush is checked here.
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
         file.cancelWriting();
         return false;
     }

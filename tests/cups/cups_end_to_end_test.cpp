@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "app/application.h"
-#include "chart/chart_window.h"
 #include "cups/test_spooler.h"
 #include "interp/message_file.h"
 #include "model/calendar.h"
@@ -397,10 +397,6 @@ TEST_P(PageOrderTest, PagesCarryWhatTheChoiceAsksFor) {
     for (int number = 1; number <= document->pageCount; ++number) {
         SCOPED_TRACE(testing::Message() << "page " << number);
         const PdfPage& page = document->pages[number - 1];
-        // The queue's paper: A4, which the private scheduler gives new queues.
-        EXPECT_NEAR(page.size.width(), 595, 1);
-        EXPECT_NEAR(page.size.height(), 842, 1);
-
         const std::vector<TextLine> titles = page.linesReading(Title);
         ASSERT_EQ(titles.size(), 1u);
         EXPECT_LT(titles[0].box.bottom(), page.size.height() / 10);
@@ -504,6 +500,18 @@ std::vector<std::vector<QRectF>> HeadingsByPage(const PdfDocument& document) {
         pages.push_back(HeadingBoxes(page));
     }
     return pages;
+}
+
+TEST_F(CupsPrintTest, PagesComeOnTheQueuesDefaultPaper) {
+    const QSizeF paper = QPageSize(QPageSize::id(Spooler().paper)).size(QPageSize::Point);
+    ASSERT_FALSE(paper.isEmpty()) << Spooler().paper.toStdString();
+    const std::optional<PdfDocument> document =
+        print({PrintChartAndInterpretation, FullPageChart}, QStringLiteral("paper"));
+    ASSERT_TRUE(document);
+    for (const PdfPage& page : document->pages) {
+        EXPECT_NEAR(page.size.width(), paper.width(), 1) << Spooler().paper.toStdString();
+        EXPECT_NEAR(page.size.height(), paper.height(), 1) << Spooler().paper.toStdString();
+    }
 }
 
 TEST_F(CupsPrintTest, FullPageChartIsFollowedByTheInterpretationOnlyPages) {

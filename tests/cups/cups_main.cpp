@@ -24,7 +24,9 @@ void StartSpooler(PrivateCups& cups) {
     }
     spooler.queue = QStringLiteral("Wavelon_PDF");
     spooler.outputFile = cups.folder() + QStringLiteral("/spooled.pdf");
-    if (QString failure = cups.addPdfFileQueue(spooler.queue, spooler.outputFile);
+    // Not A4, which Qt starts every printer with.
+    spooler.paper = QStringLiteral("Letter");
+    if (QString failure = cups.addPdfFileQueue(spooler.queue, spooler.outputFile, spooler.paper);
         !failure.isEmpty()) {
         spooler.failure = failure + QLatin1Char('\n') + cups.logTail();
         return;

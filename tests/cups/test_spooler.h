@@ -15,6 +15,7 @@ struct TestSpooler {
     QString failure;             // why it did not start although it could have
     QString queue;               // the default queue's name
     QString outputFile;          // where the queue writes each job's PDF
+    QString paper;               // the queue's default paper, as the PPD names it
 };
 
 const TestSpooler& Spooler();

@@ -83,8 +83,6 @@ QString SchedulerConfiguration(const QString& dir) {
                           "Browsing No\n"
                           "BrowseLocalProtocols none\n"
                           "DefaultShared No\n"
-                          // New queues get A4 whatever the machine's locale.
-                          "DefaultPaperSize A4\n"
                           "DefaultAuthType None\n"
                           "ErrorPolicy abort-job\n"
                           "LogLevel info\n"
@@ -338,12 +336,14 @@ PrivateCups::ToolResult PrivateCups::runTool(const QString& program, const QStri
     return result;
 }
 
-QString PrivateCups::addPdfFileQueue(const QString& name, const QString& outputFile) {
+QString PrivateCups::addPdfFileQueue(const QString& name, const QString& outputFile,
+                                     const QString& paper) {
     const QString lpadmin = QString::fromLatin1(Lpadmin);
     const ToolResult added = runTool(
         lpadmin, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                   QStringLiteral("file://") + outputFile, QStringLiteral("-P"),
-                  QString::fromLatin1(PdfPrinterPpd)});
+                  QString::fromLatin1(PdfPrinterPpd), QStringLiteral("-o"),
+                  QStringLiteral("PageSize=") + paper});
     if (!added.ok) {
         return QStringLiteral("lpadmin could not add the queue %1: %2").arg(name, added.output);
     }

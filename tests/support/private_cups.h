@@ -47,8 +47,10 @@ public:
 
     // Adds the queue `name`, enabled and accepting jobs, whose jobs go through
     // the generic PDF printer into the file `outputFile` (each job replaces
-    // it), and makes it the default. Empty when done, else what went wrong.
-    QString addPdfFileQueue(const QString& name, const QString& outputFile);
+    // it), with `paper` (a PPD size name such as "Letter" or "A4") as its
+    // default paper, and makes it the default queue. Empty when done, else
+    // what went wrong.
+    QString addPdfFileQueue(const QString& name, const QString& outputFile, const QString& paper);
 
     struct ToolResult {
         bool ok = false; // ran and exited with 0
