@@ -14,7 +14,7 @@ WAVELON_PACKAGES=(
 # the AppStream metadata, and what builds and reads the Debian package; clang
 # with libFuzzer for the fuzz targets.
 WAVELON_TEST_PACKAGES=(
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )

@@ -21,6 +21,10 @@ std::unique_ptr<QPrinter> PrinterFor(const QPrinterInfo& info, const QByteArray&
     if (const std::optional<PrinterSetup> setup = DecodeDevMode(devMode, info.printerName())) {
         ApplySetup(*setup, *printer);
     } else {
+        // A new QPrinter starts on A4 whatever the queue is loaded with.
+        if (const QPageSize paper = info.defaultPageSize(); paper.isValid()) {
+            printer->setPageSize(paper);
+        }
         printer->setColorMode(SupportsColour(info) ? QPrinter::Color : QPrinter::GrayScale);
     }
     return printer;

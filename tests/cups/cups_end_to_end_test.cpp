@@ -1,19 +1,5 @@
 // Prints through a real CUPS scheduler into PDF files and reads the pages
 // back with poppler's pdfinfo and pdftotext.
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QPageSize>
-#include <QProcess>
-#include <QRectF>
-#include <QRegularExpression>
-#include <QSet>
-#include <QStandardPaths>
-#include <QXmlStreamReader>
-#include <gtest/gtest.h>
-#include <optional>
-#include <vector>
-
 #include "app/application.h"
 #include "cups/test_spooler.h"
 #include "interp/message_file.h"
@@ -27,6 +13,28 @@
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+// Boxes in failure messages, in points.
+void PrintTo(const QRectF& box, std::ostream* out) {
+    *out << "(" << box.left() << ", " << box.top() << ") to (" << box.right() << ", "
+         << box.bottom() << ")";
+}
 
 namespace wavelon {
 namespace {
@@ -85,9 +93,12 @@ QString DayNumberRow() {
 // Lines that only the printed chart has: its day numbers, its months and its
 // legend.
 QStringList ChartLines() {
-    return {DayNumberRow(),           QStringLiteral("December 2026"),
-            QStringLiteral("January 2027"), QStringLiteral("Physical"),
-            QStringLiteral("Emotional"),    QStringLiteral("Intellectual"),
+    return {DayNumberRow(),
+            QStringLiteral("December 2026"),
+            QStringLiteral("January 2027"),
+            QStringLiteral("Physical"),
+            QStringLiteral("Emotional"),
+            QStringLiteral("Intellectual"),
             QStringLiteral("Intuitional")};
 }
 
@@ -173,8 +184,7 @@ std::vector<PdfPage> ParseWordBoxes(const QString& xhtml) {
             const QRectF box(QPointF(Attribute(xml, "xMin"), Attribute(xml, "yMin")),
                              QPointF(Attribute(xml, "xMax"), Attribute(xml, "yMax")));
             pages.back().lines.push_back(TextLine{{}, box});
-        } else if (name == QLatin1String("word") && !pages.empty() &&
-                   !pages.back().lines.empty()) {
+        } else if (name == QLatin1String("word") && !pages.empty() && !pages.back().lines.empty()) {
             QString& text = pages.back().lines.back().text;
             text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + xml.readElementText();
         }
@@ -184,8 +194,8 @@ std::vector<PdfPage> ParseWordBoxes(const QString& xhtml) {
 
 std::optional<PdfDocument> ReadPdf(const QString& path) {
     const std::optional<QString> info = RunTool(QStringLiteral("pdfinfo"), {path});
-    const std::optional<QString> boxes =
-        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+    const std::optional<QString> boxes = RunTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
     if (!info || !boxes) {
         return std::nullopt;
     }
@@ -198,16 +208,14 @@ std::optional<PdfDocument> ReadPdf(const QString& path) {
 
 bool HasChart(const PdfPage& page) {
     const QStringList lines = ChartLines();
-    return std::all_of(lines.begin(), lines.end(), [&](const QString& text) {
-        return page.has(text);
-    });
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& text) { return page.has(text); });
 }
 
 bool HasAnyChartLine(const PdfPage& page) {
     const QStringList lines = ChartLines();
-    return std::any_of(lines.begin(), lines.end(), [&](const QString& text) {
-        return page.has(text);
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& text) { return page.has(text); });
 }
 
 // What the chart's own lines cover on the page.
@@ -251,8 +259,11 @@ std::vector<int> HeadingPages(const PdfDocument& document) {
 }
 
 QString FirstWords(const std::string& text, int count) {
-    return QString::fromStdString(text).simplified().split(QLatin1Char(' ')).mid(0, count).join(
-        QLatin1Char(' '));
+    return QString::fromStdString(text)
+        .simplified()
+        .split(QLatin1Char(' '))
+        .mid(0, count)
+        .join(QLatin1Char(' '));
 }
 
 DayNumber DayOf(const QDate& date) {
@@ -284,10 +295,9 @@ protected:
                    "[Wavelon]\nPerson0=Mira Sample:" + std::to_string(Birth) +
                        "\nSelectedPerson=0\nDaysInView=31\nShowIntuitional=1\n");
         // No printer system is passed in: the program's own, over Qt and CUPS.
-        app = std::make_unique<Application>(Services{clock, alerts, help,
-                                                     work.file(QStringLiteral("Wavelon.ini")),
-                                                     work.file(QStringLiteral("bin/wavelon")),
-                                                     [] { return false; }, nullptr});
+        app = std::make_unique<Application>(
+            Services{clock, alerts, help, work.file(QStringLiteral("Wavelon.ini")),
+                     work.file(QStringLiteral("bin/wavelon")), [] { return false; }, nullptr});
         app->InitMainWindow();
     }
 
@@ -347,8 +357,8 @@ protected:
 
     std::string message(const ExpectedRun& run) {
         std::string text;
-        EXPECT_TRUE(ReadMessage(MessageFileOf(*app), CycleStates(DayOf(run.first), Birth), text,
-                                2047))
+        EXPECT_TRUE(
+            ReadMessage(MessageFileOf(*app), CycleStates(DayOf(run.first), Birth), text, 2047))
             << run.heading;
         return text;
     }
@@ -369,10 +379,10 @@ enum class Area { WholePage, UpperHalf, UpperLeftQuarter };
 struct PageOrderCase {
     const char* name;
     PageChoice choice;
-    bool chart = false;              // page 1 has the chart
+    bool chart = false;               // page 1 has the chart
     Area chartArea = Area::WholePage; // where it lies
-    int firstTextPage = 0;           // 0: no interpretation
-    int pages = 0;                   // the exact count where it is fixed, else 0
+    int firstTextPage = 0;            // 0: no interpretation
+    int pages = 0;                    // the exact count where it is fixed, else 0
 };
 
 void PrintTo(const PageOrderCase& entry, std::ostream* out) {
@@ -418,9 +428,10 @@ TEST_P(PageOrderTest, PagesCarryWhatTheChoiceAsksFor) {
             ASSERT_TRUE(HasChart(page));
             const QRectF chart = ChartBounds(page);
             if (entry.chartArea == Area::UpperHalf) {
-                EXPECT_TRUE(page.upperHalf().contains(chart));
+                EXPECT_TRUE(page.upperHalf().contains(chart)) << testing::PrintToString(chart);
             } else if (entry.chartArea == Area::UpperLeftQuarter) {
-                EXPECT_TRUE(page.upperLeftQuarter().contains(chart));
+                EXPECT_TRUE(page.upperLeftQuarter().contains(chart))
+                    << testing::PrintToString(chart);
             } else {
                 EXPECT_GT(chart.bottom(), page.size.height() * 3 / 4);
                 EXPECT_GT(chart.width(), page.size.width() * 3 / 4);
@@ -430,7 +441,8 @@ TEST_P(PageOrderTest, PagesCarryWhatTheChoiceAsksFor) {
                 if (entry.chartArea == Area::UpperHalf) {
                     EXPECT_GT(heading.top(), page.size.height() / 2);
                 } else if (entry.chartArea == Area::UpperLeftQuarter) {
-                    EXPECT_FALSE(heading.intersects(page.upperLeftQuarter()));
+                    EXPECT_FALSE(heading.intersects(page.upperLeftQuarter()))
+                        << testing::PrintToString(heading);
                 }
             }
         } else {
@@ -503,14 +515,14 @@ std::vector<std::vector<QRectF>> HeadingsByPage(const PdfDocument& document) {
 }
 
 TEST_F(CupsPrintTest, PagesComeOnTheQueuesDefaultPaper) {
-    const QSizeF paper = QPageSize(QPageSize::id(Spooler().paper)).size(QPageSize::Point);
-    ASSERT_FALSE(paper.isEmpty()) << Spooler().paper.toStdString();
+    const QString name = QPageSize::name(Spooler().paper);
+    const QSizeF paper = QPageSize(Spooler().paper).size(QPageSize::Point);
     const std::optional<PdfDocument> document =
         print({PrintChartAndInterpretation, FullPageChart}, QStringLiteral("paper"));
     ASSERT_TRUE(document);
     for (const PdfPage& page : document->pages) {
-        EXPECT_NEAR(page.size.width(), paper.width(), 1) << Spooler().paper.toStdString();
-        EXPECT_NEAR(page.size.height(), paper.height(), 1) << Spooler().paper.toStdString();
+        EXPECT_NEAR(page.size.width(), paper.width(), 1) << name.toStdString();
+        EXPECT_NEAR(page.size.height(), paper.height(), 1) << name.toStdString();
     }
 }
 
@@ -533,8 +545,8 @@ TEST_F(CupsPrintTest, InterpretationOnlyIgnoresTheChartFormat) {
     ASSERT_TRUE(full);
     for (const int16_t format : {HalfPageChart, QuarterPageChart}) {
         SCOPED_TRACE(format);
-        const std::optional<PdfDocument> other = print(
-            {PrintInterpretationOnly, format}, QStringLiteral("text-%1").arg(format));
+        const std::optional<PdfDocument> other =
+            print({PrintInterpretationOnly, format}, QStringLiteral("text-%1").arg(format));
         ASSERT_TRUE(other);
         EXPECT_EQ(HeadingsByPage(*other), HeadingsByPage(*full));
     }
@@ -552,12 +564,12 @@ TEST_F(CupsPrintTest, QuarterPageChartLeavesTheTextTwoColumnsBesideAndBelowIt) {
         return std::count_if(headings.begin(), headings.end(), where);
     };
     // The left column starts below the chart, the right one at the top.
-    EXPECT_GT(count([&](const QRectF& box) { return box.right() < middleX && box.top() > middleY; }),
-              0);
+    EXPECT_GT(
+        count([&](const QRectF& box) { return box.right() < middleX && box.top() > middleY; }), 0);
     EXPECT_GT(count([&](const QRectF& box) { return box.left() > middleX && box.top() < middleY; }),
               0);
-    EXPECT_EQ(count([&](const QRectF& box) { return box.right() < middleX && box.top() < middleY; }),
-              0);
+    EXPECT_EQ(
+        count([&](const QRectF& box) { return box.right() < middleX && box.top() < middleY; }), 0);
     // The first run opens the left column.
     const std::vector<TextLine> opening = first.linesReading(QString::fromUtf8(Runs[0].heading));
     ASSERT_EQ(opening.size(), 1u);

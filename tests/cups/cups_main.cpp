@@ -1,11 +1,11 @@
 // The main of the printing tests: a private CUPS scheduler is started and
 // this process pointed at it before Qt first asks for printers, so that the
 // machine's own printers and scheduler are never involved.
-#include <QApplication>
-#include <gtest/gtest.h>
-
 #include "cups/test_spooler.h"
 #include "support/private_cups.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
 
 namespace wavelon::test {
 
@@ -24,9 +24,11 @@ void StartSpooler(PrivateCups& cups) {
     }
     spooler.queue = QStringLiteral("Wavelon_PDF");
     spooler.outputFile = cups.folder() + QStringLiteral("/spooled.pdf");
-    // Not A4, which Qt starts every printer with.
-    spooler.paper = QStringLiteral("Letter");
-    if (QString failure = cups.addPdfFileQueue(spooler.queue, spooler.outputFile, spooler.paper);
+    // Letter rather than A4, the size a new QPrinter starts with, so that the
+    // pages show whether the printer's own default paper was used.
+    spooler.paper = QPageSize::Letter;
+    if (QString failure =
+            cups.addPdfFileQueue(spooler.queue, spooler.outputFile, QPageSize::key(spooler.paper));
         !failure.isEmpty()) {
         spooler.failure = failure + QLatin1Char('\n') + cups.logTail();
         return;
@@ -42,14 +44,6 @@ const TestSpooler& Spooler() {
 }
 
 } // namespace wavelon::test
-
-#if defined(__SANITIZE_ADDRESS__)
-// libcups keeps some strings of every PPD cache it builds when Qt asks for a
-// printer's paper sizes; that is the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_ppdCacheCreateWithPPD\n";
-}
-#endif
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -190,8 +190,9 @@ QString PrivateCups::start(std::chrono::milliseconds timeout) {
     }
     const QString root = folder();
     std::vector<std::string> arguments = {
-        Cupsd, "-f", "-c", QFile::encodeName(root + QStringLiteral("/cupsd.conf")).toStdString(),
-        "-s", QFile::encodeName(root + QStringLiteral("/cups-files.conf")).toStdString()};
+        Cupsd, "-f",
+        "-c",  QFile::encodeName(root + QStringLiteral("/cupsd.conf")).toStdString(),
+        "-s",  QFile::encodeName(root + QStringLiteral("/cups-files.conf")).toStdString()};
     // A clean environment: no socket activation, no session of ours, and a
     // system bus that does not exist, so nothing reaches colord or the desktop.
     const std::string noBus = "unix:path=" + QFile::encodeName(root).toStdString() + "/no-bus";
@@ -229,7 +230,8 @@ QString PrivateCups::start(std::chrono::milliseconds timeout) {
     close(log);
     close(input);
     if (child < 0) {
-        return QStringLiteral("cannot start cupsd: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return QStringLiteral("cannot start cupsd: %1")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
     }
     pid_ = child;
 
@@ -252,8 +254,8 @@ bool PrivateCups::answers() const {
     if (!QFileInfo::exists(socketPath())) {
         return false;
     }
-    const ToolResult result = runTool(QString::fromLatin1(Lpstat), {QStringLiteral("-r")},
-                                      std::chrono::seconds(5));
+    const ToolResult result =
+        runTool(QString::fromLatin1(Lpstat), {QStringLiteral("-r")}, std::chrono::seconds(5));
     return result.ok && result.output.contains(QStringLiteral("scheduler is running"));
 }
 
@@ -339,11 +341,11 @@ PrivateCups::ToolResult PrivateCups::runTool(const QString& program, const QStri
 QString PrivateCups::addPdfFileQueue(const QString& name, const QString& outputFile,
                                      const QString& paper) {
     const QString lpadmin = QString::fromLatin1(Lpadmin);
-    const ToolResult added = runTool(
-        lpadmin, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                  QStringLiteral("file://") + outputFile, QStringLiteral("-P"),
-                  QString::fromLatin1(PdfPrinterPpd), QStringLiteral("-o"),
-                  QStringLiteral("PageSize=") + paper});
+    const ToolResult added =
+        runTool(lpadmin, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                          QStringLiteral("file://") + outputFile, QStringLiteral("-P"),
+                          QString::fromLatin1(PdfPrinterPpd), QStringLiteral("-o"),
+                          QStringLiteral("PageSize=") + paper});
     if (!added.ok) {
         return QStringLiteral("lpadmin could not add the queue %1: %2").arg(name, added.output);
     }
@@ -356,9 +358,9 @@ QString PrivateCups::addPdfFileQueue(const QString& name, const QString& outputF
 }
 
 std::optional<int> PrivateCups::endedJobCount() const {
-    const ToolResult listed = runTool(QString::fromLatin1(Lpstat),
-                                      {QStringLiteral("-W"), QStringLiteral("completed"),
-                                       QStringLiteral("-o")});
+    const ToolResult listed =
+        runTool(QString::fromLatin1(Lpstat),
+                {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
     if (!listed.ok) {
         return std::nullopt;
     }
@@ -366,9 +368,9 @@ std::optional<int> PrivateCups::endedJobCount() const {
 }
 
 std::optional<int> PrivateCups::unfinishedJobCount() const {
-    const ToolResult listed = runTool(QString::fromLatin1(Lpstat),
-                                      {QStringLiteral("-W"), QStringLiteral("not-completed"),
-                                       QStringLiteral("-o")});
+    const ToolResult listed =
+        runTool(QString::fromLatin1(Lpstat),
+                {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
     if (!listed.ok) {
         return std::nullopt;
     }

@@ -17,7 +17,8 @@ namespace wavelon::test {
 class PrivateCups {
 public:
     // The generic PDF printer of cups-filters: takes PDF and hands PDF on.
-    static constexpr char PdfPrinterPpd[] = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+    static constexpr char PdfPrinterPpd[] =
+        "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
     PrivateCups() = default;
     ~PrivateCups();
