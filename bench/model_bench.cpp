@@ -1,8 +1,8 @@
 // How fast the model answers what every paint and every printed day asks.
-#include <benchmark/benchmark.h>
-
 #include "model/calendar.h"
 #include "model/cycles.h"
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

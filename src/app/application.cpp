@@ -50,7 +50,8 @@ bool Application::SaveSettings(uint16_t mask) {
                        "disk is not full.")
             .arg(settingsFile_->path());
     services_.alerts.beep(AlertIcon::Exclamation);
-    services_.alerts.messageBox(mainWindow_.get(), text, QStringLiteral("Wavelon: Settings Not Saved"),
+    services_.alerts.messageBox(mainWindow_.get(), text,
+                                QStringLiteral("Wavelon: Settings Not Saved"),
                                 AlertIcon::Exclamation);
     return false;
 }

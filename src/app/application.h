@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
-#include <memory>
-
 #include "app/settings.h"
 #include "interp/message_index.h"
 #include "model/cycles.h"
 #include "model/people.h"
 #include "platform/help_engine.h"
 #include "print/print_options.h"
+
+#include <QPointer>
+#include <QString>
+#include <memory>
 
 class QWidget;
 

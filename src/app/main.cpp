@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "platform/display.h"
@@ -7,6 +5,8 @@
 #include "platform/profile_file.h"
 #include "platform/qt_alerts.h"
 #include "platform/system_clock.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     wavelon::HelpViewer help;
     {
         wavelon::Application app({clock, alerts, help, wavelon::DefaultSettingsPath(),
-                                  QCoreApplication::applicationFilePath(), wavelon::DisplayIsMonochrome});
+                                  QCoreApplication::applicationFilePath(),
+                                  wavelon::DisplayIsMonochrome});
         app.InitMainWindow();
         app.MainWindow()->show();
         QApplication::exec();

@@ -1,19 +1,23 @@
 #include "app/settings.h"
 
-#include <algorithm>
-#include <string>
-
 #include "model/utf8.h"
 #include "platform/profile_file.h"
+
+#include <algorithm>
+#include <string>
 
 namespace wavelon {
 namespace {
 
 constexpr int32_t DetectColour = 7659; // "ColourDisplay" default: ask the display
 
-std::string PersonKey(int index) { return "Person" + std::to_string(index); }
+std::string PersonKey(int index) {
+    return "Person" + std::to_string(index);
+}
 
-std::string MarginKey(int side) { return std::string(1, SideNames[side][0]) + "Margin"; }
+std::string MarginKey(int side) {
+    return std::string(1, SideNames[side][0]) + "Margin";
+}
 
 // "name:day"; only the last colon separates, so a name may hold colons.
 PersonRecord ParsePerson(std::string_view storedEntry) {
@@ -41,7 +45,9 @@ std::string PersonEntry(const PersonRecord& person) {
     return person.Name + ":" + std::to_string(person.BirthDay);
 }
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on) {
+    return on ? "1" : "0";
+}
 
 // The single-key options, in the order SaveSettings writes them.
 struct OptionKey {
@@ -51,10 +57,12 @@ struct OptionKey {
 };
 const OptionKey OptionKeys[] = {
     {SaveDaysInView, "DaysInView", [](const Settings& s) { return std::to_string(s.DaysInView); }},
-    {SaveWindowState, "WindowState", [](const Settings& s) { return std::to_string(s.WindowState); }},
+    {SaveWindowState, "WindowState",
+     [](const Settings& s) { return std::to_string(s.WindowState); }},
     {SaveDisplayLegend, "DisplayLegend", [](const Settings& s) { return Flag(s.DisplayLegend); }},
     {SaveColourDisplay, "ColourDisplay", [](const Settings& s) { return Flag(s.ColourDisplay); }},
-    {SaveShowIntuitional, "ShowIntuitional", [](const Settings& s) { return Flag(s.NumCycles == 4); }},
+    {SaveShowIntuitional, "ShowIntuitional",
+     [](const Settings& s) { return Flag(s.NumCycles == 4); }},
 };
 
 } // namespace
@@ -66,10 +74,12 @@ void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& peopl
     const int32_t days = text.readInt("DaysInView", 31);
     settings.DaysInView = static_cast<int16_t>(days < 7 || days > 90 ? 31 : days);
     settings.DisplayLegend = text.readInt("DisplayLegend", 1) != 0;
-    settings.WindowState = static_cast<int16_t>(Max32(INT16_MIN, Min32(INT16_MAX, text.readInt("WindowState", 0))));
+    settings.WindowState =
+        static_cast<int16_t>(Max32(INT16_MIN, Min32(INT16_MAX, text.readInt("WindowState", 0))));
     const int32_t colour = text.readInt("ColourDisplay", DetectColour);
     settings.ColourDisplay = colour == DetectColour ? !displayIsMonochrome() : colour != 0;
-    settings.NumCycles = static_cast<int16_t>(3 + (text.readInt("ShowIntuitional", 1) != 0 ? 1 : 0));
+    settings.NumCycles =
+        static_cast<int16_t>(3 + (text.readInt("ShowIntuitional", 1) != 0 ? 1 : 0));
 
     int16_t n = 0;
     while (n < MaxPeople) {

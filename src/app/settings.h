@@ -1,11 +1,11 @@
 #pragma once
 
+#include "model/people.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
-
-#include "model/people.h"
 
 namespace wavelon {
 

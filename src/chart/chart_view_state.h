@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/calendar.h"
+
 #include <cstdint>
 #include <string>
-
-#include "model/calendar.h"
 
 namespace wavelon {
 

@@ -1,32 +1,31 @@
 #include "chart/chart_window.h"
 
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTimerEvent>
-
 #include "app/application.h"
 #include "chart/chart_area.h"
 #include "chart/chart_painter.h"
-#include "chart/navigation_keys.h"
 #include "chart/legend_window.h"
+#include "chart/navigation_keys.h"
 #include "chart/toolbar.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/people_dialog.h"
 #include "dialogs/view_dialog.h"
 #include "interp/interpretation_window.h"
-#include "print/print_dialog.h"
-#include "print/print_job.h"
-#include "print/printer_device.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
 #include "platform/help_hook.h"
 #include "platform/qt_canvas.h"
+#include "print/print_dialog.h"
+#include "print/print_job.h"
+#include "print/printer_device.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimerEvent>
 
 namespace wavelon {
 namespace {
@@ -67,13 +66,13 @@ std::optional<ScrollCode> ScrollCodeOfAction(int action) {
 
 ChartWindow::ChartWindow(Application& app) : app_(app) {
     setWindowTitle(QStringLiteral("Wavelon"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
 
     // A sixth of the screen from its top left corner, four sixths of it in size.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->geometry().size();
-        setGeometry(size.width() / 6, size.height() / 6, size.width() / 6 * 4, size.height() / 6 * 4);
+        setGeometry(size.width() / 6, size.height() / 6, size.width() / 6 * 4,
+                    size.height() / 6 * 4);
     }
     // Five buttons side by side, and the toolbar's height twice over.
     setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
@@ -103,7 +102,8 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     }
     connect(buttons_[PeopleButton], &QAbstractButton::clicked, this, &ChartWindow::peopleCommand);
     connect(buttons_[ViewButton], &QAbstractButton::clicked, this, &ChartWindow::viewCommand);
-    connect(buttons_[InterpretButton], &QAbstractButton::clicked, this, &ChartWindow::interpretCommand);
+    connect(buttons_[InterpretButton], &QAbstractButton::clicked, this,
+            &ChartWindow::interpretCommand);
     connect(buttons_[PrintButton], &QAbstractButton::clicked, this, &ChartWindow::printCommand);
     connect(buttons_[HelpButton], &QAbstractButton::clicked, this, &ChartWindow::helpCommand);
 
@@ -134,15 +134,22 @@ ChartWindow::~ChartWindow() {
     helpHook_.reset();
 }
 
-QWidget* ChartWindow::chartArea() const { return area_; }
-
-void ChartWindow::refreshCyclePens() { pens_ = MakeCyclePens(app_.settings.ColourDisplay); }
-
-NavigationContext ChartWindow::navigationContext() const {
-    return {app_.settings.DaysInView, app_.people.selectedPerson(), !app_.currentInterpretation.isNull()};
+QWidget* ChartWindow::chartArea() const {
+    return area_;
 }
 
-void ChartWindow::LoadPerson(bool repaint) { apply(wavelon::LoadPerson(view_, navigationContext(), repaint)); }
+void ChartWindow::refreshCyclePens() {
+    pens_ = MakeCyclePens(app_.settings.ColourDisplay);
+}
+
+NavigationContext ChartWindow::navigationContext() const {
+    return {app_.settings.DaysInView, app_.people.selectedPerson(),
+            !app_.currentInterpretation.isNull()};
+}
+
+void ChartWindow::LoadPerson(bool repaint) {
+    apply(wavelon::LoadPerson(view_, navigationContext(), repaint));
+}
 
 void ChartWindow::showViewPosition() {
     NavigationEffects effects;
@@ -313,8 +320,6 @@ void ChartWindow::resizeEvent(QResizeEvent* event) {
     scrollBar_->setGeometry(0, height() - barHeight, width(), barHeight);
 }
 
-void ChartWindow::closeEvent(QCloseEvent* event) { event->accept(); }
-
 QImage ChartWindow::iconStatePicture(int size) const {
     QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(Qt::black);
@@ -342,7 +347,8 @@ void ChartWindow::restoreSavedWindowState() {
     }
     // Once the window is shown, as the start-up's own request.
     QMetaObject::invokeMethod(
-        this, [this, saved] { setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized); },
+        this,
+        [this, saved] { setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized); },
         Qt::QueuedConnection);
 }
 
@@ -360,7 +366,9 @@ void ChartWindow::viewCommand() {
     app_.helpContext = 10;
 }
 
-void ChartWindow::aboutCommand() { RunAboutDialog(app_, this); }
+void ChartWindow::aboutCommand() {
+    RunAboutDialog(app_, this);
+}
 
 void ChartWindow::interpretCommand() {
     ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
@@ -378,7 +386,9 @@ void ChartWindow::printCommand() {
     app_.helpContext = 10;
 }
 
-void ChartWindow::helpCommand() { app_.ShowHelp(HelpCommand::Context, app_.helpContext, this); }
+void ChartWindow::helpCommand() {
+    app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
+}
 
 ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
     setAutoFillBackground(true);

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "chart/chart_view_state.h"
+#include "chart/cycle_pens.h"
+#include "chart/navigation.h"
+
 #include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
-
-#include "chart/chart_view_state.h"
-#include "chart/cycle_pens.h"
-#include "chart/navigation.h"
 
 class QMenu;
 class QScrollBar;
@@ -69,7 +69,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     friend class ChartArea;

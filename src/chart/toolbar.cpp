@@ -1,9 +1,9 @@
 #include "chart/toolbar.h"
 
+#include "platform/bitmaps.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-
-#include "platform/bitmaps.h"
 
 namespace wavelon {
 
@@ -26,8 +26,8 @@ ToolbarButton::ToolbarButton(int index, QWidget* parent) : QAbstractButton(paren
 void ToolbarButton::paintEvent(QPaintEvent*) {
     QPixmap& face = isDown() ? down_ : up_;
     if (face.isNull()) {
-        const auto stem = QString::fromLatin1(ButtonBitmapStems[index_].data(),
-                                              ButtonBitmapStems[index_].size());
+        const auto stem =
+            QString::fromLatin1(ButtonBitmapStems[index_].data(), ButtonBitmapStems[index_].size());
         face = LoadBitmap(stem + (isDown() ? QStringLiteral("DOWN") : QStringLiteral("UP")));
     }
     if (!face.isNull()) {

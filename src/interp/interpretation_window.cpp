@@ -1,13 +1,13 @@
 #include "interp/interpretation_window.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
-
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "interp/message_file.h"
 #include "model/cycles.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
 
 namespace wavelon {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "model/calendar.h"
+
 #include <QPlainTextEdit>
 #include <QWidget>
-
-#include "model/calendar.h"
 
 namespace wavelon {
 

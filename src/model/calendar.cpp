@@ -4,7 +4,9 @@
 
 namespace wavelon {
 
-bool LeapYear(uint32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool LeapYear(uint32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 DayNumber DayNumberOf(uint16_t year, uint16_t month, uint16_t day) {
     const int32_t y = year;
@@ -41,7 +43,9 @@ Date DateOf(DayNumber dayNumber) {
     return {year, month, day};
 }
 
-int16_t WeekdayOf(DayNumber dayNumber) { return static_cast<int16_t>(dayNumber % 7); }
+int16_t WeekdayOf(DayNumber dayNumber) {
+    return static_cast<int16_t>(dayNumber % 7);
+}
 
 bool ValidDate(uint32_t& year, uint32_t month, uint32_t day, const Clock& clock) {
     if (year > LastEnterableYear) {

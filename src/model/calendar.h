@@ -10,8 +10,8 @@ namespace wavelon {
 // year 1 (a Monday) is day 1.
 using DayNumber = int32_t;
 
-inline constexpr DayNumber FirstEnterableDay = 657072;  // 1 January 1800
-inline constexpr DayNumber LastEnterableDay = 1022679;  // 31 December 2800
+inline constexpr DayNumber FirstEnterableDay = 657072; // 1 January 1800
+inline constexpr DayNumber LastEnterableDay = 1022679; // 31 December 2800
 inline constexpr uint32_t LastEnterableYear = 2800;
 
 struct Date {
@@ -35,8 +35,12 @@ inline constexpr std::array<std::string_view, 13> MonthNames = {
 inline constexpr std::array<std::string_view, 7> DayNames = {
     "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-constexpr int32_t Min32(int32_t a, int32_t b) { return a < b ? a : b; }
-constexpr int32_t Max32(int32_t a, int32_t b) { return a > b ? a : b; }
+constexpr int32_t Min32(int32_t a, int32_t b) {
+    return a < b ? a : b;
+}
+constexpr int32_t Max32(int32_t a, int32_t b) {
+    return a > b ? a : b;
+}
 
 bool LeapYear(uint32_t year);
 

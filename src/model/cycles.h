@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/calendar.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
-
-#include "model/calendar.h"
 
 namespace wavelon {
 

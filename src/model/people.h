@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/calendar.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "model/calendar.h"
 
 namespace wavelon {
 
@@ -13,7 +13,7 @@ inline constexpr int16_t MaxPeople = 50;
 inline constexpr int MaxNameLength = 32;
 
 struct PersonRecord {
-    std::string Name;      // UTF-8, at most MaxNameLength characters; may be empty
+    std::string Name;       // UTF-8, at most MaxNameLength characters; may be empty
     DayNumber BirthDay = 0; // 0 when the settings file held no valid number
     friend bool operator==(const PersonRecord&, const PersonRecord&) = default;
 };

@@ -37,7 +37,9 @@ bool FirstReceiverOfPress(const QWidget* widget, const QMouseEvent* press) {
 
 } // namespace
 
-HelpHook::HelpHook(QWidget* target) : target_(target) { qApp->installEventFilter(this); }
+HelpHook::HelpHook(QWidget* target) : target_(target) {
+    qApp->installEventFilter(this);
+}
 
 HelpHook::~HelpHook() {
     if (qApp) {
@@ -52,8 +54,8 @@ bool HelpHook::eventFilter(QObject* watched, QEvent* event) {
     const auto* widget = static_cast<const QWidget*>(watched);
     bool asksForHelp = false;
     if (event->type() == QEvent::KeyPress) {
-        asksForHelp = static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-                      FirstReceiverOfKey(widget);
+        asksForHelp =
+            static_cast<const QKeyEvent*>(event)->key() == Qt::Key_F1 && FirstReceiverOfKey(widget);
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<const QMouseEvent*>(event);
         asksForHelp = press->button() == Qt::RightButton && FirstReceiverOfPress(widget, press);

@@ -17,7 +17,8 @@ ProfileText ProfileFile::read() const {
         return ProfileText({}, section_);
     }
     const QByteArray bytes = file.readAll();
-    return ProfileText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), section_);
+    return ProfileText(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                       section_);
 }
 
 bool ProfileFile::change(std::string_view key, std::optional<std::string_view> value) {
@@ -44,7 +45,8 @@ bool ProfileFile::change(std::string_view key, std::optional<std::string_view> v
     const std::string bytes = text.bytes();
     // commit() does not notice a flush that failed on a full disk and would put
     // the cut file in place of the old one, so the flush is checked here.
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
         !file.flush()) {
         file.cancelWriting();
         return false;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/profile_text.h"
+
 #include <QString>
 #include <optional>
 #include <string_view>
-
-#include "platform/profile_text.h"
 
 namespace wavelon {
 

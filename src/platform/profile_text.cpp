@@ -19,8 +19,8 @@ std::string_view Trimmed(std::string_view text) {
 
 bool SameName(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The section named by a header line, or nothing when the line is not one.
@@ -182,7 +182,8 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
 
     // A new key goes after the last key of the first section of ours, or into
     // a new section at the end of the file.
-    auto header = std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
+    auto header =
+        std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
         lines_.push_back({"[" + section_ + "]", true});
         lines_.push_back({line, true});
@@ -209,7 +210,8 @@ std::string ProfileText::bytes() const {
 
 std::string SanitisedValue(std::string_view value) {
     std::string out(value);
-    std::replace_if(out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::replace_if(
+        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     return out;
 }
 

@@ -1,10 +1,9 @@
 #include "app/application.h"
+#include "chart/chart_window.h"
+#include "support/app_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
-
-#include "chart/chart_window.h"
-#include "support/app_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -28,8 +27,7 @@ TEST(Application, StartUpFillsEveryMemberInOrder) {
     EXPECT_EQ(app.helpFilePath, fixture.folder.file("bin/wavelon.hlp"));
     ASSERT_NE(app.MainWindow(), nullptr);
     // The window was built after the settings were read: it shows 45 days.
-    EXPECT_EQ(app.MainWindow()->viewState().FirstDay,
-              DayNumberOf(2026, 12, 20) - 45 / 4);
+    EXPECT_EQ(app.MainWindow()->viewState().FirstDay, DayNumberOf(2026, 12, 20) - 45 / 4);
 }
 
 TEST(Application, ShutdownSavesNothing) {

@@ -1,9 +1,8 @@
 #include "app/settings.h"
-
-#include <gtest/gtest.h>
-
 #include "platform/profile_file.h"
 #include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelon {
 namespace {
@@ -54,7 +53,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndWritesNothing) {
 }
 
 TEST_F(SettingsTest, DaysInViewOutsideItsRangeLoadsAs31) {
-    const std::pair<const char*, int> cases[] = {{"6", 31}, {"7", 7}, {"90", 90}, {"91", 31},
+    const std::pair<const char*, int> cases[] = {{"6", 31},   {"7", 7},      {"90", 90}, {"91", 31},
                                                  {"-40", 31}, {"65543", 31}, {"abc", 31}};
     for (const auto& [value, expected] : cases) {
         load(std::string("[Wavelon]\nDaysInView=") + value + "\n");
@@ -96,9 +95,14 @@ TEST_F(SettingsTest, PersonEntries) {
          "Person3= Eps :  1022679 \nPerson4=:5\nPerson5=Neg:-12\nPerson6=Far:1022680\n"
          "Person7=Huge:2147483647\n");
     ASSERT_EQ(people.Count, 8);
-    const std::pair<const char*, DayNumber> expected[] = {
-        {"Alpha:Beta", 727364}, {"Gamma", 0}, {"Delta", 0}, {"Eps ", 1022679},
-        {"", 5},                {"Neg", 0},   {"Far", 0},   {"Huge", 0}};
+    const std::pair<const char*, DayNumber> expected[] = {{"Alpha:Beta", 727364},
+                                                          {"Gamma", 0},
+                                                          {"Delta", 0},
+                                                          {"Eps ", 1022679},
+                                                          {"", 5},
+                                                          {"Neg", 0},
+                                                          {"Far", 0},
+                                                          {"Huge", 0}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(people.People[i].Name, expected[i].first) << i;
         EXPECT_EQ(people.People[i].BirthDay, expected[i].second) << i;
@@ -120,7 +124,8 @@ TEST_F(SettingsTest, AGapEndsTheListAndTheRestStaysInTheFile) {
 }
 
 TEST_F(SettingsTest, RemovingTwoOfFive) {
-    load("[Wavelon]\nPerson0=A:1\nPerson1=B:2\nPerson2=C:3\nPerson3=D:4\nPerson4=E:5\nSelectedPerson=4\n");
+    load("[Wavelon]\nPerson0=A:1\nPerson1=B:2\nPerson2=C:3\nPerson3=D:4\nPerson4=E:"
+         "5\nSelectedPerson=4\n");
     ASSERT_EQ(people.Count, 5);
     EXPECT_EQ(people.Selected, 4);
     RemoveSelected(people); // E
@@ -144,7 +149,8 @@ TEST_F(SettingsTest, FiftyPeopleAtMost) {
 
 TEST_F(SettingsTest, SelectedPersonOutsideTheListLoadsAsZero) {
     for (const char* value : {"5", "3", "-1", "x"}) {
-        load(std::string("[Wavelon]\nPerson0=A:1\nPerson1=B:2\nPerson2=C:3\nSelectedPerson=") + value + "\n");
+        load(std::string("[Wavelon]\nPerson0=A:1\nPerson1=B:2\nPerson2=C:3\nSelectedPerson=") +
+             value + "\n");
         EXPECT_EQ(people.Selected, 0) << value;
     }
     load("[Wavelon]\nPerson0=A:1\nPerson1=B:2\nPerson2=C:3\nSelectedPerson=2\n");
@@ -156,7 +162,9 @@ TEST_F(SettingsTest, LongEntriesReadBackAsWritten) {
     const std::string name = "Abcdefghijklmnopqrstuvwxyz012345";
     people = {};
     AppendPerson(people, {name, 1000000});
-    AppendPerson(people, {"\xC3\x89lodie M\xC3\xBCller-\xC3\x98stergaard :: \xE6\x97\xA5\xE6\x9C\xAC", 1022679});
+    AppendPerson(
+        people,
+        {"\xC3\x89lodie M\xC3\xBCller-\xC3\x98stergaard :: \xE6\x97\xA5\xE6\x9C\xAC", 1022679});
     const PeopleList saved = people;
     ASSERT_TRUE(SaveSettings(file, SavePeople, settings, people));
     EXPECT_NE(fileText().find("Person0=" + name + ":1000000\n"), std::string::npos);
@@ -267,12 +275,14 @@ TEST_F(SettingsTest, EachMaskBitWritesItsOwnKey) {
 }
 
 TEST_F(SettingsTest, SavingKeepsOtherKeysSectionsAndUnknownLines) {
-    load("\xEF\xBB\xBF; kept\r\n[Colours]\r\nDaysInView=3\r\n[Wavelon]\r\nDaysInView=20\r\nFuture=yes\r\n"
+    load("\xEF\xBB\xBF; "
+         "kept\r\n[Colours]\r\nDaysInView=3\r\n[Wavelon]\r\nDaysInView=20\r\nFuture=yes\r\n"
          "WindowState=1\r\n");
     settings.DaysInView = 60;
     EXPECT_TRUE(SaveSettings(file, SaveDaysInView, settings, people));
-    EXPECT_EQ(fileText(), "\xEF\xBB\xBF; kept\r\n[Colours]\r\nDaysInView=3\r\n[Wavelon]\r\nDaysInView=60\r\n"
-                          "Future=yes\r\nWindowState=1\r\n");
+    EXPECT_EQ(fileText(),
+              "\xEF\xBB\xBF; kept\r\n[Colours]\r\nDaysInView=3\r\n[Wavelon]\r\nDaysInView=60\r\n"
+              "Future=yes\r\nWindowState=1\r\n");
 }
 
 TEST_F(SettingsTest, ReadOnlyFileSurvivesAFailedSave) {

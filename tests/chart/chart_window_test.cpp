@@ -1,17 +1,16 @@
 #include "chart/chart_window.h"
+#include "chart/toolbar.h"
+#include "support/app_fixture.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include "chart/toolbar.h"
-#include "support/app_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -37,8 +36,8 @@ protected:
         return window;
     }
     ChartWindow& startWithPeople() {
-        return startWith("[Wavelon]\nPerson0=Alpha:700000\nPerson1=Beta Gamma:" + std::to_string(Birth) +
-                         "\nPerson2=Delta:710000\nSelectedPerson=1\n");
+        return startWith("[Wavelon]\nPerson0=Alpha:700000\nPerson1=Beta Gamma:" +
+                         std::to_string(Birth) + "\nPerson2=Delta:710000\nSelectedPerson=1\n");
     }
     ChartViewState& view() { return fixture.window().viewState(); }
 
@@ -124,7 +123,8 @@ TEST_F(ChartWindowTest, ScrollBarSteps) {
 }
 
 TEST_F(ChartWindowTest, DraggingTheThumbMovesTheSelectionByItsDistance) {
-    ChartWindow& window = startWith("[Wavelon]\nPerson0=Young:" + std::to_string(Today - 1000) + "\n");
+    ChartWindow& window =
+        startWith("[Wavelon]\nPerson0=Young:" + std::to_string(Today - 1000) + "\n");
     QScrollBar* bar = window.scrollBar();
     const int start = bar->value();
     ASSERT_EQ(start, 993);
@@ -227,8 +227,8 @@ TEST_F(ChartWindowTest, SavedMaximisedStateIsRestored) {
 
 TEST_F(ChartWindowTest, TheKeyboardOpensTheWindowMenuWithTheAboutBox) {
     ChartWindow& window = startWithPeople();
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
-                                         std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QTest::keyClick(&window, key, modifiers);
         ASSERT_TRUE(window.windowMenu()->isVisible()) << key;
         window.windowMenu()->hide();

@@ -1,15 +1,14 @@
+#include "chart/chart_window.h"
+#include "chart/toolbar.h"
 #include "interp/interpretation_window.h"
+#include "interp/message_source.h"
+#include "support/app_fixture.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include "chart/chart_window.h"
-#include "chart/toolbar.h"
-#include "interp/message_source.h"
-#include "support/app_fixture.h"
 
 namespace wavelon {
 namespace {
@@ -65,7 +64,8 @@ private:
 
 TEST(InterpretationHeading, NamesTheDay) {
     EXPECT_EQ(InterpretationHeading(DayNumberOf(1992, 5, 5)), "Tuesday 5 May 1992\r\n\r\n");
-    EXPECT_EQ(InterpretationHeading(DayNumberOf(2800, 9, 30)), "Saturday 30 September 2800\r\n\r\n");
+    EXPECT_EQ(InterpretationHeading(DayNumberOf(2800, 9, 30)),
+              "Saturday 30 September 2800\r\n\r\n");
 }
 
 TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
@@ -75,8 +75,9 @@ TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
     EXPECT_EQ(open()->windowTitle(), "Wavelon: Beta Gamma");
     EXPECT_TRUE(open()->isVisible());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(open()->geometry(), QRect(screen.width() / 3 + screen.width() / 9, screen.height() / 3,
-                                        screen.width() / 3, screen.height() / 2));
+    EXPECT_EQ(open()->geometry(),
+              QRect(screen.width() / 3 + screen.width() / 9, screen.height() / 3,
+                    screen.width() / 3, screen.height() / 2));
     EXPECT_TRUE(open()->edit()->isReadOnly());
     EXPECT_EQ(open()->edit()->focusPolicy(), Qt::NoFocus);
 }

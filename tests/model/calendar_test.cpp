@@ -1,8 +1,7 @@
 #include "model/calendar.h"
+#include "model/clock.h"
 
 #include <gtest/gtest.h>
-
-#include "model/clock.h"
 
 namespace wavelon {
 namespace {
@@ -15,13 +14,13 @@ struct KnownDay {
 
 TEST(Calendar, KnownDaysHaveTheirNumbersAndWeekdays) {
     const KnownDay days[] = {
-        {1, 1, 1, 1, 1},                 // Monday
-        {1800, 1, 1, 657072, 3},         // Wednesday
-        {1900, 1, 1, 693596, 1},         // Monday
-        {2000, 1, 1, 730120, 6},         // Saturday
-        {2000, 2, 29, 730179, 2},        // Tuesday
-        {2800, 12, 31, 1022679, 0},      // Sunday
-        {9999, 12, 31, 3652059, 5},      // Friday
+        {1, 1, 1, 1, 1},            // Monday
+        {1800, 1, 1, 657072, 3},    // Wednesday
+        {1900, 1, 1, 693596, 1},    // Monday
+        {2000, 1, 1, 730120, 6},    // Saturday
+        {2000, 2, 29, 730179, 2},   // Tuesday
+        {2800, 12, 31, 1022679, 0}, // Sunday
+        {9999, 12, 31, 3652059, 5}, // Friday
     };
     for (const auto& d : days) {
         SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day);
@@ -96,7 +95,9 @@ TEST_P(ValidDateTest, AnswersAndCompletesTheYear) {
     EXPECT_EQ(year, c.yearAfter);
 }
 
-constexpr uint32_t Negative(int32_t n) { return static_cast<uint32_t>(n); }
+constexpr uint32_t Negative(int32_t n) {
+    return static_cast<uint32_t>(n);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValidDateTest,

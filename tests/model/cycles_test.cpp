@@ -11,9 +11,9 @@ using enum CycleState;
 
 TEST(SineTable, ListedSamples) {
     const SineTable table = BuildSineTable();
-    const std::pair<int, int16_t> samples[] = {
-        {0, 0},      {1, 6},       {2, 13},    {249, 1000}, {250, 1000}, {498, 6},
-        {499, 0},    {500, 0},     {501, -6},  {749, -1000}, {750, -1000}, {999, 0}};
+    const std::pair<int, int16_t> samples[] = {{0, 0},      {1, 6},       {2, 13},      {249, 1000},
+                                               {250, 1000}, {498, 6},     {499, 0},     {500, 0},
+                                               {501, -6},   {749, -1000}, {750, -1000}, {999, 0}};
     for (const auto& [index, value] : samples) {
         EXPECT_EQ(table.T[index], value) << "T[" << index << "]";
     }
@@ -26,7 +26,8 @@ TEST(SineTable, QuarterIsTheRoundedSineOrOneMore) {
     const SineTable table = BuildSineTable();
     int higher = 0;
     for (int i = 0; i < 250; ++i) {
-        const auto rounded = static_cast<int>(std::lround(1000 * std::sin(2 * std::numbers::pi * i / 1000)));
+        const auto rounded =
+            static_cast<int>(std::lround(1000 * std::sin(2 * std::numbers::pi * i / 1000)));
         ASSERT_GE(table.T[i], rounded) << i;
         ASSERT_LE(table.T[i], rounded + 1) << i;
         higher += table.T[i] - rounded;

@@ -14,9 +14,9 @@ TEST(Utf8, TruncateCountsCharactersNotBytes) {
         {"abcdef", 3, "abc"},
         {"abc", 3, "abc"},
         {"", 3, ""},
-        {"\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},             // été
-        {"\xE6\x97\xA5\xE6\x9C\xAC", 1, "\xE6\x97\xA5"},     // 日本
-        {"a\xF0\x9F\x98\x80z", 2, "a\xF0\x9F\x98\x80"},      // a😀z
+        {"\xC3\xA9t\xC3\xA9", 2, "\xC3\xA9t"},           // été
+        {"\xE6\x97\xA5\xE6\x9C\xAC", 1, "\xE6\x97\xA5"}, // 日本
+        {"a\xF0\x9F\x98\x80z", 2, "a\xF0\x9F\x98\x80"},  // a😀z
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TruncateUtf8(c.text, c.max), c.cut) << c.text;
@@ -32,10 +32,13 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
         {"plain", "plain"},
         {"\xC3\xA9", "\xC3\xA9"},
         {"a\xFFz", "a" + std::string(replacement) + "z"},
-        {"\xC3", std::string(replacement)},                         // cut short
+        {"\xC3", std::string(replacement)},                                // cut short
         {"\xC0\xAF", std::string(replacement) + std::string(replacement)}, // overlong
-        {"\xED\xA0\x80", std::string(replacement) + std::string(replacement) + std::string(replacement)}, // surrogate
-        {"\xF4\x90\x80\x80", std::string(replacement) + std::string(replacement) + std::string(replacement) + std::string(replacement)}, // past U+10FFFF
+        {"\xED\xA0\x80", std::string(replacement) + std::string(replacement) +
+                             std::string(replacement)}, // surrogate
+        {"\xF4\x90\x80\x80", std::string(replacement) + std::string(replacement) +
+                                 std::string(replacement) +
+                                 std::string(replacement)}, // past U+10FFFF
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ValidUtf8(c.text), c.expected);

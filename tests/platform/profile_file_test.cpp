@@ -1,10 +1,9 @@
 #include "platform/profile_file.h"
+#include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-#include "support/temp_folder.h"
 
 namespace wavelon {
 namespace {

@@ -5,18 +5,21 @@
 namespace wavelon {
 namespace {
 
-ProfileText Parse(std::string_view bytes) { return ProfileText(bytes, "Wavelon"); }
+ProfileText Parse(std::string_view bytes) {
+    return ProfileText(bytes, "Wavelon");
+}
 
 TEST(ProfileText, ReadsKeysOfItsOwnSectionOnly) {
-    const auto text = Parse("[Other]\nDaysInView=9\n[wavelon]\n  daysinview = 45 \n; DisplayLegend=0\n");
+    const auto text =
+        Parse("[Other]\nDaysInView=9\n[wavelon]\n  daysinview = 45 \n; DisplayLegend=0\n");
     EXPECT_EQ(text.readInt("DaysInView", 31), 45);
     EXPECT_EQ(text.readInt("DisplayLegend", 1), 1);
     EXPECT_EQ(text.readString("Missing", "X"), "X");
 }
 
 TEST(ProfileText, LineEndsAndByteOrderMark) {
-    for (const std::string_view bytes :
-         {"\xEF\xBB\xBF[Wavelon]\r\nA=1\r\nB=two\r\n", "[Wavelon]\rA=1\rB=two", "[Wavelon]\nA=1\nB=two"}) {
+    for (const std::string_view bytes : {"\xEF\xBB\xBF[Wavelon]\r\nA=1\r\nB=two\r\n",
+                                         "[Wavelon]\rA=1\rB=two", "[Wavelon]\nA=1\nB=two"}) {
         const auto text = Parse(bytes);
         EXPECT_EQ(text.readInt("A", 0), 1);
         EXPECT_EQ(text.readString("B", ""), "two");
@@ -34,8 +37,15 @@ TEST(ProfileText, IntegersReadLikeProfileIntegers) {
         std::string_view value;
         int32_t expected;
     } cases[] = {
-        {"42", 42},   {" -7", -7},  {"+8", 8},       {"12abc", 12},          {"abc", 0},
-        {"", 31},     {"0x10", 0},  {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
+        {"42", 42},
+        {" -7", -7},
+        {"+8", 8},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 31},
+        {"0x10", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
     };
     for (const auto& c : cases) {
         const auto text = Parse("[Wavelon]\nK=" + std::string(c.value) + "\n");
@@ -55,11 +65,13 @@ TEST(ProfileText, StrictDecimals) {
 }
 
 TEST(ProfileText, SettingAKeyKeepsEverythingElse) {
-    auto text = Parse("; my settings\n[Other]\nA=1\n\n[Wavelon]\nA=2\nodd line\nB=3\n\n[Last]\nC=4\n");
+    auto text =
+        Parse("; my settings\n[Other]\nA=1\n\n[Wavelon]\nA=2\nodd line\nB=3\n\n[Last]\nC=4\n");
     EXPECT_TRUE(text.set("A", "5"));
     EXPECT_TRUE(text.set("New", "6"));
     EXPECT_TRUE(text.set("B", std::nullopt));
-    EXPECT_EQ(text.bytes(), "; my settings\n[Other]\nA=1\n\n[Wavelon]\nA=5\nodd line\nNew=6\n\n[Last]\nC=4\n");
+    EXPECT_EQ(text.bytes(),
+              "; my settings\n[Other]\nA=1\n\n[Wavelon]\nA=5\nodd line\nNew=6\n\n[Last]\nC=4\n");
 }
 
 TEST(ProfileText, UnchangedValueChangesNothing) {

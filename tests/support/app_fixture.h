@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "app/application.h"
 #include "model/clock.h"
 #include "support/fake_printer_system.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
+
+#include <memory>
+#include <string>
 
 namespace wavelon::test {
 
