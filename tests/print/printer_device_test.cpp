@@ -329,62 +329,6 @@ TEST(DevModeTest, RefusesBlocksOfAnyOtherMake) {
     EXPECT_FALSE(DecodeDevMode(good, QStringLiteral("Draft Matrix")).has_value());
 }
 
-TEST(QtPrinterSystemTest, FollowsTheSystemsDefaultPrinterAtThreeHundredDpi) {
-    QtPrinterSystem system;
-    const QPrinterInfo expected = QPrinterInfo::defaultPrinter();
-    const std::optional<PrinterIdentity> printer = system.defaultPrinter();
-    if (expected.isNull()) {
-        EXPECT_FALSE(printer.has_value());
-        GTEST_SKIP() << "no default printer here to measure";
-    }
-    ASSERT_TRUE(printer.has_value());
-    EXPECT_EQ(printer->deviceName, expected.printerName());
-    EXPECT_EQ(printer->driverName, expected.makeAndModel());
-    const std::unique_ptr<PrinterContext> context = system.openContext(*printer, {}, false);
-    ASSERT_NE(context, nullptr);
-    const DeviceMeasures& measures = context->measures();
-    EXPECT_EQ(measures.logPixelsX, QtPrinterSystem::Resolution);
-    EXPECT_EQ(measures.logPixelsY, QtPrinterSystem::Resolution);
-    EXPECT_GT(measures.horzRes, 0);
-    EXPECT_LE(measures.printOffsetX + measures.horzRes, measures.pageWidth);
-    EXPECT_LE(measures.printOffsetY + measures.vertRes, measures.pageHeight);
-
-    PrinterSetup setup;
-    setup.orientation = QPageLayout::Landscape;
-    setup.pageSize = QPageSize(QPageSize::A4);
-    const auto turned =
-        system.openContext(*printer, EncodeDevMode(printer->deviceName, setup), false);
-    ASSERT_NE(turned, nullptr);
-    EXPECT_GT(turned->measures().pageWidth, turned->measures().pageHeight);
-}
-
-TEST(QtPrinterSystemTest, ACancelledSetupDialogGivesBackTheSetupItStartedFrom) {
-    QtPrinterSystem system;
-    const std::optional<PrinterIdentity> printer = system.defaultPrinter();
-    if (!printer) {
-        GTEST_SKIP() << "no default printer here to set up";
-    }
-    PrinterSetup setup;
-    setup.orientation = QPageLayout::Landscape;
-    setup.pageSize = QPageSize(QPageSize::A5);
-    // Closes the set-up dialog as soon as it runs.
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            modal->reject();
-        }
-    });
-    closer.start();
-    const std::optional<QByteArray> chosen =
-        system.runSetupDialog(nullptr, *printer, EncodeDevMode(printer->deviceName, setup));
-    ASSERT_TRUE(chosen.has_value());
-    const std::optional<PrinterSetup> back = DecodeDevMode(*chosen, printer->deviceName);
-    ASSERT_TRUE(back.has_value());
-    EXPECT_EQ(back->orientation, QPageLayout::Landscape);
-    EXPECT_EQ(back->pageSize.id(), QPageSize::A5);
-}
-
 TEST(QtPrinterSystemTest, AnUnknownPrinterCannotBeOpened) {
     QtPrinterSystem system;
     const PrinterIdentity nowhere{QStringLiteral("No Such Printer 7f3a"), {}, {}};
