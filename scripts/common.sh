@@ -4,7 +4,7 @@
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev libgl-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin
 )
