@@ -5,6 +5,7 @@
 #include "chart/chart_painter.h"
 #include "chart/legend_window.h"
 #include "chart/navigation_keys.h"
+#include "chart/scroll_actions.h"
 #include "chart/toolbar.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/people_dialog.h"
@@ -36,30 +37,6 @@ constexpr uint16_t VirtualKeyF1 = 0x70;
 DayNumber TodayOf(const Clock& clock) {
     const Date today = clock.Today();
     return DayNumberOf(today.year, today.month, today.day);
-}
-
-// The scroll bar's actions as the scroll codes navigation understands.
-// The thumb's moves while it is held arrive as sliderMoved; a SliderMove
-// action comes when it is let go.
-std::optional<ScrollCode> ScrollCodeOfAction(int action) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollCode::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollCode::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollCode::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollCode::PageDown;
-    case QAbstractSlider::SliderToMinimum:
-        return ScrollCode::Top;
-    case QAbstractSlider::SliderToMaximum:
-        return ScrollCode::Bottom;
-    case QAbstractSlider::SliderMove:
-        return ScrollCode::ThumbPosition;
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -193,7 +170,8 @@ void ChartWindow::scroll(ScrollCode code, int32_t thumbPosition) {
 }
 
 void ChartWindow::onScrollAction(int action) {
-    const auto code = ScrollCodeOfAction(action);
+    // The thumb's moves while it is held arrive as sliderMoved; this is its release.
+    const auto code = ScrollCodeOfSliderAction(action, false);
     if (!code) {
         return;
     }

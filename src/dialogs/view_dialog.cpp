@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "chart/legend_window.h"
+#include "chart/scroll_actions.h"
 #include "model/clock.h"
 #include "platform/alerts.h"
 
@@ -30,28 +31,6 @@ constexpr int TodayBox = 125;
 
 constexpr int16_t CyclesWithIntuitional = 4;
 constexpr int16_t CyclesWithoutIntuitional = 3;
-
-// The scroll bar's actions as the scroll codes of the period.
-std::optional<ScrollCode> ScrollCodeOfAction(int action, bool thumbHeld) {
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        return ScrollCode::LineUp;
-    case QAbstractSlider::SliderSingleStepAdd:
-        return ScrollCode::LineDown;
-    case QAbstractSlider::SliderPageStepSub:
-        return ScrollCode::PageUp;
-    case QAbstractSlider::SliderPageStepAdd:
-        return ScrollCode::PageDown;
-    case QAbstractSlider::SliderMove:
-        return thumbHeld ? ScrollCode::ThumbTrack : ScrollCode::ThumbPosition;
-    case QAbstractSlider::SliderToMinimum:
-        return ScrollCode::Top;
-    case QAbstractSlider::SliderToMaximum:
-        return ScrollCode::Bottom;
-    default:
-        return std::nullopt;
-    }
-}
 
 // The keys of a scroll bar with the focus, as the classic control reads
 // them: left and up step back, right and down forward.
@@ -120,7 +99,7 @@ ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
 
 void ViewDialog::onScrollAction(int action) {
     QScrollBar* bar = scrollBar(PeriodBar);
-    if (const auto code = ScrollCodeOfAction(action, bar->isSliderDown())) {
+    if (const auto code = ScrollCodeOfSliderAction(action, bar->isSliderDown())) {
         scrollPeriod(*code, bar->sliderPosition());
     }
     // The bar shows the period, wherever the action would have put it.
