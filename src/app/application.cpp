@@ -20,7 +20,6 @@ PrinterSystem& Application::printers() const {
 Application::~Application() {
     // The main window goes first: its destruction still reads this object.
     mainWindow_.reset();
-    printOptions.DevMode.clear();
 }
 
 void Application::InitMainWindow() {

@@ -153,7 +153,8 @@ void ChartWindow::apply(const NavigationEffects& effects) {
         const Rect16& r = view_.ChartRect;
         area_->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
     }
-    if (effects.invalidateClient || effects.invalidateChart) {
+    // Only the minimised picture follows the view; the program icon stays.
+    if (isMinimized() && (effects.invalidateClient || effects.invalidateChart)) {
         refreshWindowIcon();
     }
     if (effects.closeInterpretation) {

@@ -23,18 +23,7 @@ constexpr DayNumber Birth = 727364; // 15 June 1992
 
 class ChartWindowTest : public testing::Test {
 protected:
-    ChartWindow& startWith(const std::string& settings) {
-        if (!settings.empty()) {
-            fixture.writeSettings(settings);
-        }
-        fixture.start();
-        ChartWindow& window = fixture.window();
-        window.resize(640, 400);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.chartArea()->repaint(); // the hit test reads the measures of a paint
-        return window;
-    }
+    ChartWindow& startWith(const std::string& settings) { return fixture.startShown(settings); }
     ChartWindow& startWithPeople() {
         return startWith("[Wavelon]\nPerson0=Alpha:700000\nPerson1=Beta Gamma:" +
                          std::to_string(Birth) + "\nPerson2=Delta:710000\nSelectedPerson=1\n");

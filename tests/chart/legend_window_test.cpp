@@ -17,16 +17,7 @@ const std::string OnePerson = "[Wavelon]\nPerson0=Alpha:727364\n";
 
 class LegendWindowTest : public testing::Test {
 protected:
-    ChartWindow& startWith(const std::string& settings) {
-        fixture.writeSettings(settings);
-        fixture.start();
-        ChartWindow& window = fixture.window();
-        window.setGeometry(100, 80, 640, 400);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.chartArea()->repaint(); // the legend is placed from the paint's measures
-        return window;
-    }
+    ChartWindow& startWith(const std::string& settings) { return fixture.startShown(settings); }
     Application& app() { return *fixture.app; }
 
     // The legend the chart paint shows.

@@ -58,16 +58,7 @@ protected:
 
 class ViewDialogTest : public testing::Test {
 protected:
-    ChartWindow& startWith(const std::string& settings) {
-        fixture.writeSettings(settings);
-        fixture.start();
-        ChartWindow& window = fixture.window();
-        window.setGeometry(100, 80, 640, 400);
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.chartArea()->repaint();
-        return window;
-    }
+    ChartWindow& startWith(const std::string& settings) { return fixture.startShown(settings); }
     Application& app() { return *fixture.app; }
     ChartWindow& window() { return fixture.window(); }
     ChartViewState& view() { return window().viewState(); }

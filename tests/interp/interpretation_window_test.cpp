@@ -41,11 +41,7 @@ protected:
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(fixture.folder.path()); // the message file is read from here
         fixture.folder.write("Wavelon.dat", MessageFileNamingEachCombination());
-        fixture.writeSettings("[Wavelon]\nPerson0=Beta Gamma:" + std::to_string(Birth) + "\n");
-        fixture.start();
-        fixture.window().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixture.window()));
-        fixture.window().chartArea()->repaint();
+        fixture.startShown("[Wavelon]\nPerson0=Beta Gamma:" + std::to_string(Birth) + "\n");
     }
     void TearDown() override { QDir::setCurrent(previousFolder_); }
 

@@ -2,6 +2,9 @@
 
 #include "chart/chart_window.h"
 
+#include <QTest>
+#include <gtest/gtest.h>
+
 namespace wavelon::test {
 
 Application& AppFixture::start(bool monochrome) {
@@ -10,6 +13,19 @@ Application& AppFixture::start(bool monochrome) {
                                                  [monochrome] { return monochrome; }, &printers});
     app->InitMainWindow();
     return *app;
+}
+
+ChartWindow& AppFixture::startShown(const std::string& settings) {
+    if (!settings.empty()) {
+        writeSettings(settings);
+    }
+    start();
+    ChartWindow& shown = window();
+    shown.setGeometry(100, 80, 640, 400);
+    shown.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    shown.chartArea()->repaint();
+    return shown;
 }
 
 } // namespace wavelon::test

@@ -25,6 +25,10 @@ public:
     QString settingsPath() const { return folder.file("Wavelon.ini"); }
 
     Application& start(bool monochrome = false);
+    // Starts with `settings` as the file (none when empty), shows the main
+    // window at 640 x 400 and paints it once, since hit tests and the legend
+    // read the measures of a paint.
+    ChartWindow& startShown(const std::string& settings);
     ChartWindow& window() const { return *app->MainWindow(); }
 
     TempFolder folder;
