@@ -1,28 +1,67 @@
 # Installation, desktop integration and the Debian package.
 #
-# The program finds its help file beside itself under its own name with
-# ".hlp", and opens its message file "Wavelon.dat" in the folder it starts in.
-# So the help file goes to bin beside the executable, the message file to a
-# data folder, and the desktop entry starts the program in that folder.
+# The program opens its message file "Wavelon.dat" in the folder it starts in,
+# so the message file goes to a data folder and the desktop entry starts the
+# program there. It looks for its help file beside itself under its own name
+# with ".hlp", then in that data folder, found from its own folder.
 
 include(GNUInstallDirs)
 
-set(WAVELON_APP_ID org.wavelon.Wavelon)
-set(WAVELON_HOMEPAGE "https://wavelon.example.org" CACHE STRING
-  "The project's home page; the AppStream metadata expects the screenshot at HOMEPAGE/screenshot.png")
+set(WAVELON_APP_ID org.wavelon.wavelon)
+set(WAVELON_HOMEPAGE "" CACHE STRING
+  "The project's home page, if it has one; the AppStream metadata then expects the screenshot at HOMEPAGE/screenshot.png")
 set(WAVELON_PACKAGE_CONTACT "The Wavelon developers <maintainers@wavelon.example.org>" CACHE STRING
   "Maintainer named in the Debian package")
+# Debug builds keep their symbols; every other build installs stripped
+# programs ("cmake --install --strip" strips any build).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(wavelon_strip_default OFF)
+else()
+  set(wavelon_strip_default ON)
+endif()
+option(WAVELON_INSTALL_STRIP "Strip the programs when installing" ${wavelon_strip_default})
 
 set(wavelon_data_dir ${CMAKE_INSTALL_DATADIR}/wavelon)
+set(wavelon_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/wavelon)
 set(wavelon_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(wavelon_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 
-# The program, its help file beside it, the message file tool and the message file.
+file(RELATIVE_PATH wavelon_help_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DATADIR}/wavelon/wavelon.hlp)
+target_compile_definitions(wavelon_lib PRIVATE
+  WAVELON_HELP_FROM_BINDIR="${wavelon_help_from_bindir}")
+
+# The programs, the message file and the user guide.
+if(WAVELON_INSTALL_STRIP)
+  install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP 1)\nendif()")
+endif()
 install(TARGETS wavelon wavelon-dat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # They link only to system libraries, so the installed copies need no search path.
 set_target_properties(wavelon wavelon-dat PROPERTIES INSTALL_RPATH "")
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${wavelon_data_dir})
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Wavelon.dat DESTINATION ${wavelon_data_dir})
+
+# Manual pages and the changelog, compressed as Debian wants them: the highest
+# compression, no name or time stamp inside. The package is built from these
+# sources alone, a native package in Debian's terms, whose changelog is
+# changelog.gz.
+find_program(WAVELON_GZIP gzip REQUIRED)
+set(wavelon_compressed)
+foreach(source man/wavelon.1 man/wavelon-dat.1 changelog)
+  get_filename_component(name ${source} NAME)
+  set(copy ${wavelon_generated_dir}/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${wavelon_packaging_dir}/${source} ${copy}
+    COMMAND ${WAVELON_GZIP} -9nf ${copy}
+    DEPENDS ${wavelon_packaging_dir}/${source}
+    VERBATIM)
+  list(APPEND wavelon_compressed ${copy}.gz)
+endforeach()
+add_custom_target(wavelon_compressed_docs ALL DEPENDS ${wavelon_compressed})
+install(FILES ${wavelon_generated_dir}/wavelon.1.gz ${wavelon_generated_dir}/wavelon-dat.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${wavelon_generated_dir}/changelog.gz ${wavelon_packaging_dir}/copyright
+  DESTINATION ${wavelon_doc_dir})
 
 # The icon: drawn once as SVG, rendered to the theme's fixed sizes at build time.
 find_program(WAVELON_RSVG_CONVERT rsvg-convert)
@@ -49,6 +88,18 @@ add_custom_target(wavelon_icons ALL DEPENDS ${wavelon_icon_pngs})
 install(FILES ${wavelon_icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # AppStream metadata: nothing in it depends on where the program is installed.
+# The home page and the screenshot there are named only when there is one.
+set(WAVELON_METAINFO_HOMEPAGE "")
+if(WAVELON_HOMEPAGE)
+  string(CONCAT WAVELON_METAINFO_HOMEPAGE
+    "  <url type=\"homepage\">${WAVELON_HOMEPAGE}</url>\n"
+    "  <screenshots>\n"
+    "    <screenshot type=\"default\">\n"
+    "      <caption>The chart of one month with its legend</caption>\n"
+    "      <image type=\"source\">${WAVELON_HOMEPAGE}/screenshot.png</image>\n"
+    "    </screenshot>\n"
+    "  </screenshots>\n")
+endif()
 configure_file(${wavelon_packaging_dir}/${WAVELON_APP_ID}.metainfo.xml.in
   ${wavelon_generated_dir}/${WAVELON_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${wavelon_generated_dir}/${WAVELON_APP_ID}.metainfo.xml
@@ -69,7 +120,8 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
 
 # Tests of the installed layout and the package build with these tools.
 if(TARGET tools_tests)
-  add_dependencies(tools_tests wavelon wavelon-dat wavelon_messages wavelon_help wavelon_icons)
+  add_dependencies(tools_tests wavelon wavelon-dat wavelon_messages wavelon_help wavelon_icons
+    wavelon_compressed_docs)
   target_compile_definitions(tools_tests PRIVATE
     WAVELON_BUILD_DIR="${CMAKE_BINARY_DIR}"
     WAVELON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -91,7 +143,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WAVELON_HOMEPAGE})
+if(WAVELON_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${WAVELON_HOMEPAGE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Wavelon keeps a list of up to 50 people, each a name and a date of birth, and\n\
 draws the selected person's Physical, Emotional, Intellectual and Intuitional\n\

@@ -34,7 +34,7 @@ void Application::InitMainWindow() {
     messageIndexLoaded = false;
     helpUsed = false;
     helpContext = 10;
-    helpFilePath = HelpFilePathFor(services_.executablePath);
+    helpFilePath = LocateHelpFile(services_.executablePath);
     mainWindow_ = std::make_unique<ChartWindow>(*this);
 }
 

@@ -28,7 +28,7 @@ struct Services {
     Alerts& alerts;
     HelpEngine& help;
     QString settingsPath;   // the settings file
-    QString executablePath; // the help file lies beside it
+    QString executablePath; // the help file is found from it
     MonochromeQuery displayIsMonochrome;
     PrinterSystem* printers = nullptr; // none: the system's own printers
 };

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
     // So that task bars match the window to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.Wavelon"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.wavelon"));
 
     wavelon::SystemClock clock;
     wavelon::QtAlerts alerts;

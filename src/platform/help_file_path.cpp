@@ -1,6 +1,8 @@
 #include "platform/help_file_path.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace wavelon {
 
@@ -12,8 +14,27 @@ QString HelpFilePathFor(const QString& executablePath) {
     return stem + QStringLiteral(".hlp");
 }
 
+QString InstalledHelpFileFor(const QString& executablePath) {
+#ifdef WAVELON_HELP_FROM_BINDIR
+    const QString folder = QFileInfo(executablePath).absolutePath();
+    return QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(WAVELON_HELP_FROM_BINDIR));
+#else
+    Q_UNUSED(executablePath);
+    return {};
+#endif
+}
+
+QString LocateHelpFile(const QString& executablePath) {
+    const QString beside = HelpFilePathFor(executablePath);
+    if (QFileInfo(beside).isFile()) {
+        return beside;
+    }
+    const QString installed = InstalledHelpFileFor(executablePath);
+    return !installed.isEmpty() && QFileInfo(installed).isFile() ? installed : beside;
+}
+
 QString ProgramHelpFilePath() {
-    return HelpFilePathFor(QCoreApplication::applicationFilePath());
+    return LocateHelpFile(QCoreApplication::applicationFilePath());
 }
 
 } // namespace wavelon

@@ -10,6 +10,16 @@ namespace wavelon {
 // do not start an extension.
 QString HelpFilePathFor(const QString& executablePath);
 
+// The user guide among the data files installed with the program, found from
+// the executable's folder so that an installed tree works under any prefix.
+// Empty when the build installs no guide.
+QString InstalledHelpFileFor(const QString& executablePath);
+
+// The help file the program uses: the one beside its executable when that is
+// a file, else the installed guide when that is one. When neither is, the one
+// beside the executable, which the help viewer then reports missing.
+QString LocateHelpFile(const QString& executablePath);
+
 // The help file of the running program.
 QString ProgramHelpFilePath();
 

@@ -86,8 +86,9 @@ void HelpWindow::showUnreadable(const QString& helpFile, const QString& reason) 
         QStringLiteral("<h2>Help is not available</h2>"
                        "<p>The help file <b>%1</b> could not be opened: %2.</p>"
                        "<p>Wavelon looks for its help file beside the program, under the "
-                       "program's own name with the extension \".hlp\". Installing Wavelon "
-                       "again puts the file back.</p>")
+                       "program's own name with the extension \".hlp\", and then among the "
+                       "data files it was installed with. Installing Wavelon again puts the "
+                       "file back.</p>")
             .arg(shownPath.toHtmlEscaped(), reason.toHtmlEscaped()));
 }
 
