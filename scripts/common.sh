@@ -1,21 +1,22 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 
-# The Debian packages the build, the program and the tests need.
+# The Debian packages that building and running the program need (run.sh).
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin
 )
 
-# What only the tests need: a real print spooler with a PDF printer, and the
-# tools that read the PDFs it writes; the validators of the desktop entry and
-# the AppStream metadata, and what builds and reads the Debian package; clang
-# with libFuzzer for the fuzz targets.
+# What only the tests need (test.sh): the test and benchmark libraries; a real
+# print spooler with a PDF printer, and the tools that read the PDFs it writes;
+# the validators of the desktop entry and the AppStream metadata, what builds
+# and reads the Debian package and lintian, which checks it; clang with
+# libFuzzer for the fuzz targets.
 WAVELON_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev
 )
 

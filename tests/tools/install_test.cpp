@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -23,6 +24,7 @@ namespace {
 const QString BuildDir = QStringLiteral(WAVELON_BUILD_DIR);
 const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
 const QString AppId = QStringLiteral(WAVELON_APP_ID);
+const QString Homepage = QStringLiteral(WAVELON_HOMEPAGE);
 const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
 const QString IconSource =
     SourceDir + QStringLiteral("/packaging/") + AppId + QStringLiteral(".svg");
@@ -154,8 +156,12 @@ TEST_F(InstalledTreeTest, EveryFileIsInstalledInItsPlace) {
     const Expected expected[] = {
         {QStringLiteral("bin/wavelon"), true},
         {QStringLiteral("bin/wavelon-dat"), true},
-        {QStringLiteral("bin/wavelon.hlp"), false},
+        {QStringLiteral("share/wavelon/wavelon.hlp"), false},
         {QStringLiteral("share/wavelon/Wavelon.dat"), false},
+        {QStringLiteral("share/man/man1/wavelon.1.gz"), false},
+        {QStringLiteral("share/man/man1/wavelon-dat.1.gz"), false},
+        {QStringLiteral("share/doc/wavelon/copyright"), false},
+        {QStringLiteral("share/doc/wavelon/changelog.gz"), false},
         {QStringLiteral("share/applications/") + AppId + ".desktop", false},
         {QStringLiteral("share/metainfo/") + AppId + ".metainfo.xml", false},
         {QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + ".svg", false},
@@ -165,13 +171,124 @@ TEST_F(InstalledTreeTest, EveryFileIsInstalledInItsPlace) {
         EXPECT_TRUE(info.isFile()) << file.path.toStdString();
         EXPECT_EQ(info.isExecutable(), file.executable) << file.path.toStdString();
     }
+    // Only programs go to bin.
+    EXPECT_EQ(QDir(installed(QStringLiteral("bin"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("wavelon"), QStringLiteral("wavelon-dat")}));
+}
+
+TEST_F(InstalledTreeTest, ProgramsAreStripped) {
+    REQUIRE_TOOL("readelf", "binutils");
+    for (const char* program : {"bin/wavelon", "bin/wavelon-dat"}) {
+        const ProgramRun run =
+            RunProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"),
+                                                   QStringLiteral("--wide"), installed(program)});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find(".text"), std::string::npos) << run.output;
+        for (const char* section : {".symtab", ".debug_info", ".debug_line"}) {
+            EXPECT_EQ(run.output.find(section), std::string::npos) << program << " has " << section;
+        }
+    }
 }
 
 TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
     const QString program = installed(QStringLiteral("bin/wavelon"));
-    const QString helpFile = HelpFilePathFor(program);
-    EXPECT_EQ(helpFile.toStdString(), installed(QStringLiteral("bin/wavelon.hlp")).toStdString());
+    const QString helpFile = LocateHelpFile(program);
+    EXPECT_EQ(helpFile.toStdString(),
+              installed(QStringLiteral("share/wavelon/wavelon.hlp")).toStdString());
     EXPECT_EQ(Contents(helpFile), Contents(SourceDir + "/resources/help/wavelon.html"));
+}
+
+TEST_F(InstalledTreeTest, ManualPagesRenderWithoutWarnings) {
+    REQUIRE_TOOL("man", "man-db");
+    for (const char* page : {"wavelon.1.gz", "wavelon-dat.1.gz"}) {
+        const QString path = installed(QStringLiteral("share/man/man1/") + page);
+        QProcess man;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(environment);
+        // As lintian checks them: groff's warnings on standard error.
+        man.start(QStringLiteral("man"),
+                  {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                   QStringLiteral("-l"), QStringLiteral("-Tutf8"), QStringLiteral("-Z"), path});
+        ASSERT_TRUE(man.waitForFinished(60000)) << page;
+        EXPECT_EQ(man.exitCode(), 0) << page;
+        EXPECT_EQ(man.readAllStandardError().toStdString(), "") << page;
+        EXPECT_FALSE(man.readAllStandardOutput().isEmpty()) << page;
+    }
+}
+
+// The usage the tool prints and its manual page name the same options.
+TEST_F(InstalledTreeTest, ToolsManualPageNamesEveryOptionOfItsUsage) {
+    REQUIRE_TOOL("man", "man-db");
+    const ProgramRun usage =
+        RunProgram(installed(QStringLiteral("bin/wavelon-dat")), {QStringLiteral("--help")});
+    ASSERT_EQ(usage.exitCode, 0) << usage.output;
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/wavelon-dat.1.gz"))});
+    ASSERT_TRUE(man.waitForFinished(60000));
+    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QRegularExpression option(QStringLiteral("^\\s+(-{1,2}[a-z]+)"),
+                                    QRegularExpression::MultilineOption);
+    QStringList options;
+    for (auto it = option.globalMatch(QString::fromStdString(usage.output)); it.hasNext();) {
+        options << it.next().captured(1);
+    }
+    EXPECT_EQ(options, (QStringList{QStringLiteral("-o"), QStringLiteral("--list"),
+                                    QStringLiteral("--help")}));
+    for (const QString& name : options) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("(^|\\s|,)") +
+                                                     QRegularExpression::escape(name) +
+                                                     QStringLiteral("\\b"))))
+            << name.toStdString() << " missing from the manual page";
+    }
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"}) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^") + section + "$",
+                                                     QRegularExpression::MultilineOption)))
+            << section;
+    }
+}
+
+// One licence, named alike by the licence text, the package's copyright file
+// and the AppStream metadata.
+TEST_F(InstalledTreeTest, EveryFileNamesTheSameLicence) {
+    const QByteArray licence = Contents(SourceDir + QStringLiteral("/COPYING"));
+    EXPECT_TRUE(licence.startsWith("                    GNU GENERAL PUBLIC LICENSE\n"
+                                   "                       Version 3, 29 June 2007"));
+    const QString copyright =
+        QString::fromUtf8(Contents(installed(QStringLiteral("share/doc/wavelon/copyright"))));
+    EXPECT_TRUE(copyright.startsWith(QStringLiteral(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+    const QRegularExpression everyFile(
+        QStringLiteral("^Files: \\*\nCopyright: .+\nLicense: GPL-3\\+$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(copyright.contains(everyFile)) << copyright.toStdString();
+    EXPECT_TRUE(copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3\"")));
+    EXPECT_EQ(ElementTexts(metainfoFile(), QStringLiteral("project_license")),
+              QStringList{QStringLiteral("GPL-3.0-or-later")});
+}
+
+// The newest entry of the changelog is this version; every entry is in
+// Debian's format.
+TEST_F(InstalledTreeTest, ChangelogStartsWithThisVersion) {
+    REQUIRE_TOOL("dpkg-parsechangelog", "dpkg-dev");
+    const QString changelog = installed(QStringLiteral("share/doc/wavelon/changelog.gz"));
+    test::TempFolder folder;
+    const ProgramRun unpacked = RunProgram(
+        QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("gzip -dc \"$0\" > \"$1\""),
+                               changelog, folder.file(QStringLiteral("changelog"))});
+    ASSERT_EQ(unpacked.exitCode, 0) << unpacked.output;
+    const ProgramRun parsed =
+        RunProgram(QStringLiteral("dpkg-parsechangelog"),
+                   {QStringLiteral("-l"), folder.file(QStringLiteral("changelog")),
+                    QStringLiteral("-S"), QStringLiteral("Version")});
+    EXPECT_EQ(parsed.exitCode, 0) << parsed.output;
+    EXPECT_EQ(parsed.output, WAVELON_VERSION "\n");
 }
 
 TEST_F(InstalledTreeTest, DesktopEntryStartsTheInstalledProgramBesideItsMessageFile) {
@@ -226,10 +343,16 @@ TEST_F(InstalledTreeTest, DesktopEntryValidates) {
 
 TEST_F(InstalledTreeTest, MetainfoValidatesAndDescribesTheInstalledProgram) {
     REQUIRE_TOOL("appstreamcli", "appstream");
-    const ProgramRun file = RunProgram(QStringLiteral("appstreamcli"),
-                                       {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                        QStringLiteral("--no-color"), metainfoFile()});
+    const ProgramRun file =
+        RunProgram(QStringLiteral("appstreamcli"),
+                   {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                    QStringLiteral("--pedantic"), QStringLiteral("--no-color"), metainfoFile()});
     EXPECT_EQ(file.exitCode, 0) << file.output;
+    // Not even a pedantic remark: issues are lines of a letter and a colon.
+    EXPECT_FALSE(QString::fromStdString(file.output)
+                     .contains(QRegularExpression(QStringLiteral("^[EWIP]: "),
+                                                  QRegularExpression::MultilineOption)))
+        << file.output;
     // The tree as a whole: metainfo, desktop entry and icon agree.
     const ProgramRun tree = RunProgram(QStringLiteral("appstreamcli"),
                                        {QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
@@ -248,11 +371,13 @@ TEST_F(InstalledTreeTest, MetainfoValidatesAndDescribesTheInstalledProgram) {
               QStringLiteral(WAVELON_VERSION));
     EXPECT_EQ(Attribute(metainfo, QStringLiteral("content_rating"), QStringLiteral("type")),
               QStringLiteral("oars-1.1"));
-    const QStringList screenshots = ElementTexts(metainfo, QStringLiteral("image"));
-    ASSERT_EQ(screenshots.size(), 1);
-    EXPECT_TRUE(screenshots[0].endsWith(QStringLiteral("/screenshot.png")))
-        << screenshots[0].toStdString();
-    EXPECT_TRUE(QFileInfo(SourceDir + "/packaging/screenshot.png").isFile());
+    // Addresses only where there is a home page, and all on it.
+    const QStringList addresses = ElementTexts(metainfo, QStringLiteral("url")) +
+                                  ElementTexts(metainfo, QStringLiteral("image"));
+    EXPECT_EQ(addresses.size(), Homepage.isEmpty() ? 0 : 2) << addresses.join(' ').toStdString();
+    for (const QString& address : addresses) {
+        EXPECT_TRUE(address.startsWith(Homepage)) << address.toStdString();
+    }
     for (const QString& binary : ElementTexts(metainfo, QStringLiteral("binary"))) {
         EXPECT_TRUE(QFileInfo(installed("bin/" + binary)).isExecutable()) << binary.toStdString();
     }
@@ -296,6 +421,7 @@ protected:
         return QString::fromStdString(run.output).trimmed();
     }
     static QString unpacked(const QString& path) { return packageFolder_->file("root" + path); }
+    static QString package() { return package_; }
 
 private:
     static inline std::unique_ptr<test::TempFolder> packageFolder_;
@@ -324,12 +450,16 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
 }
 
 TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
-    for (const char* path : {"/usr/bin/wavelon", "/usr/bin/wavelon-dat", "/usr/bin/wavelon.hlp",
-                             "/usr/share/wavelon/Wavelon.dat"}) {
+    for (const char* path :
+         {"/usr/bin/wavelon", "/usr/bin/wavelon-dat", "/usr/share/wavelon/wavelon.hlp",
+          "/usr/share/wavelon/Wavelon.dat", "/usr/share/doc/wavelon/copyright",
+          "/usr/share/doc/wavelon/changelog.gz", "/usr/share/man/man1/wavelon.1.gz"}) {
         EXPECT_TRUE(QFileInfo(unpacked(QString::fromLatin1(path))).isFile()) << path;
     }
-    EXPECT_EQ(HelpFilePathFor(QStringLiteral("/usr/bin/wavelon")).toStdString(),
-              "/usr/bin/wavelon.hlp");
+    EXPECT_EQ(QDir(unpacked(QStringLiteral("/usr/bin"))).entryList(QDir::Files),
+              (QStringList{QStringLiteral("wavelon"), QStringLiteral("wavelon-dat")}));
+    EXPECT_EQ(LocateHelpFile(unpacked(QStringLiteral("/usr/bin/wavelon"))).toStdString(),
+              unpacked(QStringLiteral("/usr/share/wavelon/wavelon.hlp")).toStdString());
     std::map<QString, QString> entry =
         ReadDesktopEntry(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"));
     EXPECT_EQ(entry[QStringLiteral("Exec")].toStdString(), "/usr/bin/wavelon");
@@ -337,6 +467,20 @@ TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
     // The staging folder the package was built in must not leak into it.
     EXPECT_FALSE(Contents(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"))
                      .contains("_CPack_Packages"));
+}
+
+// What a distribution's checker says of the package: no error, no warning.
+TEST_F(DebianPackageTest, LintianFindsNoErrorOrWarning) {
+    REQUIRE_TOOL("lintian", "lintian");
+    const ProgramRun run =
+        RunProgram(QStringLiteral("lintian"),
+                   {QStringLiteral("--fail-on"), QStringLiteral("error,warning"),
+                    QStringLiteral("--tag-display-limit"), QStringLiteral("0"), package()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(QString::fromStdString(run.output)
+                     .contains(QRegularExpression(QStringLiteral("^[EW]: "),
+                                                  QRegularExpression::MultilineOption)))
+        << run.output;
 }
 
 } // namespace
