@@ -26,6 +26,9 @@ set(wavelon_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/wavelon)
 set(wavelon_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(wavelon_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 
+# Relative to the program's folder, so that a tree installed under another
+# prefix than the configured one (cpack's /usr, "cmake --install --prefix")
+# finds its guide.
 file(RELATIVE_PATH wavelon_help_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATADIR}/wavelon/wavelon.hlp)
 target_compile_definitions(wavelon_lib PRIVATE
