@@ -1,13 +1,17 @@
 // Any bytes as the message file: loading its index and reading the message of
 // every combination of states never reads beyond what the index, the file and
 // the room allow, and a message read into less room is the start of the same
-// message read whole.
+// message read whole. The file is read from memory through the same lookups
+// the program makes on the disk.
 #include "fuzz_support.h"
 #include "interp/message_codec.h"
 #include "interp/message_file.h"
 #include "model/utf8.h"
 #include "platform/alerts.h"
 
+#include <algorithm>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 namespace {
@@ -27,15 +31,66 @@ public:
     QString lastCaption;
 };
 
+// Bytes in memory read as a file: reads, the size from the end and seeks to
+// any position within.
+class BytesBuffer final : public std::streambuf {
+public:
+    explicit BytesBuffer(std::string_view bytes) {
+        // The get area is only ever read from.
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from,
+                     std::ios_base::openmode) override {
+        const off_type size = egptr() - eback();
+        const off_type base = from == std::ios_base::beg   ? 0
+                              : from == std::ios_base::cur ? gptr() - eback()
+                                                           : size;
+        const off_type target = base + offset;
+        if (target < 0 || target > size) {
+            return pos_type(off_type(-1));
+        }
+        setg(eback(), eback() + target, egptr());
+        return pos_type(target);
+    }
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override {
+        return seekoff(off_type(position), std::ios_base::beg, which);
+    }
+};
+
 constexpr std::string_view Prefix = "So far. ";
 constexpr uint16_t WholeRoom = 0xFFFF;
 
-std::string Read(const MessageFileAccess& file, const CycleStateSet& states, uint16_t room,
-                 bool& delivered) {
-    std::string dest(Prefix);
+// Looks a message up after the prefix in `dest`, which keeps its memory from
+// one lookup to the next, and returns what the lookup appended.
+std::string_view Read(const MessageFileAccess& file, const CycleStateSet& states, uint16_t room,
+                      std::string& dest, bool& delivered) {
+    dest = Prefix;
     delivered = ReadMessage(file, states, dest, room);
     Require(dest.starts_with(Prefix), "a lookup only appends");
-    return dest.substr(Prefix.size());
+    return std::string_view(dest).substr(Prefix.size());
+}
+
+// Whether `text` is well-formed UTF-8, as ValidUtf8 judges it. Checked in
+// pieces that each start on a character, so that bytes that are not text
+// are told apart in their first piece.
+bool WellFormed(std::string_view text) {
+    constexpr size_t Piece = 64;
+    const auto continues = [](char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; };
+    while (!text.empty()) {
+        size_t end = std::min(Piece, text.size());
+        while (end < text.size() && continues(text[end])) {
+            ++end;
+        }
+        const std::string_view piece = text.substr(0, end);
+        if (ValidUtf8(piece) != piece) {
+            return false;
+        }
+        text.remove_prefix(end);
+    }
+    return true;
 }
 
 CycleStateSet StatesOf(int combination) {
@@ -51,12 +106,20 @@ CycleStateSet StatesOf(int combination) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::BytesOf(data, size);
-    const QString path = fuzz::WriteScratchFile("Wavelon.dat", bytes);
-
     MessageIndex index{};
     bool indexLoaded = false;
     CountingAlerts alerts;
-    const MessageFileAccess file{index, indexLoaded, path.toStdString(), alerts};
+    // One buffer for every lookup, back at the start for each.
+    const auto buffer = std::make_shared<BytesBuffer>(bytes);
+    const MessageFileAccess file{index,
+                                 indexLoaded,
+                                 MessageFileName,
+                                 alerts,
+                                 nullptr,
+                                 [buffer](const std::filesystem::path&) {
+                                     buffer->pubseekpos(0);
+                                     return buffer;
+                                 }};
 
     std::string dest(Prefix);
     const bool loaded = LoadMessageIndex(file, dest);
@@ -69,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
 
+    static std::string wholeBuffer;
+    static std::string cutBuffer;
     for (int combination = 0; combination < 81; ++combination) {
         const CycleStateSet states = StatesOf(combination);
         const AttributeIndex k = AttributeIndexOf(states);
@@ -76,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int boxesBefore = alerts.boxes;
 
         bool delivered = false;
-        const std::string whole = Read(file, states, WholeRoom, delivered);
+        const std::string_view whole = Read(file, states, WholeRoom, wholeBuffer, delivered);
         if (entry.Offset == NoMessage) {
             Require(!delivered, "an index without a message fails");
             Require(whole == "Invalid attribute index = " + std::to_string(k),
@@ -94,15 +159,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
 
         const auto room = static_cast<uint16_t>((k * 37 + size) % 400);
-        const std::string cut = Read(file, states, room, delivered);
+        const std::string_view cut = Read(file, states, room, cutBuffer, delivered);
         Require(delivered, "a message read into less room is delivered");
         Require(cut.size() <= room, "no more than the room");
         Require(whole.starts_with(cut), "a message cut by the room is the start of the whole");
         // A well-formed text is cut on its last whole character that fits.
-        if (stored == entry.Length && ValidUtf8(whole) == whole) {
+        if (cut.size() < whole.size() && stored == entry.Length && WellFormed(whole)) {
             Require(ValidUtf8(cut) == cut, "a text cut by the room is still well-formed");
-            Require(cut.size() == whole.size() || cut.size() + 4 > room,
-                    "and keeps every character that fits");
+            Require(cut.size() + 4 > room, "and keeps every character that fits");
         }
     }
     return 0;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,18 @@ BuiltMessageFile BuildOne(const std::string& source) {
 
 void CheckBuild(const std::vector<SourceFile>& sources) {
     const BuiltMessageFile built = BuildMessageFile(sources);
+    // Counted once: a source may have a problem on every line.
+    std::vector<size_t> lineCounts;
+    if (!built.problems.empty()) {
+        std::ranges::transform(sources, std::back_inserter(lineCounts),
+                               [](const SourceFile& source) { return LineCount(source.content); });
+    }
     for (const SourceProblem& problem : built.problems) {
         const auto source = std::ranges::find(sources, problem.file, &SourceFile::name);
         Require(problem.file.empty() || source != sources.end(), "a problem names a source");
         Require(source == sources.end() || problem.line >= 0, "a line number is never negative");
         Require(source == sources.end() ||
-                    static_cast<size_t>(problem.line) <= LineCount(source->content),
+                    static_cast<size_t>(problem.line) <= lineCounts[source - sources.begin()],
                 "a problem names a line of its source");
         Require(!DescribeProblem(problem).empty(), "a problem says something");
     }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <span>
 
 namespace wavelon {
@@ -30,28 +29,35 @@ void Report(const MessageFileAccess& file, const char* text, const char* caption
     ReportError(file.alerts, file.owner, QString::fromUtf8(text), QString::fromUtf8(caption));
 }
 
-// Opens the message file for reading; a folder or a missing file does not
-// count as one. Reports the failure and appends its text to `dest`.
-std::optional<std::ifstream> OpenMessageFile(const MessageFileAccess& file, std::string& dest) {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file.path, error)) {
-        std::ifstream in(file.path, std::ios::binary);
-        if (in.is_open()) {
-            return in;
-        }
+// Opens the message file for reading. Reports a failure and appends its text
+// to `dest`.
+std::shared_ptr<std::streambuf> OpenMessageFile(const MessageFileAccess& file, std::string& dest) {
+    if (std::shared_ptr<std::streambuf> in = file.open(file.path)) {
+        return in;
     }
     dest += OpenFailureText;
     Report(file, OpenFailureText, FileOpenErrorCaption);
-    return std::nullopt;
+    return nullptr;
 }
 
 // Reads up to `bytes.size()` bytes and returns how many came.
-size_t ReadSome(std::ifstream& in, std::span<char> bytes) {
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<size_t>(in.gcount());
+size_t ReadSome(std::streambuf& in, std::span<char> bytes) {
+    return static_cast<size_t>(in.sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size())));
 }
 
 } // namespace
+
+std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return nullptr;
+    }
+    auto in = std::make_shared<std::filebuf>();
+    if (in->open(path, std::ios::in | std::ios::binary) == nullptr) {
+        return nullptr;
+    }
+    return in;
+}
 
 MessageFileAccess MessageFileOf(Application& app) {
     return {app.messageIndex, app.messageIndexLoaded, MessageFileName, app.alerts(),
@@ -64,13 +70,13 @@ void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QStr
 }
 
 bool LoadMessageIndex(const MessageFileAccess& file, std::string& dest) {
-    std::optional<std::ifstream> in = OpenMessageFile(file, dest);
+    std::shared_ptr<std::streambuf> in = OpenMessageFile(file, dest);
     if (!in) {
         return false;
     }
     IndexBlock block{};
     const size_t got = ReadSome(*in, block);
-    in->close();
+    in.reset();
     if (got < block.size()) {
         Report(file, IndexReadFailureText, InternalErrorCaption);
         return false;
@@ -94,12 +100,11 @@ bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std
         return false;
     }
 
-    std::optional<std::ifstream> in = OpenMessageFile(file, dest);
+    const std::shared_ptr<std::streambuf> in = OpenMessageFile(file, dest);
     if (!in) {
         return false;
     }
-    in->seekg(0, std::ios::end);
-    const std::streamoff size = in->tellg();
+    const std::streamoff size = in->pubseekoff(0, std::ios::end, std::ios::in);
     if (size < 0) {
         return false;
     }
@@ -111,8 +116,7 @@ bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std
     const size_t start = dest.size();
     dest.resize(start + wanted);
     if (wanted > 0) {
-        in->seekg(entry.Offset);
-        if (!*in) {
+        if (in->pubseekpos(entry.Offset, std::ios::in) != std::streampos(entry.Offset)) {
             dest.resize(start);
             return false;
         }

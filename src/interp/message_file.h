@@ -6,6 +6,9 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <streambuf>
 #include <string>
 
 class QWidget;
@@ -18,6 +21,16 @@ class Application;
 // The message file is looked for by this plain name in the working directory.
 inline constexpr char MessageFileName[] = "Wavelon.dat";
 
+// Opens the file at a path for one lookup, positioned at its start; none when
+// it cannot be opened. A file is closed when the lookup lets it go; bytes that
+// are already in memory can be handed out again without a copy.
+using MessageFileOpener =
+    std::function<std::shared_ptr<std::streambuf>(const std::filesystem::path&)>;
+
+// The regular file at `path`, read as bytes; a folder or a missing file does
+// not count as one.
+std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& path);
+
 // Everything a lookup touches: the run's index and its loaded flag, the file,
 // and where failures are reported.
 struct MessageFileAccess {
@@ -26,6 +39,9 @@ struct MessageFileAccess {
     std::filesystem::path path;
     Alerts& alerts;
     QWidget* owner = nullptr; // the window that owns the error boxes
+    // How `path` is opened: from the disk, unless the bytes are already in
+    // memory.
+    MessageFileOpener open = OpenRegularFile;
 };
 
 // The application's index, "Wavelon.dat" in the working directory, and boxes

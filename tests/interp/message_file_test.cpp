@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,57 @@ TEST_F(MessageFileTest, IndexIsLoadedOnceAndTheFileOpenedForEveryLookup) {
 
     writeFile(MessageFileWith({{85, "Back."}}));
     EXPECT_EQ(read(85, true), "Back.");
+}
+
+// Bytes handed out from memory in place of the disk go through the same
+// lookups: the same messages, cuts and failures, one opening of the access's
+// path for the index and one for every message.
+TEST_F(MessageFileTest, OpenerInPlaceOfTheDiskGivesTheSameLookups) {
+    const std::string bytes = MessageFileBytes(
+        {{0, 1024, 13, "Zoë ☺ 𝄞"}, {85, 1037, 300, "Past end."}, {170, 5000, 4, ""}}, 1046);
+    writeFile(bytes);
+    const std::vector<int> lookups = {0, 85, 170, 17, 0};
+    std::vector<std::string> fromDisk;
+    for (const int k : lookups) {
+        fromDisk.push_back(read(k, k != 17, 6));
+    }
+    // A cut before a character, a cut in a message past the end, nothing
+    // beyond the end and an index without a message.
+    EXPECT_EQ(fromDisk, (std::vector<std::string>{"Zoë ", "Past e", "",
+                                                  "Invalid attribute index = 17", "Zoë "}));
+    const std::vector<RecordingAlerts::Event> diskAlerts = alerts.events();
+    alerts.clear();
+    removeFile();
+
+    MessageIndex memoryIndex;
+    bool memoryLoaded = false;
+    std::vector<std::filesystem::path> opened;
+    const MessageFileAccess memory{memoryIndex,
+                                   memoryLoaded,
+                                   "Wavelon.dat",
+                                   alerts,
+                                   &owner,
+                                   [&](const std::filesystem::path& path) {
+                                       opened.push_back(path);
+                                       return std::make_shared<std::stringbuf>(bytes, std::ios::in);
+                                   }};
+    for (size_t i = 0; i < lookups.size(); ++i) {
+        std::string dest = Heading;
+        EXPECT_EQ(ReadMessage(memory, StatesFor(lookups[i]), dest, 6), lookups[i] != 17);
+        EXPECT_EQ(dest.substr(std::string_view(Heading).size()), fromDisk[i]) << "lookup " << i;
+    }
+    ASSERT_EQ(alerts.events().size(), diskAlerts.size());
+    for (size_t i = 0; i < diskAlerts.size(); ++i) {
+        EXPECT_EQ(alerts.events()[i].kind, diskAlerts[i].kind);
+        EXPECT_EQ(alerts.events()[i].text, diskAlerts[i].text);
+        EXPECT_EQ(alerts.events()[i].caption, diskAlerts[i].caption);
+    }
+    // The index, then every lookup but the one without a message.
+    EXPECT_EQ(opened, std::vector<std::filesystem::path>(5, "Wavelon.dat"));
+    for (size_t k = 0; k < index.size(); ++k) {
+        EXPECT_EQ(memoryIndex[k].Offset, index[k].Offset) << "entry " << k;
+        EXPECT_EQ(memoryIndex[k].Length, index[k].Length) << "entry " << k;
+    }
 }
 
 TEST(ReportErrorTest, BeepsThenShowsTheBoxOwnedByTheGivenWindow) {
