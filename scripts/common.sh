@@ -3,7 +3,7 @@
 # The Debian packages the build, the program and the tests need.
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin
@@ -17,6 +17,7 @@ WAVELON_TEST_PACKAGES=(
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
+  libical-dev pkg-config
 )
 
 wavelon_install_packages() {
