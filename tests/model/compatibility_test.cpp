@@ -5,7 +5,7 @@
 namespace wavelon {
 namespace {
 
-constexpr DayNumber Birth = 726954; // 1 May 1991
+constexpr DayNumber Birth = 726954; // 2 May 1991
 
 TEST(Compatibility, SameBirthDayAgreesOnEveryCountedDay) {
     const Compatibility same = CompatibilityOf(Birth, Birth);
