@@ -32,7 +32,7 @@ void DescribeDisplay(QtCanvas& canvas) {
 
 void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,
                  int32_t bandHeight) {
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, QGuiApplication::palette());
     DescribeDisplay(canvas);
     const LogFont font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
     const LegendSize size = MeasureLegend(canvas, font, picture.settings.NumCycles);
@@ -53,13 +53,16 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
     view.PersonName = picture.person.Name;
     const CyclePens pens = MakeCyclePens(picture.settings.ColourDisplay);
     painter.setFont(QGuiApplication::font());
-    // What shows where the chart paints no background of its own.
-    painter.fillRect(0, 0, picture.width, picture.height, QGuiApplication::palette().window());
+    // As on the chart area: its background, where the chart paints none of
+    // its own, is the base colour, which also stands for the window colour.
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    painter.fillRect(0, 0, picture.width, picture.height, palette.window());
     {
         // The toolbar strip stays above the picture.
         painter.save();
         painter.translate(0, -ChartTop);
-        QtCanvas canvas(painter);
+        QtCanvas canvas(painter, palette);
         DescribeDisplay(canvas);
         DrawChart(canvas, CanvasRect{0, 0, picture.width, picture.height + ChartTop}, false,
                   picture.settings, people, pens, view, picture.today, sineTable);
