@@ -107,6 +107,34 @@ Component Parse(const std::string& text) {
 
 const UtcTime Stamp{{2026, 12, 20}, 12, 34, 56};
 
+// What RFC 5545 requires once of a calendar, of each event and of each
+// display alarm (libical's own restriction check asks it only of iTIP
+// messages, which carry a METHOD).
+void ExpectRequiredProperties(icalcomponent* calendar) {
+    EXPECT_EQ(icalcomponent_count_properties(calendar, ICAL_PRODID_PROPERTY), 1);
+    EXPECT_EQ(icalcomponent_count_properties(calendar, ICAL_VERSION_PROPERTY), 1);
+    EXPECT_GT(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), 0);
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        for (const icalproperty_kind kind :
+             {ICAL_UID_PROPERTY, ICAL_DTSTAMP_PROPERTY, ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY,
+              ICAL_SUMMARY_PROPERTY}) {
+            EXPECT_EQ(icalcomponent_count_properties(event, kind), 1)
+                << icalproperty_kind_to_string(kind);
+        }
+        for (icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+             alarm != nullptr;
+             alarm = icalcomponent_get_next_component(event, ICAL_VALARM_COMPONENT)) {
+            for (const icalproperty_kind kind :
+                 {ICAL_ACTION_PROPERTY, ICAL_TRIGGER_PROPERTY, ICAL_DESCRIPTION_PROPERTY}) {
+                EXPECT_EQ(icalcomponent_count_properties(alarm, kind), 1)
+                    << icalproperty_kind_to_string(kind);
+            }
+        }
+    }
+}
+
 TEST(CriticalDaysICalendar, ParsesAsAValidCalendarWithOneEventADay) {
     const std::string name = "Anna-Lena, Müller; \\ the second";
     const std::vector<CriticalDay> days = SomeDays();
@@ -116,6 +144,7 @@ TEST(CriticalDaysICalendar, ParsesAsAValidCalendarWithOneEventADay) {
     ASSERT_EQ(icalcomponent_isa(calendar.get()), ICAL_VCALENDAR_COMPONENT);
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
     EXPECT_EQ(icalrestriction_check(calendar.get()), 1);
+    ExpectRequiredProperties(calendar.get());
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
 
     std::set<std::string> uids;
@@ -153,6 +182,8 @@ TEST(CriticalDaysICalendar, AlarmRingsTheEveningBefore) {
     Component calendar = Parse(CriticalDaysICalendar("Jo", Birth, days, {Stamp, true}));
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(icalrestriction_check(calendar.get()), 1);
+    ExpectRequiredProperties(calendar.get());
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
     icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
     ASSERT_NE(event, nullptr);
     icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
