@@ -164,7 +164,6 @@ const OptionSpec* FindOption(std::string_view name) {
 // value is refused.
 std::optional<std::string> Apply(CommandLine& line, const CommandSpec& command,
                                  const OptionSpec& option, std::string_view value) {
-    const std::string name(option.name);
     const auto date = [&](std::optional<DayNumber>& into) -> std::optional<std::string> {
         const IsoDateReading reading = ReadIsoDate(value);
         if (reading.error == IsoDateError::Form) {
@@ -249,7 +248,7 @@ std::optional<std::string> Apply(CommandLine& line, const CommandSpec& command,
         line.alarm = true;
         return std::nullopt;
     }
-    return name;
+    return std::string("is not understood");
 }
 
 // What only the whole command line can tell.

@@ -135,6 +135,9 @@ int RunCritical(const CommandLine& line, const PersonRecord& person,
                       "the list would end after 2800-12-31; Year should be between 1800 and "
                       "2800.");
     }
+    if (last < first) {
+        return Refuse(env, "--to", "lies before the first day of the list, " + IsoDate(first));
+    }
     const auto lastDay = static_cast<DayNumber>(last);
     const std::vector<CriticalDay> days = CriticalDaysIn(person.BirthDay, first, lastDay);
     std::string text;

@@ -115,6 +115,9 @@ TEST_F(CommandRunTest, RefusesARangeBeyondTheCalendar) {
     EXPECT_EQ(err.str(), "wavelon: --days: the list would end after 2800-12-31; Year should be "
                          "between 1800 and 2800.\n");
     EXPECT_EQ(run({"critical", "Ann", "--from", "2800-12-01", "--days", "31"}), 0);
+    // Without --from the list starts today.
+    EXPECT_EQ(run({"critical", "Ann", "--to", "2026-12-19"}), 2);
+    EXPECT_EQ(err.str(), "wavelon: --to: lies before the first day of the list, 2026-12-20\n");
 }
 
 TEST_F(CommandRunTest, UnknownPersonListsTheKnownNames) {
