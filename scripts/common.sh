@@ -3,7 +3,7 @@
 # The Debian packages that building and running the program need (run.sh).
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
 )
@@ -18,6 +18,7 @@ WAVELON_TEST_PACKAGES=(
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-14-dev
+  libical-dev pkg-config
 )
 
 wavelon_install_packages() {

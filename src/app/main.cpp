@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "chart/chart_window.h"
+#include "cli/entry.h"
 #include "platform/display.h"
 #include "platform/help_viewer.h"
 #include "platform/profile_file.h"
@@ -9,6 +10,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The command line runs without a window, and without a display.
+    if (const std::optional<int> status = wavelon::RunWithoutWindow(argc, argv)) {
+        return *status;
+    }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
     // So that task bars match the window to the installed desktop entry.

@@ -88,13 +88,19 @@ std::string InterpretationHeading(DayNumber day) {
            std::string(MonthNames[date.month]) + " " + std::to_string(date.year) + "\r\n\r\n";
 }
 
+bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
+                        std::string& text) {
+    text = InterpretationHeading(day);
+    const auto room = static_cast<uint16_t>(TextRoom - text.size());
+    return ReadMessage(file, CycleStates(day, birthDay), text, room);
+}
+
 void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
     if (app.people.Count == 0) {
         return;
     }
-    std::string text = InterpretationHeading(day);
-    const auto room = static_cast<uint16_t>(TextRoom - text.size());
-    if (!ReadMessage(MessageFileOf(app), CycleStates(day, birthDay), text, room)) {
+    std::string text;
+    if (!InterpretationText(MessageFileOf(app), day, birthDay, text)) {
         return;
     }
     ChartWindow* owner = app.MainWindow();

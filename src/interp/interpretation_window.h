@@ -8,6 +8,7 @@
 namespace wavelon {
 
 class Application;
+struct MessageFileAccess;
 
 inline constexpr uint32_t InterpretationHelpContext = 300;
 
@@ -42,6 +43,11 @@ private:
 
 // The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank line.
 std::string InterpretationHeading(DayNumber day);
+
+// The window's whole text for `day`: the heading and the day's message.
+// False when the message could not be read; the failure has been reported.
+bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
+                        std::string& text);
 
 // Shows the interpretation of `day` for someone born on `birthDay`, opening
 // the window when none is open. Does nothing while the people list is empty;

@@ -493,14 +493,18 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     default:
         break;
     }
-    painter_.save();
     if (bkMode_ == OPAQUE) {
         painter_.fillRect(QRect(left, top, width, font.metrics.tmHeight), ToQColor(bkColour_));
     }
+    // Without save() and restore(): a vector device writes a new group for
+    // every restore, which would double what an exported chart holds.
+    const QPen linePen = painter_.pen();
+    const Qt::BGMode backgroundMode = painter_.backgroundMode();
     painter_.setBackgroundMode(Qt::TransparentMode);
     painter_.setPen(ToQColor(textColour_));
     painter_.drawText(QPoint(left, top + font.metrics.tmAscent), string);
-    painter_.restore();
+    painter_.setPen(linePen);
+    painter_.setBackgroundMode(backgroundMode);
 }
 
 void QtCanvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,

@@ -1,0 +1,136 @@
+#include "chart/chart_export.h"
+
+#include "chart/chart_painter.h"
+#include "chart/legend_layout.h"
+#include "platform/qt_canvas.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QSvgGenerator>
+
+namespace wavelon {
+namespace {
+
+constexpr int PictureDpi = 96;
+constexpr double InchesPerMetre = 1 / 0.0254;
+
+// The display the window would be on: what the chart's background choice
+// asks of a screen.
+void DescribeDisplay(QtCanvas& canvas) {
+    QSize display(1024, 768);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        display = screen->geometry().size();
+    }
+    canvas.overrideDeviceCap(HORZRES, display.width());
+    canvas.overrideDeviceCap(VERTRES, display.height());
+}
+
+void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,
+                 int32_t bandHeight) {
+    QtCanvas canvas(painter, QGuiApplication::palette());
+    DescribeDisplay(canvas);
+    const LogFont font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
+    const LegendSize size = MeasureLegend(canvas, font, picture.settings.NumCycles);
+    const CanvasPoint topLeft =
+        LegendTopLeft(CanvasRect{0, 0, picture.width, picture.height}, 0, bandHeight, size);
+    canvas.SetViewportOrg(topLeft.x, topLeft.y);
+    const LegendLook look{picture.settings.ColourDisplay, picture.settings.NumCycles, pens, font};
+    DrawLegend(canvas, CanvasRect{0, 0, size.width, size.height}, look);
+}
+
+} // namespace
+
+void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const SineTable& sineTable) {
+    PeopleList people;
+    AppendPerson(people, picture.person);
+    ChartViewState view = picture.view;
+    view.BirthDay = picture.person.BirthDay;
+    view.PersonName = picture.person.Name;
+    const CyclePens pens = MakeCyclePens(picture.settings.ColourDisplay);
+    painter.setFont(QGuiApplication::font());
+    // As on the chart area: its background, where the chart paints none of
+    // its own, is the base colour, which also stands for the window colour.
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    painter.fillRect(0, 0, picture.width, picture.height, palette.window());
+    {
+        // The toolbar strip stays above the picture.
+        painter.save();
+        painter.translate(0, -ChartTop);
+        QtCanvas canvas(painter, palette);
+        DescribeDisplay(canvas);
+        DrawChart(canvas, CanvasRect{0, 0, picture.width, picture.height + ChartTop}, false,
+                  picture.settings, people, pens, view, picture.today, sineTable);
+    }
+    painter.restore();
+    if (picture.settings.DisplayLegend) {
+        PaintLegend(painter, picture, pens, view.BandHeight);
+    }
+}
+
+QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
+                           ImageFormat format, const QString& path) {
+    const QString failed = QStringLiteral("cannot write ") + path;
+    switch (format) {
+    case ImageFormat::Png: {
+        QImage image(picture.width, picture.height, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(PictureDpi * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(PictureDpi * InchesPerMetre));
+        {
+            QPainter painter(&image);
+            PaintChartPicture(painter, picture, sineTable);
+        }
+        return image.save(path, "PNG") ? QString() : failed;
+    }
+    case ImageFormat::Svg: {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return failed + QStringLiteral(": ") + file.errorString();
+        }
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(QSize(picture.width, picture.height));
+        generator.setViewBox(QRect(0, 0, picture.width, picture.height));
+        generator.setResolution(PictureDpi);
+        generator.setTitle(QStringLiteral("Wavelon: ") +
+                           QString::fromStdString(picture.person.Name));
+        QPainter painter;
+        if (!painter.begin(&generator)) {
+            return failed;
+        }
+        PaintChartPicture(painter, picture, sineTable);
+        painter.end();
+        file.close();
+        return file.error() == QFileDevice::NoError ? QString() : failed;
+    }
+    case ImageFormat::Pdf: {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            return failed + QStringLiteral(": ") + file.errorString();
+        }
+        QPdfWriter writer(&file);
+        writer.setResolution(PictureDpi);
+        const QSizeF points(picture.width * 72.0 / PictureDpi, picture.height * 72.0 / PictureDpi);
+        writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Wavelon: ") + QString::fromStdString(picture.person.Name));
+        writer.setCreator(QStringLiteral("Wavelon"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            return failed;
+        }
+        PaintChartPicture(painter, picture, sineTable);
+        painter.end();
+        file.close();
+        return file.error() == QFileDevice::NoError ? QString() : failed;
+    }
+    }
+    return failed;
+}
+
+} // namespace wavelon

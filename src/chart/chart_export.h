@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/settings.h"
+#include "chart/chart_view_state.h"
+#include "chart/image_format.h"
+#include "model/cycles.h"
+
+#include <QString>
+
+class QPainter;
+
+namespace wavelon {
+
+// One chart as a picture: the view the main window would show below its
+// toolbar strip, in a picture `width` by `height` pixels.
+struct ChartPicture {
+    Settings settings; // DaysInView, NumCycles, ColourDisplay, DisplayLegend
+    PersonRecord person;
+    ChartViewState view; // FirstDay and SelectedDay; the rest is filled by the paint
+    DayNumber today = 0;
+    int width = 800;
+    int height = 500;
+};
+
+// Paints the chart with the main window's own routine, and the legend where
+// the floating legend stands over the window, into `painter`, which paints
+// on a device `picture.width` by `picture.height` pixels at 96 dots per
+// inch.
+void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const SineTable& sineTable);
+
+// Writes the picture as PNG, SVG or a one-page PDF. Returns an empty text,
+// or why the file could not be written.
+QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
+                           ImageFormat format, const QString& path);
+
+} // namespace wavelon

@@ -1,0 +1,405 @@
+#include "cli/command_line.h"
+
+#include "dialogs/view_choices.h"
+#include "model/iso_date.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace wavelon {
+namespace {
+
+enum Option : uint32_t {
+    From = 1U << 0,
+    To = 1U << 1,
+    Days = 1U << 2,
+    DateOption = 1U << 3,
+    Size = 1U << 4,
+    Mono = 1U << 5,
+    Intuitional = 1U << 6,
+    NoIntuitional = 1U << 7,
+    Format = 1U << 8,
+    Output = 1U << 9,
+    Born = 1U << 10,
+    Alarm = 1U << 11,
+};
+
+struct OptionSpec {
+    std::string_view name;
+    Option option;
+    bool takesValue;
+};
+
+constexpr std::array<OptionSpec, 12> Options = {{
+    {"--from", From, true},
+    {"--to", To, true},
+    {"--days", Days, true},
+    {"--date", DateOption, true},
+    {"--size", Size, true},
+    {"--mono", Mono, false},
+    {"--intuitional", Intuitional, false},
+    {"--no-intuitional", NoIntuitional, false},
+    {"--format", Format, true},
+    {"-o", Output, true},
+    {"--born", Born, true},
+    {"--alarm", Alarm, false},
+}};
+
+struct FormatName {
+    std::string_view name;
+    OutputFormat format;
+};
+
+struct CommandSpec {
+    std::string_view name;
+    Subcommand command;
+    uint32_t options;
+    size_t people; // how many people it takes
+    std::span<const FormatName> formats;
+};
+
+constexpr std::array<FormatName, 3> CriticalFormats = {
+    {{"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"ics", OutputFormat::Ics}}};
+constexpr std::array<FormatName, 2> ReportFormats = {
+    {{"text", OutputFormat::Text}, {"json", OutputFormat::Json}}};
+
+constexpr std::array<CommandSpec, 4> Commands = {{
+    {"chart",
+     Subcommand::Chart,
+     From | Days | Size | Mono | Intuitional | NoIntuitional | Output | Born,
+     1,
+     {}},
+    {"critical", Subcommand::Critical, From | To | Days | Format | Output | Born | Alarm, 1,
+     CriticalFormats},
+    {"day", Subcommand::Day, DateOption | Format | Born, 1, ReportFormats},
+    {"compare", Subcommand::Compare, Format | Intuitional | NoIntuitional | Born, 2, ReportFormats},
+}};
+
+struct ImageExtension {
+    std::string_view extension;
+    ImageFormat format;
+};
+constexpr std::array<ImageExtension, 3> ImageExtensions = {
+    {{".png", ImageFormat::Png}, {".svg", ImageFormat::Svg}, {".pdf", ImageFormat::Pdf}}};
+
+ParsedCommandLine Only(Subcommand command) {
+    CommandLine line;
+    line.command = command;
+    return {line, ""};
+}
+
+ParsedCommandLine Refuse(std::string_view argument, std::string_view reason) {
+    return {std::nullopt, "wavelon: " + std::string(argument) + ": " + std::string(reason)};
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// The line of the dialogs' date message that names the limit a date broke.
+std::string_view DateLimitLine(IsoDateError error) {
+    // The message's lines: the request, then the day's, month's and year's limits.
+    std::array<std::string_view, 4> lines{};
+    std::string_view text = DateErrorText;
+    for (std::string_view& line : lines) {
+        const size_t end = text.find('\r');
+        line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    switch (error) {
+    case IsoDateError::Day:
+        return lines[1];
+    case IsoDateError::Month:
+        return lines[2];
+    case IsoDateError::Year:
+        return lines[3];
+    default:
+        return lines[0];
+    }
+}
+
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+    if (text.size() < ending.size()) {
+        return false;
+    }
+    const std::string_view tail = text.substr(text.size() - ending.size());
+    for (size_t i = 0; i < ending.size(); ++i) {
+        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] + 32) : tail[i];
+        if (c != ending[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& spec : Commands) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : Options) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// Takes one option's value into the command line; an error text when the
+// value is refused.
+std::optional<std::string> Apply(CommandLine& line, const CommandSpec& command,
+                                 const OptionSpec& option, std::string_view value) {
+    const auto date = [&](std::optional<DayNumber>& into) -> std::optional<std::string> {
+        const IsoDateReading reading = ReadIsoDate(value);
+        if (reading.error == IsoDateError::Form) {
+            return Quoted(value) + " is not a date of the form YYYY-MM-DD";
+        }
+        if (!reading.day) {
+            return std::string(value) + ": " + std::string(DateLimitLine(reading.error));
+        }
+        into = reading.day;
+        return std::nullopt;
+    };
+    switch (option.option) {
+    case From:
+        return date(line.from);
+    case To:
+        return date(line.to);
+    case DateOption:
+        return date(line.date);
+    case Born: {
+        std::optional<DayNumber> born;
+        if (auto error = date(born)) {
+            return error;
+        }
+        line.people.push_back(PersonArgument{"", born});
+        return std::nullopt;
+    }
+    case Days: {
+        const bool chart = command.command == Subcommand::Chart;
+        const int32_t fewest = chart ? FewestDaysInView : 1;
+        const int32_t most = chart ? MostDaysInView : MaxCriticalDays;
+        const std::optional<int32_t> days = WholeNumber(value);
+        if (!days || *days < fewest || *days > most) {
+            return Quoted(value) + " is not a whole number from " + std::to_string(fewest) +
+                   " to " + std::to_string(most);
+        }
+        line.days = days;
+        return std::nullopt;
+    }
+    case Size: {
+        const size_t x = value.find_first_of("xX");
+        const std::optional<int32_t> width =
+            x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, x));
+        const std::optional<int32_t> height =
+            x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(x + 1));
+        if (!width || !height || *width < MinPictureWidth || *height < MinPictureHeight ||
+            *width > MaxPictureSide || *height > MaxPictureSide) {
+            return Quoted(value) + " is not a size WxH from " + std::to_string(MinPictureWidth) +
+                   "x" + std::to_string(MinPictureHeight) + " to " +
+                   std::to_string(MaxPictureSide) + "x" + std::to_string(MaxPictureSide);
+        }
+        line.width = *width;
+        line.height = *height;
+        return std::nullopt;
+    }
+    case Format: {
+        std::string known;
+        for (const FormatName& format : command.formats) {
+            if (format.name == value) {
+                line.format = format.format;
+                return std::nullopt;
+            }
+            known += (known.empty() ? "" : ", ") + std::string(format.name);
+        }
+        return Quoted(value) + " is not one of " + known;
+    }
+    case Output:
+        if (value.empty()) {
+            return std::string("needs a file name");
+        }
+        line.output = value;
+        return std::nullopt;
+    case Mono:
+        line.mono = true;
+        return std::nullopt;
+    case Intuitional:
+        line.intuitional = true;
+        return std::nullopt;
+    case NoIntuitional:
+        line.intuitional = false;
+        return std::nullopt;
+    case Alarm:
+        line.alarm = true;
+        return std::nullopt;
+    }
+    return std::string("is not understood");
+}
+
+// What only the whole command line can tell.
+std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandSpec& command,
+                                               uint32_t given) {
+    if (line.people.size() < command.people) {
+        return Refuse(command.name, command.people == 1
+                                        ? "needs a person: a name from the people list or "
+                                          "--born YYYY-MM-DD"
+                                        : "needs two people: names from the people list or "
+                                          "--born YYYY-MM-DD");
+    }
+    if ((given & Days) && (given & To)) {
+        return Refuse("--to", "cannot be given together with --days");
+    }
+    if (line.from && line.to && *line.to < *line.from) {
+        return Refuse("--to", "lies before --from");
+    }
+    if (line.alarm && line.format != OutputFormat::Ics) {
+        return Refuse("--alarm", "is only for --format ics");
+    }
+    if (command.command == Subcommand::Chart) {
+        if (line.output.empty()) {
+            return Refuse("-o", "chart needs an output file: -o FILE.png, .svg or .pdf");
+        }
+        bool known = false;
+        for (const ImageExtension& image : ImageExtensions) {
+            if (EndsWithIgnoringCase(line.output, image.extension)) {
+                line.imageFormat = image.format;
+                known = true;
+            }
+        }
+        if (!known) {
+            return Refuse("-o", Quoted(line.output) + " does not end in .png, .svg or .pdf");
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool WantsCommandLine(std::span<const std::string> args) {
+    if (args.empty()) {
+        return false;
+    }
+    const std::string& first = args.front();
+    return first == "-h" || first.starts_with("--") || !first.starts_with("-");
+}
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
+    if (args.empty()) {
+        return Refuse("wavelon", "needs a command; see 'wavelon --help'");
+    }
+    const std::string& first = args.front();
+    if (first == "--help" || first == "-h") {
+        return Only(Subcommand::Help);
+    }
+    if (first == "--version") {
+        return Only(Subcommand::Version);
+    }
+    const CommandSpec* command = FindCommand(first);
+    if (command == nullptr) {
+        return Refuse(first, first.starts_with("-") ? "unknown option; see 'wavelon --help'"
+                                                    : "unknown command; see 'wavelon --help'");
+    }
+    CommandLine line;
+    line.command = command->command;
+    uint32_t given = 0;
+    bool optionsEnded = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string_view argument = args[i];
+        if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+            if (line.people.size() >= command->people) {
+                return Refuse(argument, std::string(command->name) + " takes " +
+                                            (command->people == 1 ? "one person" : "two people"));
+            }
+            line.people.push_back(PersonArgument{std::string(argument), std::nullopt});
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "--help" || argument == "-h") {
+            return Only(Subcommand::Help);
+        }
+        std::string_view name = argument;
+        std::optional<std::string_view> value;
+        if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        const OptionSpec* option = FindOption(name);
+        if (option == nullptr) {
+            return Refuse(name, "unknown option; see 'wavelon --help'");
+        }
+        if ((command->options & option->option) == 0) {
+            return Refuse(name, "is not an option of '" + std::string(command->name) + "'");
+        }
+        if (option->takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                return Refuse(name, "needs a value");
+            }
+            value = args[++i];
+        } else if (!option->takesValue && value) {
+            return Refuse(name, "takes no value");
+        }
+        if (option->option == Born && line.people.size() >= command->people) {
+            return Refuse(name, std::string(command->name) + " takes " +
+                                    (command->people == 1 ? "one person" : "two people"));
+        }
+        if (std::optional<std::string> error = Apply(line, *command, *option, value.value_or(""))) {
+            return Refuse(name, *error);
+        }
+        given |= option->option;
+    }
+    if (std::optional<ParsedCommandLine> refused = CheckTogether(line, *command, given)) {
+        return *refused;
+    }
+    return {line, ""};
+}
+
+std::string UsageText() {
+    return "Usage: wavelon [COMMAND [OPTIONS]]\n"
+           "Without a command the biorhythm chart window opens (a display is needed).\n"
+           "\n"
+           "Commands (no display needed; the settings file is only read):\n"
+           "  chart PERSON -o FILE.png|.svg|.pdf [--from DATE] [--days N] [--size WxH]\n"
+           "                [--mono] [--intuitional|--no-intuitional]\n"
+           "      Draw the chart as the window shows it, legend included.\n"
+           "  critical PERSON [--from DATE] [--days N | --to DATE]\n"
+           "                [--format text|csv|ics] [--alarm] [-o FILE]\n"
+           "      List the critical days (default: the next 90 days); --alarm adds a\n"
+           "      reminder the evening before each day to the iCalendar file.\n"
+           "  day PERSON [--date DATE] [--format text|json]\n"
+           "      The four cycle states and the interpretation of a day (default: today),\n"
+           "      read from Wavelon.dat in the working directory.\n"
+           "  compare PERSON1 PERSON2 [--format text|json] [--intuitional|--no-intuitional]\n"
+           "      For each cycle, the share of days on which both states agree.\n"
+           "\n"
+           "PERSON is a name from the people list or --born YYYY-MM-DD.\n"
+           "Dates are YYYY-MM-DD, from 1800-01-01 to 2800-12-31.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "  --version      show the version and exit\n"
+           "\n"
+           "Exit status: 0 done, 1 failed, 2 wrong arguments.\n";
+}
+
+std::string VersionText() {
+    return "wavelon " WAVELON_VERSION_TEXT "\n";
+}
+
+} // namespace wavelon

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+namespace wavelon {
+
+// What main() asks first: runs the command the arguments name, or reports
+// that the window cannot open without a display, and returns the exit
+// status; nothing when the window should open.
+std::optional<int> RunWithoutWindow(int argc, char** argv);
+
+// Whether a window system is there to show windows on: an X11 or Wayland
+// display, or a Qt platform chosen by the environment or the arguments.
+bool DisplayAvailable(int argc, char** argv);
+
+} // namespace wavelon

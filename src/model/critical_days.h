@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/calendar.h"
+#include "model/cycles.h"
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wavelon {
+
+// A day on which at least one cycle is Critical.
+struct CriticalDay {
+    DayNumber Day = 0;
+    uint8_t Cycles = 0; // bit k - 1 set when cycle k is critical
+
+    bool isCritical(int k) const { return (Cycles >> (k - 1)) & 1U; }
+    int cycleCount() const { return std::popcount(Cycles); }
+    // Two or more cycles cross the zero line together.
+    bool multiple() const { return cycleCount() >= 2; }
+    friend bool operator==(const CriticalDay&, const CriticalDay&) = default;
+};
+
+// Every day from `first` to `last` (both included, and none before the
+// birth) on which one of the first `numCycles` cycles is Critical for someone
+// born on `birthDay`, in date order.
+std::vector<CriticalDay> CriticalDaysIn(DayNumber birthDay, DayNumber first, DayNumber last,
+                                        int numCycles = CycleCount);
+
+// "Physical, Emotional": the names of a day's critical cycles in cycle order.
+std::string CriticalCycleNames(const CriticalDay& day);
+
+} // namespace wavelon
