@@ -29,6 +29,15 @@ constexpr int32_t SampleX(int32_t columnX, int l, int32_t dayWidth8) {
 LogFont SmallChartFont(int32_t dayWidth8);
 LogFont MonthChartFont(int32_t smallFontHeight);
 
+// The height of the weekday row and of the day-number row: the small font's
+// character height, or its ascent where that is taller, as in faces whose
+// accent room lies above the em. Each row's text then keeps its baseline
+// within the row, clear of the line below the day numbers.
+constexpr int32_t SmallRowHeightOf(const TextMetrics& smallFont) {
+    const int32_t characterHeight = smallFont.tmHeight - smallFont.tmInternalLeading;
+    return characterHeight > smallFont.tmAscent ? characterHeight : smallFont.tmAscent;
+}
+
 enum class WeekdayLength { Whole, ThreeLetters, Initial };
 
 // How much of a weekday name fits a column, from the widths of the longest

@@ -26,10 +26,11 @@ constexpr int32_t GreyBackgroundAboveRows = 350;
 
 } // namespace
 
-LogFont LegendFontFor(int32_t systemFontHeight) {
+LogFont LegendFontFor(int32_t systemCharacterHeight) {
     LogFont font;
     font.lfPitchAndFamily = FF_SWISS;
-    font.lfHeight = systemFontHeight * 9 / 10;
+    // A negative height asks for the character height.
+    font.lfHeight = -(systemCharacterHeight * 9 / 10);
     return font;
 }
 

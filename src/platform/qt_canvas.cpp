@@ -1,5 +1,7 @@
 #include "platform/qt_canvas.h"
 
+#include "platform/font_faces.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -94,11 +96,12 @@ QFont BaseFont(const LogFont& request, const QFont& systemFont) {
     const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == FIXED_PITCH;
     QFont font = systemFont;
     if (!request.lfFaceName.empty()) {
-        font = QFont(QString::fromStdString(request.lfFaceName));
+        font = QFont(InstalledFace(request.lfFaceName));
     } else if (family == FF_MODERN || fixedPitch) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     } else if (family == FF_SWISS) {
-        font = QFont(QStringLiteral("Helvetica"));
+        const QString face = SansSerifFace();
+        font = QFont(face.isEmpty() ? QStringLiteral("Helvetica") : face);
         font.setStyleHint(QFont::SansSerif);
     } else if (family == FF_ROMAN) {
         font = QFont(QStringLiteral("Times"));
