@@ -30,12 +30,12 @@ LogFont SmallChartFont(int32_t dayWidth8);
 LogFont MonthChartFont(int32_t smallFontHeight);
 
 // The height of the weekday row and of the day-number row: the small font's
-// character height, or its ascent where that is taller, as in faces whose
-// accent room lies above the em. Each row's text then keeps its baseline
-// within the row, clear of the line below the day numbers.
+// character height, but always more than its ascent, so that each row's
+// baseline, and with it the foot of every figure, lies above the next row.
+// Faces whose accent room reaches above the em need the extra room.
 constexpr int32_t SmallRowHeightOf(const TextMetrics& smallFont) {
     const int32_t characterHeight = smallFont.tmHeight - smallFont.tmInternalLeading;
-    return characterHeight > smallFont.tmAscent ? characterHeight : smallFont.tmAscent;
+    return characterHeight > smallFont.tmAscent ? characterHeight : smallFont.tmAscent + 1;
 }
 
 enum class WeekdayLength { Whole, ThreeLetters, Initial };

@@ -8,11 +8,10 @@
 
 namespace wavelon {
 
-// The sans-serif faces the program is shipped with, best first: the chart
-// and its pages are laid out for Helvetica's measures, which Liberation Sans
-// shares. Which face the system would match for "Helvetica" depends on what
-// else is installed, and some of those faces have an ascent taller than
-// their em, so the choice is made here, not left to the font matcher.
+// The sans-serif faces the program's package depends on, best first.
+// Which face the system matches for "Helvetica" or "sans-serif" depends on
+// what else is installed, and some of those faces have an ascent taller than
+// their em, so the chart's face is chosen here, not by the font matcher.
 inline constexpr std::array<std::u16string_view, 2> ShippedSansSerifFaces = {u"Liberation Sans",
                                                                              u"DejaVu Sans"};
 
@@ -23,9 +22,5 @@ QString FirstInstalledFace(std::span<const std::u16string_view> wanted,
 // The face of every sans-serif font asked for by family alone; empty when
 // none of the shipped faces is installed, so the system chooses.
 QString SansSerifFace();
-
-// The face to use for a face asked for by name: Helvetica and its stand-ins
-// become the shipped sans-serif face, any other name is kept.
-QString InstalledFace(std::string_view requested);
 
 } // namespace wavelon

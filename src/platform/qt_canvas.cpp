@@ -96,7 +96,7 @@ QFont BaseFont(const LogFont& request, const QFont& systemFont) {
     const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == FIXED_PITCH;
     QFont font = systemFont;
     if (!request.lfFaceName.empty()) {
-        font = QFont(InstalledFace(request.lfFaceName));
+        font = QFont(QString::fromStdString(request.lfFaceName));
     } else if (family == FF_MODERN || fixedPitch) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     } else if (family == FF_SWISS) {
