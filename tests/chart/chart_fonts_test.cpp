@@ -118,7 +118,8 @@ TEST(ChartLabelRows, HoldTheirTextInEveryInstalledSansSerifFace) {
             const PaintedChart painted = PaintChart(face, v.days, v.width, v.height);
             const int bandTop = v.height - painted.view.BandHeight;
             const int monthRowTop = v.height - painted.view.MonthRowHeight;
-            std::printf("%s %d %d band %d month %d\n", face.c_str(), v.days, v.width, painted.view.BandHeight, painted.view.MonthRowHeight);
+            std::printf("%s %d %d band %d month %d\n", face.c_str(), v.days, v.width,
+                        painted.view.BandHeight, painted.view.MonthRowHeight);
             const std::string where =
                 face + ", " + std::to_string(v.days) + " days in " + std::to_string(v.width);
             int labelPixels = 0;
@@ -196,7 +197,7 @@ TEST(LegendFont, LettersNineTenthsAsTallAsTheSystemFont) {
                 const CanvasObject font = canvas.CreateFontIndirect(legend);
                 canvas.SelectObject(font);
                 const int legendCapital = CapitalHeight(canvas, image);
-            const std::string where = systemFace + " " + std::to_string(systemPixels) +
+                const std::string where = systemFace + " " + std::to_string(systemPixels) +
                                           " px, legend in " + legendFace;
                 // Within the rounding of a pixel and a half.
                 EXPECT_GE(legendCapital * 10 + 15, systemCapital * 9) << where;
