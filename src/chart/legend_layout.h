@@ -14,7 +14,7 @@ inline constexpr uint32_t LegendHelpContext = 700;
 // tall as those of the font a fresh canvas of the window holds. Asked for by
 // character height, not by cell: the cells of today's faces carry line
 // spacing of very different size, and nine tenths of a tall cell matched in
-// a face with a tall cell gave letters hardly half the system font's.
+// a face with a tall cell gave letters far smaller than the system font's.
 LogFont LegendFontFor(int32_t systemCharacterHeight);
 
 // The legend's size, measured in its own font.
