@@ -12,11 +12,13 @@ WAVELON_PACKAGES=(
 # print spooler with a PDF printer, and the tools that read the PDFs it writes;
 # the validators of the desktop entry and the AppStream metadata, what builds
 # and reads the Debian package and lintian, which checks it; clang with
-# libFuzzer for the fuzz targets.
+# libFuzzer for the fuzz targets; a sans-serif face whose ascent is taller
+# than its em, which the chart's label rows must hold as well.
 WAVELON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
+  fonts-urw-base35
   clang libclang-rt-14-dev
   libical-dev pkg-config
 )

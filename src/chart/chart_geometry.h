@@ -29,6 +29,15 @@ constexpr int32_t SampleX(int32_t columnX, int l, int32_t dayWidth8) {
 LogFont SmallChartFont(int32_t dayWidth8);
 LogFont MonthChartFont(int32_t smallFontHeight);
 
+// The height of the weekday row and of the day-number row: the small font's
+// character height, but always more than its ascent, so that each row's
+// baseline, and with it the foot of every figure, lies above the next row.
+// Faces whose accent room reaches above the em need the extra room.
+constexpr int32_t SmallRowHeightOf(const TextMetrics& smallFont) {
+    const int32_t characterHeight = smallFont.tmHeight - smallFont.tmInternalLeading;
+    return characterHeight > smallFont.tmAscent ? characterHeight : smallFont.tmAscent + 1;
+}
+
 enum class WeekdayLength { Whole, ThreeLetters, Initial };
 
 // How much of a weekday name fits a column, from the widths of the longest

@@ -177,8 +177,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     const LogFont smallRequest = SmallChartFont(dayWidth8);
     const CanvasObject smallFont = canvas.CreateFontIndirect(smallRequest);
     const CanvasObject previousFont = canvas.SelectObject(smallFont);
-    const TextMetrics smallMetrics = canvas.GetTextMetrics();
-    const int32_t smallRowHeight = smallMetrics.tmHeight - smallMetrics.tmInternalLeading;
+    const int32_t smallRowHeight = SmallRowHeightOf(canvas.GetTextMetrics());
     const CanvasObject monthFont = canvas.CreateFontIndirect(MonthChartFont(smallRequest.lfHeight));
     canvas.SelectObject(monthFont);
     const int32_t bandHeight = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight;

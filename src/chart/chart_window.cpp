@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_area.h"
+#include "chart/chart_colours.h"
 #include "chart/chart_painter.h"
 #include "chart/legend_window.h"
 #include "chart/navigation_keys.h"
@@ -370,10 +371,10 @@ void ChartWindow::helpCommand() {
 }
 
 ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
+    // The background, where no grey fill covers it, is the system window
+    // colour, unless the chart's lines and labels would not read on it.
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, palette().color(QPalette::Base));
-    setPalette(background);
+    setPalette(ReadableChartPalette(palette()));
 }
 
 void ChartArea::paintEvent(QPaintEvent*) {

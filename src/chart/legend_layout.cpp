@@ -1,5 +1,6 @@
 #include "chart/legend_layout.h"
 
+#include "chart/chart_colours.h"
 #include "model/cycles.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@ constexpr int32_t MarginRight = 8;
 // The frame and its shadow take the bottom three rows of pixels.
 constexpr int32_t FrameBelowText = 3;
 
-constexpr ColorRef LightGrey = MakeColorRef(192, 192, 192);
 constexpr ColorRef ShadowGrey = MakeColorRef(80, 80, 80);
 constexpr int32_t EdgePenWidth = 2;
 // A grey background needs a display of more rows than the old monochrome
@@ -26,10 +26,11 @@ constexpr int32_t GreyBackgroundAboveRows = 350;
 
 } // namespace
 
-LogFont LegendFontFor(int32_t systemFontHeight) {
+LogFont LegendFontFor(int32_t systemCharacterHeight) {
     LogFont font;
     font.lfPitchAndFamily = FF_SWISS;
-    font.lfHeight = systemFontHeight * 9 / 10;
+    // A negative height asks for the character height.
+    font.lfHeight = -(systemCharacterHeight * 9 / 10);
     return font;
 }
 
@@ -67,7 +68,7 @@ void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look
     const CanvasRect& r = client;
     const ColorRef background =
         look.colourDisplay && canvas.GetDeviceCaps(VERTRES) > GreyBackgroundAboveRows
-            ? LightGrey
+            ? ChartFillGrey
             : canvas.GetSysColor(COLOR_WINDOW);
 
     const CanvasObject brush = canvas.CreateSolidBrush(background);

@@ -10,9 +10,12 @@ namespace wavelon {
 // Where F1 and the right mouse button on the legend lead.
 inline constexpr uint32_t LegendHelpContext = 700;
 
-// The legend's font: a sans-serif face nine tenths as tall as the font a
-// fresh canvas of the window holds.
-LogFont LegendFontFor(int32_t systemFontHeight);
+// The legend's font: a sans-serif face whose characters are nine tenths as
+// tall as those of the font a fresh canvas of the window holds. Asked for by
+// character height, not by cell: the cells of today's faces carry line
+// spacing of very different size, and nine tenths of a tall cell matched in
+// a face with a tall cell gave letters far smaller than the system font's.
+LogFont LegendFontFor(int32_t systemCharacterHeight);
 
 // The legend's size, measured in its own font.
 struct LegendSize {

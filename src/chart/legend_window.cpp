@@ -1,6 +1,7 @@
 #include "chart/legend_window.h"
 
 #include "app/application.h"
+#include "chart/chart_colours.h"
 #include "chart/chart_window.h"
 #include "platform/qt_canvas.h"
 
@@ -52,9 +53,12 @@ LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);
     setWindowTitle(QString());
-    const int32_t systemFontHeight =
-        WithMeasuringCanvas(*this, [](Canvas& canvas) { return canvas.GetTextMetrics().tmHeight; });
-    font_ = LegendFontFor(systemFontHeight);
+    setPalette(ReadableChartPalette(palette()));
+    const int32_t systemCharacterHeight = WithMeasuringCanvas(*this, [](Canvas& canvas) {
+        const TextMetrics system = canvas.GetTextMetrics();
+        return system.tmHeight - system.tmInternalLeading;
+    });
+    font_ = LegendFontFor(systemCharacterHeight);
 }
 
 LegendWindow::~LegendWindow() {

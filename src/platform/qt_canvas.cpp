@@ -1,5 +1,7 @@
 #include "platform/qt_canvas.h"
 
+#include "platform/font_faces.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -98,7 +100,8 @@ QFont BaseFont(const LogFont& request, const QFont& systemFont) {
     } else if (family == FF_MODERN || fixedPitch) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     } else if (family == FF_SWISS) {
-        font = QFont(QStringLiteral("Helvetica"));
+        const QString face = SansSerifFace();
+        font = QFont(face.isEmpty() ? QStringLiteral("Helvetica") : face);
         font.setStyleHint(QFont::SansSerif);
     } else if (family == FF_ROMAN) {
         font = QFont(QStringLiteral("Times"));

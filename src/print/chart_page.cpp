@@ -1,6 +1,7 @@
 #include "print/chart_page.h"
 
 #include "app/application.h"
+#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
 #include "chart/cycle_pens.h"
 #include "print/print_job.h"
@@ -120,8 +121,7 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     }
 
     fonts.CreatePageFont(PageFontSlot::Small, geometry.SmallFontSpace);
-    const TextMetrics small = canvas.GetTextMetrics();
-    const int32_t smallRowHeight = small.tmHeight - small.tmInternalLeading;
+    const int32_t smallRowHeight = SmallRowHeightOf(canvas.GetTextMetrics());
     // The month font stays selected: the day scale measures weekday names in it.
     fonts.CreatePageFont(PageFontSlot::Month, fonts.height(PageFontSlot::Small));
     const int32_t bandHeight = 2 * smallRowHeight + fonts.height(PageFontSlot::Month);

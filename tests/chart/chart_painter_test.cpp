@@ -91,19 +91,22 @@ protected:
 };
 
 // With a 600-unit window the small and month fonts are 22 units high, so a
-// small row is 22 - 22 div 4 = 17 and the band 2 × 17 + 22 = 56; the zero
-// line lies at (42 + 442 - 56) div 2 = 214, the top line at 42 - 214.
-constexpr int32_t Origin = 214;
+// small row would be 22 - 22 div 4 = 17, but the recording font's ascent is
+// 17 too, so the row is one more, 18, and the band 2 × 18 + 22 = 58; the zero
+// line lies at (42 + 442 - 58) div 2 = 213, the top line at 42 - 213.
+constexpr int32_t SmallRow = 18;
+constexpr int32_t Band = 2 * SmallRow + 22;
+constexpr int32_t Origin = 213;
 constexpr int32_t YTop = 42 - Origin;
 constexpr int32_t LogicalBottom = 442 - Origin;
-constexpr int32_t YBand = LogicalBottom - 56;
+constexpr int32_t YBand = LogicalBottom - Band;
 constexpr int32_t MonthRowTop = LogicalBottom - 22;
 
 TEST_F(ChartPaint, WorkedExampleMeasures) {
     EXPECT_EQ(paint(), ChartPainted::Chart);
 
     EXPECT_EQ(view.DayWidth8, 154);
-    EXPECT_EQ(view.BandHeight, 56);
+    EXPECT_EQ(view.BandHeight, Band);
     EXPECT_EQ(view.MonthRowHeight, 22);
     EXPECT_EQ(view.ChartRect, (Rect16{0, 42, 600, 442}));
 
@@ -143,7 +146,7 @@ TEST_F(ChartPaint, WorkedExampleColumnAndFrame) {
     EXPECT_EQ(weekday->text, "M"); // 11 March 2024 is a Monday
     EXPECT_EQ(weekday->state.textAlign, TA_CENTER);
     EXPECT_EQ(std::next(weekday)->text, "11");
-    EXPECT_THAT(std::next(weekday)->args, ElementsAre(134 + 9, YBand + 17));
+    EXPECT_THAT(std::next(weekday)->args, ElementsAre(134 + 9, YBand + SmallRow));
 }
 
 TEST_F(ChartPaint, FrameLinesAndTextSettingsInOrder) {
@@ -372,7 +375,7 @@ TEST_F(ChartPaint, MonthLabelsCrossingNewYear) {
         if (text.text.starts_with(" ")) {
             months.push_back(text.text);
             EXPECT_EQ(text.state.textAlign, TA_LEFT | TA_TOP);
-            EXPECT_EQ(text.args[1], YBand + 2 * 17);
+            EXPECT_EQ(text.args[1], YBand + 2 * SmallRow);
         }
     }
     EXPECT_THAT(months, ElementsAre(" December 2023", " January 2024"));

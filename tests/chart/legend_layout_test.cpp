@@ -18,14 +18,15 @@ LogFont FontOfHeight(int32_t height) {
     return font;
 }
 
-TEST(LegendLayout, FontIsNineTenthsOfTheSystemFontInASansSerifFace) {
+// Asked for by character height: a negative lfHeight.
+TEST(LegendLayout, FontIsNineTenthsOfTheSystemCharacterHeightInASansSerifFace) {
     const struct {
-        int32_t systemHeight;
-        int32_t legendHeight;
-    } cases[] = {{16, 14}, {20, 18}, {13, 11}, {10, 9}, {9, 8}};
+        int32_t systemCharacterHeight;
+        int32_t legendCharacterHeight;
+    } cases[] = {{16, 14}, {20, 18}, {13, 11}, {12, 10}, {10, 9}, {9, 8}};
     for (const auto& c : cases) {
-        EXPECT_EQ(LegendFontFor(c.systemHeight), FontOfHeight(c.legendHeight))
-            << "system font " << c.systemHeight;
+        EXPECT_EQ(LegendFontFor(c.systemCharacterHeight), FontOfHeight(-c.legendCharacterHeight))
+            << "system characters " << c.systemCharacterHeight;
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(LegendWindowTest, ChartPaintCreatesTheLegendAtTheBottomRight) {
     EXPECT_TRUE(legend->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(legend->windowTitle().isEmpty());
     EXPECT_EQ(legend->legendFont().lfPitchAndFamily, FF_SWISS);
-    EXPECT_GT(legend->legendFont().lfHeight, 0);
+    EXPECT_LT(legend->legendFont().lfHeight, 0); // a character height
 
     const QRect frame = window.frameGeometry();
     const int frameWidth = window.geometry().x() - frame.x();

@@ -110,14 +110,15 @@ TEST_F(ChartPageTest, SizesItsFontsByTheRoomTheyHave) {
 TEST_F(ChartPageTest, ZeroLineLiesHalfwayBetweenTopAndLabelBand) {
     draw(Content(Laser, {PrintChartOnly, FullPageChart}), fullChart);
     // Legend 60 high: the chart area ends at 3042 - 120. Small rows are
-    // 72 - 18 high, the month row 72: the band is 180.
+    // 72 - 18 high, one more than the recording font's ascent of 54: 55; the
+    // month row is 72, the band 182.
     const auto origins = canvas.callsNamed("SetViewportOrg");
     ASSERT_EQ(origins.size(), 1u);
-    EXPECT_EQ(origins[0].args, (std::vector<int32_t>{75, (198 + 2922 - 180) / 2}));
-    // In logical units the area runs from -1272 to 1452; lines at the band's
+    EXPECT_EQ(origins[0].args, (std::vector<int32_t>{75, (198 + 2922 - 182) / 2}));
+    // In logical units the area runs from -1271 to 1453; lines at the band's
     // top, the month row's top, the foot, the top and the zero line.
     const std::vector<Line> lines = LinesOf(canvas);
-    for (const int32_t y : {1272, 1380, 1452, -1272, 0}) {
+    for (const int32_t y : {1271, 1381, 1453, -1271, 0}) {
         EXPECT_TRUE(Contains(lines, Line{{0, y}, {2250, y}})) << y;
     }
 }
