@@ -12,9 +12,11 @@ WAVELON_PACKAGES=(
 # What only the tests need: a real print spooler with a PDF printer, and the
 # tools that read the PDFs it writes; the validators of the desktop entry and
 # the AppStream metadata, and what builds and reads the Debian package; clang
-# with libFuzzer for the fuzz targets.
+# with libFuzzer for the fuzz targets; a private X server, a window manager and
+# the tools that drive the program on it and take pictures of the screen.
 WAVELON_TEST_PACKAGES=(
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
