@@ -58,10 +58,12 @@ LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
 }
 
 LegendWindow::~LegendWindow() {
-    retire();
+    // Going with the main window, or after a close already handled: the
+    // setting stays as it is.
+    retire(false);
 }
 
-void LegendWindow::retire() {
+void LegendWindow::retire(bool save) {
     if (retired_) {
         return;
     }
@@ -70,7 +72,7 @@ void LegendWindow::retire() {
         app_.currentLegend = nullptr;
     }
     app_.settings.DisplayLegend = false;
-    if (!app_.quietClose) {
+    if (save) {
         app_.SaveSettings(SaveDisplayLegend);
     }
 }
@@ -142,7 +144,9 @@ void LegendWindow::mouseReleaseEvent(QMouseEvent* event) {
 void LegendWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        closingByUser_ = true;
         close();
+        closingByUser_ = false;
     }
 }
 
@@ -156,9 +160,10 @@ void LegendWindow::keyPressEvent(QKeyEvent* event) {
 
 void LegendWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // The window goes later, but the legend ends now: a quiet close must
-    // not be taken for the user's.
-    retire();
+    // The window goes later, but the legend ends now. Only the user's double
+    // click switches it off in the file: the window system and the program's
+    // own shutdown close every window, and the legend must come back next run.
+    retire(closingByUser_ && !app_.quietClose);
 }
 
 void LegendWindow::showHelp() {

@@ -2,6 +2,7 @@
 #include "chart/legend_window.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -139,6 +140,25 @@ TEST_F(LegendWindowTest, ClosingTheProgramKeepsTheLegendOnForTheNextStart) {
     fixture.window().close();
     fixture.app.reset();
     EXPECT_TRUE(legend.isNull());
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+}
+
+TEST_F(LegendWindowTest, ClosesAtShutdownAndFromTheWindowSystemLeaveTheFileAlone) {
+    startWith(OnePerson + "DisplayLegend=1\n");
+    const QPointer<QWidget> legend(shownLegend());
+    ASSERT_FALSE(legend.isNull());
+    // The window system's close of the legend, and the close of every window
+    // that ends the event loop.
+    legend->close();
+    flushDeletes();
+    EXPECT_TRUE(legend.isNull());
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+
+    app().settings.DisplayLegend = true;
+    const QPointer<QWidget> again(shownLegend());
+    ASSERT_FALSE(again.isNull());
+    QApplication::closeAllWindows();
+    fixture.app.reset();
     EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
 }
 

@@ -154,7 +154,11 @@ QString DesktopSession::start() {
                 .output.contains(QStringLiteral("window id"));
         },
         QStringLiteral("openbox to take charge of the screen"));
-    return managed ? QString() : QStringLiteral("the window manager did not start within 10 s");
+    if (!managed) {
+        return QStringLiteral("the window manager did not start within 10 s: ") +
+               QString::fromLocal8Bit(windowManager_.readAllStandardError());
+    }
+    return {};
 }
 
 QString DesktopSession::settingsPath() const {

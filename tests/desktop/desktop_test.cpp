@@ -122,9 +122,21 @@ TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
     WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
     session.activate(main);
     session.keys({QStringLiteral("i")});
-    WAVELON_REQUIRE_WINDOW(interpretation,
-                           session.waitForWindow(QStringLiteral("Wavelon: Alpha"), 10s));
-    ASSERT_NE(interpretation, main);
+    // It has the main window's title: the other window so named.
+    std::optional<unsigned long> shown;
+    session.waitUntil(
+        [&] {
+            for (unsigned long window : session.programWindows()) {
+                if (window != main && session.isViewable(window) &&
+                    session.property(window, QStringLiteral("WM_NAME")) ==
+                        QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
+                    shown = window;
+                }
+            }
+            return shown.has_value();
+        },
+        QStringLiteral("the interpretation window to be shown"));
+    WAVELON_REQUIRE_WINDOW(interpretation, shown);
 
     EXPECT_EQ(session.transientFor(interpretation), main);
     EXPECT_TRUE(session.property(interpretation, QStringLiteral("_NET_WM_STATE"))
@@ -219,38 +231,34 @@ TEST_F(DesktopTest, StartingMinimisedShowsTodaysStatesAsTheIcon) {
     ASSERT_TRUE(session.waitUntil([&] { return session.isIconic(main); },
                                   QStringLiteral("the main window to start minimised")));
     const auto icon = [&] { return session.property(main, QStringLiteral("_NET_WM_ICON")); };
-    QString startIcon;
-    // The icon may follow the state by a moment.
-    QThread::msleep(500);
-    startIcon = icon();
+    // The first line of xprop's picture of an icon names its size.
+    const auto described = [](const QString& picture) {
+        return picture.section(QLatin1Char('\n'), 0, 0).toStdString();
+    };
+    const QString startIcon = icon();
 
+    // Restored, and minimised again: each change reaches the settings file
+    // once the program has taken it.
     session.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
                                             QStringLiteral("0x") + QString::number(main, 16)});
-    session.waitUntil([&] { return session.isViewable(main); },
-                      QStringLiteral("the main window to be restored"));
-    QString normalIcon;
-    session.waitUntil(
-        [&] {
-            normalIcon = icon();
-            return normalIcon != startIcon;
-        },
-        QStringLiteral("the program icon to come back on restore"), 3s);
-
+    session.waitUntil([&] { return session.settingsText().contains("WindowState=0"); },
+                      QStringLiteral("the program to take the restore"));
+    const QString normalIcon = icon();
     session.tool(QStringLiteral("xdotool"),
                  {QStringLiteral("windowminimize"), QString::number(main)});
-    session.waitUntil([&] { return session.isIconic(main); },
-                      QStringLiteral("the main window to be minimised again"));
+    session.waitUntil([&] { return session.settingsText().contains("WindowState=1"); },
+                      QStringLiteral("the program to take the minimise"));
     QString minimisedIcon;
     session.waitUntil(
         [&] {
             minimisedIcon = icon();
             return minimisedIcon != normalIcon;
         },
-        QStringLiteral("the states picture as the icon of the minimised window"), 3s);
+        QStringLiteral("the icon of the minimised window to change"), 3s);
 
-    EXPECT_EQ(startIcon.toStdString(), minimisedIcon.toStdString())
-        << "starting minimised shows another icon than minimising does";
-    EXPECT_NE(startIcon.toStdString(), normalIcon.toStdString());
+    EXPECT_EQ(startIcon, minimisedIcon) << "started minimised: " << described(startIcon)
+                                        << ", minimised later: " << described(minimisedIcon);
+    EXPECT_NE(startIcon, normalIcon) << "both " << described(startIcon);
 }
 
 TEST_F(DesktopTest, HelpOpenedFromADialogIsFullyOnTheScreen) {
