@@ -34,7 +34,7 @@ namespace wavelon {
 namespace {
 
 constexpr int DateCheckMilliseconds = 20000;
-constexpr int LegendSettleMilliseconds = 1000;
+constexpr int LegendSettleMilliseconds = 2000;
 constexpr uint16_t VirtualKeyF1 = 0x70;
 
 DayNumber TodayOf(const Clock& clock) {

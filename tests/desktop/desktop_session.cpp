@@ -153,9 +153,9 @@ QString DesktopSession::start() {
                         {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .output.contains(QStringLiteral("window id"));
         },
-        QStringLiteral("openbox to take charge of the screen"));
+        QStringLiteral("openbox to take charge of the screen"), 20s);
     if (!managed) {
-        return QStringLiteral("the window manager did not start within 10 s: ") +
+        return QStringLiteral("the window manager did not start within 20 s: ") +
                QString::fromLocal8Bit(windowManager_.readAllStandardError());
     }
     return {};

@@ -165,6 +165,44 @@ TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
                       QStringLiteral("the interpretation window to go with its owner"));
 }
 
+// Within a pixel or two, as the window manager rounds.
+bool NearlyEqual(const QRect& a, const QRect& b) {
+    return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+           std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+}
+
+std::string Described(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+TEST_F(DesktopTest, WindowsStandWhereTheirFramesArePlaced) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    const QSize screen = session.screenRect().size();
+    const QRect mainPlace(screen.width() / 6, screen.height() / 6, screen.width() / 6 * 4,
+                          screen.height() / 6 * 4);
+    EXPECT_TRUE(session.waitUntil([&] { return NearlyEqual(session.frameRect(main), mainPlace); },
+                                  QStringLiteral("the main window's frame at its place")))
+        << Described(session.frameRect(main)) << " instead of " << Described(mainPlace);
+
+    session.activate(main);
+    session.keys({QStringLiteral("i")});
+    const int third = screen.width() / 3;
+    const QRect interpretationPlace(third + third / 3, screen.height() / 3, third,
+                                    screen.height() / 2);
+    std::optional<unsigned long> interpretation;
+    EXPECT_TRUE(session.waitUntil(
+        [&] {
+            for (unsigned long window : session.programWindows()) {
+                if (window != main && NearlyEqual(session.frameRect(window), interpretationPlace)) {
+                    interpretation = window;
+                }
+            }
+            return interpretation.has_value();
+        },
+        QStringLiteral("the interpretation window's frame at its place")));
+}
+
 TEST_F(DesktopTest, LegendReturnsToItsCornerAfterEveryWindowStateChange) {
     WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
     WAVELON_REQUIRE_WINDOW(legendWindow, waitForLegend());
