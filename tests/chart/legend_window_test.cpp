@@ -162,6 +162,22 @@ TEST_F(LegendWindowTest, ClosesAtShutdownAndFromTheWindowSystemLeaveTheFileAlone
     EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
 }
 
+TEST_F(LegendWindowTest, ARestoredWindowRepaintsAndPutsTheLegendBack) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPoint home = legend->pos();
+    dragBy(*legend, QPoint(10, 10), QPoint(-140, -90));
+
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window.setWindowState(Qt::WindowNoState);
+    // No call here: the event loop's own paint of the chart places it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return legend->pos() == home; }))
+        << legend->pos().x() << "," << legend->pos().y();
+    EXPECT_FALSE(app().legendRepositionPending);
+}
+
 TEST_F(LegendWindowTest, DragMovesItUntilTheWindowStateChanges) {
     ChartWindow& window = startWith(OnePerson);
     LegendWindow* legend = shownLegend();
