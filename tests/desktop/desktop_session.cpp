@@ -79,6 +79,12 @@ QProcessEnvironment DesktopSession::baseEnvironment() const {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home());
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    // A sanitizer build's program reports by the same options as its tests.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(name)) {
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
+    }
     if (!display_.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), display_);
     }
