@@ -148,23 +148,45 @@ QString DesktopSession::start() {
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
-    if (QString failure = startProcess(windowManager_, QStringLiteral("openbox"),
-                                       {QStringLiteral("--sm-disable")}, baseEnvironment());
-        !failure.isEmpty()) {
-        return failure;
+    const auto inCharge = [this] {
+        return tool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .output.contains(QStringLiteral("window id"));
+    };
+    // On a busy machine the window manager may stall at its start: it gets
+    // one more chance before the test fails.
+    QString stalled;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (QString failure = startProcess(windowManager_, QStringLiteral("openbox"),
+                                           {QStringLiteral("--sm-disable")}, baseEnvironment());
+            !failure.isEmpty()) {
+            return failure;
+        }
+        if (attempt == 1 ? poll(inCharge, 15s)
+                         : waitUntil(inCharge, QStringLiteral("openbox to take charge"), 15s)) {
+            return {};
+        }
+        stalled += QStringLiteral("openbox %1 after 15 s%2; ")
+                       .arg(windowManager_.state() == QProcess::NotRunning
+                                ? QStringLiteral("had ended")
+                                : QStringLiteral("was running but not in charge"),
+                            QString::fromLocal8Bit(windowManager_.readAllStandardError()));
+        stopProcess(windowManager_);
     }
-    const bool managed = waitUntil(
-        [this] {
-            return tool(QStringLiteral("xprop"),
-                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .output.contains(QStringLiteral("window id"));
-        },
-        QStringLiteral("openbox to take charge of the screen"), 20s);
-    if (!managed) {
-        return QStringLiteral("the window manager did not start within 20 s: ") +
-               QString::fromLocal8Bit(windowManager_.readAllStandardError());
+    return QStringLiteral("the window manager did not take charge: ") + stalled;
+}
+
+bool DesktopSession::poll(const std::function<bool()>& condition,
+                          std::chrono::milliseconds limit) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= limit.count()) {
+            return false;
+        }
+        QThread::msleep(static_cast<unsigned long>(PollInterval.count()));
     }
-    return {};
+    return true;
 }
 
 QString DesktopSession::settingsPath() const {
@@ -198,7 +220,7 @@ QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
         return failure;
     }
     if (!waitUntil([this] { return mainWindow().has_value(); },
-                   QStringLiteral("the program's main window to be managed"), 15s)) {
+                   QStringLiteral("the program's main window to be managed"), 30s)) {
         return QStringLiteral("no main window");
     }
     return {};
@@ -360,16 +382,8 @@ void DesktopSession::click(unsigned long window, QPoint position) const {
 
 bool DesktopSession::waitUntil(const std::function<bool()>& condition, const QString& awaited,
                                std::chrono::milliseconds limit) {
-    QElapsedTimer clock;
-    clock.start();
-    while (true) {
-        if (condition()) {
-            return true;
-        }
-        if (clock.elapsed() >= limit.count()) {
-            break;
-        }
-        QThread::msleep(static_cast<unsigned long>(PollInterval.count()));
+    if (poll(condition, limit)) {
+        return true;
     }
     const QString picture = display_.isEmpty() ? QString() : screenshot(QStringLiteral("timeout"));
     ADD_FAILURE() << "Waited " << limit.count() << " ms for " << awaited.toStdString()

@@ -99,6 +99,8 @@ public:
     QString display() const { return display_; }
 
 private:
+    // Polls `condition` until it holds (true) or `limit` passes (false).
+    bool poll(const std::function<bool()>& condition, std::chrono::milliseconds limit) const;
     QString startProcess(QProcess& process, const QString& program, const QStringList& arguments,
                          const QProcessEnvironment& environment);
     QProcessEnvironment baseEnvironment() const;
