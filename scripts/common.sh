@@ -3,7 +3,7 @@
 # The Debian packages that building and running the program need (run.sh).
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
 )
@@ -13,12 +13,15 @@ WAVELON_PACKAGES=(
 # the validators of the desktop entry and the AppStream metadata, what builds
 # and reads the Debian package and lintian, which checks it; clang with
 # libFuzzer for the fuzz targets; a sans-serif face whose ascent is taller
-# than its em, which the chart's label rows must hold as well.
+# than its em, which the chart's label rows must hold as well; a private X
+# server, a window manager and the tools that drive the program on it and take
+# pictures of the screen.
 WAVELON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   fonts-urw-base35
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
   clang libclang-rt-14-dev
   libical-dev pkg-config
 )

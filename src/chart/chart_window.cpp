@@ -14,6 +14,7 @@
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
+#include "platform/frame_placement.h"
 #include "platform/help_hook.h"
 #include "platform/qt_canvas.h"
 #include "print/print_dialog.h"
@@ -27,12 +28,14 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTimerEvent>
 
 namespace wavelon {
 namespace {
 
 constexpr int DateCheckMilliseconds = 20000;
+constexpr int LegendSettleMilliseconds = 2000;
 constexpr uint16_t VirtualKeyF1 = 0x70;
 
 DayNumber TodayOf(const Clock& clock) {
@@ -46,12 +49,18 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     setWindowTitle(QStringLiteral("Wavelon"));
     setFocusPolicy(Qt::StrongFocus);
 
-    // A sixth of the screen from its top left corner, four sixths of it in size.
+    // A sixth of the screen from its top left corner, four sixths of it in
+    // size, frame included.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->geometry().size();
-        setGeometry(size.width() / 6, size.height() / 6, size.width() / 6 * 4,
-                    size.height() / 6 * 4);
+        PlaceFrame(*this, QRect(size.width() / 6, size.height() / 6, size.width() / 6 * 4,
+                                size.height() / 6 * 4));
     }
+    // After a change of the window state the window manager moves and sizes
+    // the window in several steps; the legend follows them for a moment.
+    legendSettle_ = new QTimer(this);
+    legendSettle_->setSingleShot(true);
+    legendSettle_->setInterval(LegendSettleMilliseconds);
     // Five buttons side by side, and the toolbar's height twice over.
     setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
 
@@ -262,22 +271,40 @@ void ChartWindow::windowStateChanged() {
     } else if (!isFullScreen()) {
         state = 0;
     }
-    if (state == app_.settings.WindowState) {
-        return;
-    }
-    if (state == 1) {
+    // Started minimised counts as becoming minimised: the date check runs and
+    // the task bar shows the states picture.
+    if (state == 1 && app_.timerHandle == 0) {
         view_.TimerDay = app_.clock().Today().day;
         app_.timerHandle = startTimer(DateCheckMilliseconds);
-    } else if (app_.timerHandle != 0) {
+    } else if (state != 1 && app_.timerHandle != 0) {
         killTimer(app_.timerHandle);
         app_.timerHandle = 0;
+    }
+    refreshWindowIcon();
+    if (state == app_.settings.WindowState) {
+        return;
     }
     app_.settings.WindowState = state;
     app_.SaveSettings(SaveWindowState);
     if (app_.currentLegend) {
         app_.legendRepositionPending = true;
+        legendSettle_->start();
+        // A restored window may come back from the window system's copy
+        // without a paint of its own.
+        area_->update();
     }
-    refreshWindowIcon();
+}
+
+void ChartWindow::followWindowManager() {
+    if (app_.currentLegend && legendSettle_->isActive()) {
+        app_.legendRepositionPending = true;
+        area_->update();
+    }
+}
+
+void ChartWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followWindowManager();
 }
 
 void ChartWindow::timerEvent(QTimerEvent* event) {
@@ -295,6 +322,7 @@ void ChartWindow::timerEvent(QTimerEvent* event) {
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    followWindowManager();
     const int barHeight = scrollBar_->sizeHint().height();
     area_->setGeometry(0, 0, width(), height() - barHeight);
     scrollBar_->setGeometry(0, height() - barHeight, width(), barHeight);
@@ -325,11 +353,10 @@ void ChartWindow::restoreSavedWindowState() {
     if (saved != 1 && saved != 2) {
         return;
     }
-    // Once the window is shown, as the start-up's own request.
-    QMetaObject::invokeMethod(
-        this,
-        [this, saved] { setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized); },
-        Qt::QueuedConnection);
+    // Before the window is first shown, so that the window system maps it in
+    // that state: a request after the map may come before the window manager
+    // has taken the window, and be lost.
+    setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized);
 }
 
 void ChartWindow::peopleCommand() {

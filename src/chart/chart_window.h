@@ -69,6 +69,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     friend class ChartArea;
@@ -81,6 +82,9 @@ private:
     void windowStateChanged();
     void refreshWindowIcon();
     void restoreSavedWindowState();
+    // Keeps the legend at its corner while the window manager finishes a
+    // change of the window state.
+    void followWindowManager();
 
     Application& app_;
     ChartViewState view_;
@@ -91,6 +95,7 @@ private:
     std::array<int, 5> shortcutKeys_{};
     int32_t scrollPosition_ = 0; // where the scroll bar stands as far as navigation knows
     QMenu* windowMenu_ = nullptr;
+    QTimer* legendSettle_ = nullptr;
     std::unique_ptr<HelpHook> helpHook_;
 };
 

@@ -62,10 +62,12 @@ LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
 }
 
 LegendWindow::~LegendWindow() {
-    retire();
+    // Going with the main window, or after a close already handled: the
+    // setting stays as it is.
+    retire(false);
 }
 
-void LegendWindow::retire() {
+void LegendWindow::retire(bool save) {
     if (retired_) {
         return;
     }
@@ -74,7 +76,7 @@ void LegendWindow::retire() {
         app_.currentLegend = nullptr;
     }
     app_.settings.DisplayLegend = false;
-    if (!app_.quietClose) {
+    if (save) {
         app_.SaveSettings(SaveDisplayLegend);
     }
 }
@@ -146,7 +148,9 @@ void LegendWindow::mouseReleaseEvent(QMouseEvent* event) {
 void LegendWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        closingByUser_ = true;
         close();
+        closingByUser_ = false;
     }
 }
 
@@ -160,9 +164,10 @@ void LegendWindow::keyPressEvent(QKeyEvent* event) {
 
 void LegendWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // The window goes later, but the legend ends now: a quiet close must
-    // not be taken for the user's.
-    retire();
+    // The window goes later, but the legend ends now. Only the user's double
+    // click switches it off in the file: the window system and the program's
+    // own shutdown close every window, and the legend must come back next run.
+    retire(closingByUser_ && !app_.quietClose);
 }
 
 void LegendWindow::showHelp() {

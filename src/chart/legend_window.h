@@ -37,13 +37,15 @@ protected:
 
 private:
     void showHelp();
-    // What every end of the legend does, whoever causes it; runs once.
-    void retire();
+    // What every end of the legend does, whoever causes it; runs once. Writes
+    // the switched-off legend to the settings file when `save` is set.
+    void retire(bool save);
 
     Application& app_;
     ChartWindow& owner_;
     LogFont font_;
     bool retired_ = false;
+    bool closingByUser_ = false; // a double click is closing the window
 
     // A drag in progress: where the press was on the screen and where the
     // window stood then.

@@ -4,6 +4,8 @@
 #include "chart/chart_window.h"
 #include "interp/message_file.h"
 #include "model/cycles.h"
+#include "platform/frame_placement.h"
+#include "platform/task_bar.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,19 +34,23 @@ InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent)
 }
 
 InterpretationWindow::InterpretationWindow(Application& app, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A tool window of its owner: kept above it, minimised with it, and no
+    // task-bar entry of its own.
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       app_(app), edit_(new InterpretationEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
 
-    // A third of the screen wide and half of it high, right of centre.
+    // A third of the screen wide and half of it high, right of centre, frame
+    // included.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->geometry().size();
         const int width = size.width() / 3;
-        setGeometry(width + width / 3, size.height() / 3, width, size.height() / 2);
+        PlaceFrame(*this, QRect(width + width / 3, size.height() / 3, width, size.height() / 2));
     }
+    KeepOffTaskBar(*this);
 }
 
 void InterpretationWindow::setText(const QString& text) {

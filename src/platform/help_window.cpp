@@ -99,11 +99,18 @@ void HelpWindow::stayUsableAbove(QWidget* modal) {
     if (QWidget* old = parentWidget()) {
         old->removeEventFilter(this);
     }
-    // A new parent hides the window and may move it: keep it where it was.
+    // A new parent hides the window and may move it: keep it where it was,
+    // frame included. A window never shown has no place yet: the window
+    // manager gives it one.
     const bool wasVisible = isVisible();
-    const QRect place = geometry();
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QPoint framePosition = pos();
+    const QSize size = this->size();
     setParent(modal, Qt::Window);
-    setGeometry(place);
+    resize(size);
+    if (placed || wasVisible) {
+        move(framePosition);
+    }
     if (modal) {
         modal->installEventFilter(this);
     }

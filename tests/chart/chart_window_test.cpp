@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -212,6 +214,35 @@ TEST_F(ChartWindowTest, SavedMaximisedStateIsRestored) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(fixture.settingsText(), "[Wavelon]\nWindowState=2\n"); // already saved as such
+}
+
+TEST_F(ChartWindowTest, StartingMinimisedShowsTheStatesPictureAndChecksTheDate) {
+    const std::string settings = "[Wavelon]\nPerson0=Alpha:700000\nWindowState=1\n";
+    fixture.writeSettings(settings);
+    fixture.start();
+    ChartWindow& window = fixture.window();
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.isMinimized());
+    EXPECT_NE(fixture.app->timerHandle, 0);
+    EXPECT_EQ(window.windowIcon().pixmap(64).toImage(), window.iconStatePicture(64));
+    EXPECT_EQ(fixture.settingsText(), settings);
+}
+
+TEST_F(ChartWindowTest, TheStartingPlaceIsTheFrames) {
+    fixture.start();
+    ChartWindow& window = fixture.window();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The offscreen platform frames its windows too.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry() != window.geometry(); }));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.frameGeometry() == QRect(screen.width() / 6, screen.height() / 6,
+                                               screen.width() / 6 * 4, screen.height() / 6 * 4);
+    })) << window.frameGeometry().x()
+        << "," << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+        << window.frameGeometry().height();
 }
 
 TEST_F(ChartWindowTest, TheKeyboardOpensTheWindowMenuWithTheAboutBox) {

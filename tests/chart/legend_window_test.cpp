@@ -2,6 +2,7 @@
 #include "chart/legend_window.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -140,6 +141,41 @@ TEST_F(LegendWindowTest, ClosingTheProgramKeepsTheLegendOnForTheNextStart) {
     fixture.app.reset();
     EXPECT_TRUE(legend.isNull());
     EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+}
+
+TEST_F(LegendWindowTest, ClosesAtShutdownAndFromTheWindowSystemLeaveTheFileAlone) {
+    startWith(OnePerson + "DisplayLegend=1\n");
+    const QPointer<QWidget> legend(shownLegend());
+    ASSERT_FALSE(legend.isNull());
+    // The window system's close of the legend, and the close of every window
+    // that ends the event loop.
+    legend->close();
+    flushDeletes();
+    EXPECT_TRUE(legend.isNull());
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+
+    app().settings.DisplayLegend = true;
+    const QPointer<QWidget> again(shownLegend());
+    ASSERT_FALSE(again.isNull());
+    QApplication::closeAllWindows();
+    fixture.app.reset();
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=1\n");
+}
+
+TEST_F(LegendWindowTest, ARestoredWindowRepaintsAndPutsTheLegendBack) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPoint home = legend->pos();
+    dragBy(*legend, QPoint(10, 10), QPoint(-140, -90));
+
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window.setWindowState(Qt::WindowNoState);
+    // No call here: the event loop's own paint of the chart places it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return legend->pos() == home; }))
+        << legend->pos().x() << "," << legend->pos().y();
+    EXPECT_FALSE(app().legendRepositionPending);
 }
 
 TEST_F(LegendWindowTest, DragMovesItUntilTheWindowStateChanges) {

@@ -71,7 +71,9 @@ TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
     EXPECT_EQ(open()->windowTitle(), "Wavelon: Beta Gamma");
     EXPECT_TRUE(open()->isVisible());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    EXPECT_EQ(open()->geometry(),
+    // The placement is the frame's, title bar and borders included.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open()->frameGeometry() != open()->geometry(); }));
+    EXPECT_EQ(open()->frameGeometry(),
               QRect(screen.width() / 3 + screen.width() / 9, screen.height() / 3,
                     screen.width() / 3, screen.height() / 2));
     EXPECT_TRUE(open()->edit()->isReadOnly());

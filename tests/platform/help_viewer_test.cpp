@@ -240,6 +240,30 @@ TEST_F(HelpViewerTest, HelpAskedForInsideAModalDialogCanBeUsedAndOutlivesIt) {
     EXPECT_EQ(fragment(), "context-10");
 }
 
+TEST_F(HelpViewerTest, HelpFirstOpenedInADialogIsPlacedByTheWindowSystemAndThenKeepsItsPlace) {
+    auto first = std::make_unique<QDialog>(&owner);
+    first->setWindowModality(Qt::ApplicationModal);
+    first->show();
+    help(HelpCommand::Context, 100);
+    QWidget* window = viewer.helpWindow();
+    ASSERT_NE(window, nullptr);
+    // Never shown before, it has no place to keep: a place of its own would
+    // be the screen's corner, title bar above the edge.
+    EXPECT_FALSE(window->testAttribute(Qt::WA_Moved));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    window->move(70, 90);
+    const QPoint place = window->pos();
+    first->hide();
+    first.reset();
+    auto second = std::make_unique<QDialog>(&owner);
+    second->setWindowModality(Qt::ApplicationModal);
+    second->show();
+    help(HelpCommand::Context, 200);
+    ASSERT_EQ(viewer.helpWindow(), window);
+    EXPECT_EQ(window->pos(), place);
+}
+
 TEST_F(HelpViewerTest, HelpWindowSurvivesAModalDialogDeletedWhileOpen) {
     auto dialog = std::make_unique<QDialog>(&owner);
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -1,0 +1,416 @@
+#include "desktop/desktop_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace wavelon::test {
+namespace {
+
+constexpr auto PollInterval = 100ms;
+
+const QStringList RequiredTools = {QStringLiteral("Xvfb"),    QStringLiteral("openbox"),
+                                   QStringLiteral("xdotool"), QStringLiteral("wmctrl"),
+                                   QStringLiteral("xprop"),   QStringLiteral("xwininfo"),
+                                   QStringLiteral("import")};
+
+// The number after `label` in xwininfo's report, if it is there.
+std::optional<int> ReportedNumber(const QString& report, const QString& label) {
+    const QRegularExpression pattern(QRegularExpression::escape(label) +
+                                     QStringLiteral(":\\s*(-?\\d+)"));
+    const QRegularExpressionMatch match = pattern.match(report);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    return match.captured(1).toInt();
+}
+
+std::vector<unsigned long> WindowIds(const QString& text) {
+    std::vector<unsigned long> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hex.globalMatch(text); it.hasNext();) {
+        ids.push_back(it.next().captured(0).toULong(nullptr, 16));
+    }
+    return ids;
+}
+
+QString Hex(unsigned long window) {
+    return QStringLiteral("0x") + QString::number(window, 16);
+}
+
+QString CurrentTestName() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    if (info == nullptr) {
+        return QStringLiteral("session");
+    }
+    return QString::fromUtf8(info->test_suite_name()) + QLatin1Char('.') +
+           QString::fromUtf8(info->name());
+}
+
+} // namespace
+
+DesktopSession::DesktopSession() = default;
+
+DesktopSession::~DesktopSession() {
+    stopProcess(program_);
+    stopProcess(windowManager_);
+    stopProcess(server_);
+}
+
+QStringList DesktopSession::missingTools() {
+    QStringList missing;
+    for (const QString& name : RequiredTools) {
+        if (QStandardPaths::findExecutable(name).isEmpty()) {
+            missing << name;
+        }
+    }
+    return missing;
+}
+
+QProcessEnvironment DesktopSession::baseEnvironment() const {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    environment.insert(QStringLiteral("HOME"), home());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home());
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    // A sanitizer build's program reports by the same options as its tests.
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (qEnvironmentVariableIsSet(name)) {
+            environment.insert(QLatin1String(name), qEnvironmentVariable(name));
+        }
+    }
+    if (!display_.isEmpty()) {
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+    }
+    return environment;
+}
+
+QString DesktopSession::startProcess(QProcess& process, const QString& program,
+                                     const QStringList& arguments,
+                                     const QProcessEnvironment& environment) {
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000)) {
+        return program + QStringLiteral(" did not start: ") + process.errorString();
+    }
+    return {};
+}
+
+void DesktopSession::stopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+QString DesktopSession::start() {
+    if (!home_.isValid()) {
+        return QStringLiteral("no temporary home folder");
+    }
+    if (const QStringList missing = missingTools(); !missing.isEmpty()) {
+        return QStringLiteral("missing programs: ") + missing.join(QStringLiteral(", ")) +
+               QStringLiteral(" (packages xvfb, openbox, xdotool, wmctrl, x11-utils, imagemagick)");
+    }
+    // The server picks a free display and tells its number on standard output.
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    if (QString failure = startProcess(server_, QStringLiteral("Xvfb"),
+                                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                        QStringLiteral("-screen"), QStringLiteral("0"),
+                                        QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                        QStringLiteral("tcp")},
+                                       baseEnvironment());
+        !failure.isEmpty()) {
+        return failure;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray number;
+    while (!number.contains('\n') && clock.elapsed() < 10000) {
+        server_.waitForReadyRead(200);
+        number += server_.readAllStandardOutput();
+        if (server_.state() == QProcess::NotRunning) {
+            return QStringLiteral("Xvfb ended at once: ") +
+                   QString::fromLocal8Bit(server_.readAllStandardError());
+        }
+    }
+    if (!number.contains('\n')) {
+        return QStringLiteral("Xvfb did not tell its display number within 10 s");
+    }
+    display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+
+    const auto inCharge = [this] {
+        return tool(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .output.contains(QStringLiteral("window id"));
+    };
+    // On a busy machine the window manager may stall at its start: it gets
+    // one more chance before the test fails.
+    QString stalled;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (QString failure = startProcess(windowManager_, QStringLiteral("openbox"),
+                                           {QStringLiteral("--sm-disable")}, baseEnvironment());
+            !failure.isEmpty()) {
+            return failure;
+        }
+        if (attempt == 1 ? poll(inCharge, 15s)
+                         : waitUntil(inCharge, QStringLiteral("openbox to take charge"), 15s)) {
+            return {};
+        }
+        stalled += QStringLiteral("openbox %1 after 15 s%2; ")
+                       .arg(windowManager_.state() == QProcess::NotRunning
+                                ? QStringLiteral("had ended")
+                                : QStringLiteral("was running but not in charge"),
+                            QString::fromLocal8Bit(windowManager_.readAllStandardError()));
+        stopProcess(windowManager_);
+    }
+    return QStringLiteral("the window manager did not take charge: ") + stalled;
+}
+
+bool DesktopSession::poll(const std::function<bool()>& condition,
+                          std::chrono::milliseconds limit) const {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= limit.count()) {
+            return false;
+        }
+        QThread::msleep(static_cast<unsigned long>(PollInterval.count()));
+    }
+    return true;
+}
+
+QString DesktopSession::settingsPath() const {
+    return home() + QStringLiteral("/.config/Wavelon/Wavelon.ini");
+}
+
+void DesktopSession::writeSettings(const QByteArray& text) {
+    QDir().mkpath(home() + QStringLiteral("/.config/Wavelon"));
+    QFile file(settingsPath());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(text);
+    }
+}
+
+QByteArray DesktopSession::settingsText() const {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
+    QProcessEnvironment environment = baseEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(extra);
+    // The message file is read from the working folder, as an installed
+    // program's desktop entry arranges.
+    program_.setWorkingDirectory(QStringLiteral(WAVELON_BIN_DIR));
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (QString failure =
+            startProcess(program_, QStringLiteral(WAVELON_BIN_DIR "/wavelon"), {}, environment);
+        !failure.isEmpty()) {
+        return failure;
+    }
+    if (!waitUntil([this] { return mainWindow().has_value(); },
+                   QStringLiteral("the program's main window to be managed"), 30s)) {
+        return QStringLiteral("no main window");
+    }
+    return {};
+}
+
+bool DesktopSession::waitForExit(std::chrono::milliseconds limit) {
+    return program_.state() == QProcess::NotRunning ||
+           program_.waitForFinished(static_cast<int>(limit.count()));
+}
+
+int DesktopSession::exitCode() const {
+    return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
+}
+
+DesktopSession::ToolResult DesktopSession::tool(const QString& program,
+                                                const QStringList& arguments,
+                                                std::chrono::milliseconds limit) const {
+    QProcess process;
+    QProcessEnvironment environment = baseEnvironment();
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolResult result;
+    if (!process.waitForStarted(5000)) {
+        result.output = program + QStringLiteral(" did not start");
+        return result;
+    }
+    if (!process.waitForFinished(static_cast<int>(limit.count()))) {
+        process.kill();
+        process.waitForFinished(2000);
+        result.output = program + QStringLiteral(" did not finish in time");
+        return result;
+    }
+    result.output = QString::fromLocal8Bit(process.readAll());
+    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return result;
+}
+
+void DesktopSession::keys(const QStringList& names) const {
+    tool(QStringLiteral("xdotool"),
+         QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60")} +
+             names);
+}
+
+void DesktopSession::type(const QString& text) const {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), text});
+}
+
+std::vector<unsigned long> DesktopSession::programWindows() const {
+    const ToolResult stacking =
+        tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                       QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    std::vector<unsigned long> windows;
+    const QString pid = QString::number(program_.processId());
+    for (unsigned long window : WindowIds(stacking.output.section(QLatin1Char('#'), 1))) {
+        if (property(window, QStringLiteral("_NET_WM_PID")).endsWith(QStringLiteral("= ") + pid)) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+QString DesktopSession::property(unsigned long window, const QString& name) const {
+    return tool(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), Hex(window), QStringLiteral("-notype"), name})
+        .output.trimmed();
+}
+
+std::optional<unsigned long> DesktopSession::windowTitled(const QString& title) const {
+    for (unsigned long window : programWindows()) {
+        if (property(window, QStringLiteral("WM_NAME")) ==
+            QStringLiteral("WM_NAME = \"") + title + QLatin1Char('"')) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned long> DesktopSession::mainWindow() const {
+    for (unsigned long window : programWindows()) {
+        if (property(window, QStringLiteral("_NET_WM_NAME"))
+                .startsWith(QStringLiteral("_NET_WM_NAME = \"Wavelon")) &&
+            !transientFor(window)) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+QRect DesktopSession::clientRect(unsigned long window) const {
+    const QString report =
+        tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(window)}).output;
+    return QRect(ReportedNumber(report, QStringLiteral("Absolute upper-left X")).value_or(0),
+                 ReportedNumber(report, QStringLiteral("Absolute upper-left Y")).value_or(0),
+                 ReportedNumber(report, QStringLiteral("Width")).value_or(0),
+                 ReportedNumber(report, QStringLiteral("Height")).value_or(0));
+}
+
+QRect DesktopSession::frameRect(unsigned long window) const {
+    const QRect client = clientRect(window);
+    const QString extents = property(window, QStringLiteral("_NET_FRAME_EXTENTS"));
+    const QStringList parts = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (parts.size() != 4) {
+        return client;
+    }
+    const int left = parts[0].trimmed().toInt();
+    const int right = parts[1].trimmed().toInt();
+    const int top = parts[2].trimmed().toInt();
+    const int bottom = parts[3].trimmed().toInt();
+    return client.adjusted(-left, -top, right, bottom);
+}
+
+QRect DesktopSession::screenRect() const {
+    const QString report = tool(QStringLiteral("xwininfo"), {QStringLiteral("-root")}).output;
+    return QRect(0, 0, ReportedNumber(report, QStringLiteral("Width")).value_or(0),
+                 ReportedNumber(report, QStringLiteral("Height")).value_or(0));
+}
+
+bool DesktopSession::isViewable(unsigned long window) const {
+    return tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(window)})
+        .output.contains(QStringLiteral("IsViewable"));
+}
+
+bool DesktopSession::isIconic(unsigned long window) const {
+    return property(window, QStringLiteral("WM_STATE")).contains(QStringLiteral("Iconic"));
+}
+
+std::optional<unsigned long> DesktopSession::transientFor(unsigned long window) const {
+    const std::vector<unsigned long> ids =
+        WindowIds(property(window, QStringLiteral("WM_TRANSIENT_FOR")));
+    if (ids.empty()) {
+        return std::nullopt;
+    }
+    return ids.front();
+}
+
+int DesktopSession::stackingIndex(unsigned long window) const {
+    const std::vector<unsigned long> windows = programWindows();
+    for (size_t i = 0; i < windows.size(); ++i) {
+        if (windows[i] == window) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void DesktopSession::activate(unsigned long window) const {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window)}, 5s);
+}
+
+void DesktopSession::click(unsigned long window, QPoint position) const {
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(window),
+          QString::number(position.x()), QString::number(position.y()), QStringLiteral("click"),
+          QStringLiteral("1")});
+}
+
+bool DesktopSession::waitUntil(const std::function<bool()>& condition, const QString& awaited,
+                               std::chrono::milliseconds limit) {
+    if (poll(condition, limit)) {
+        return true;
+    }
+    const QString picture = display_.isEmpty() ? QString() : screenshot(QStringLiteral("timeout"));
+    ADD_FAILURE() << "Waited " << limit.count() << " ms for " << awaited.toStdString()
+                  << "; screen kept in " << picture.toStdString();
+    return false;
+}
+
+std::optional<unsigned long> DesktopSession::waitForWindow(const QString& title,
+                                                           std::chrono::milliseconds limit) {
+    std::optional<unsigned long> found;
+    waitUntil(
+        [&] {
+            found = windowTitled(title);
+            return found && isViewable(*found);
+        },
+        QStringLiteral("the window \"") + title + QStringLiteral("\" to be shown"), limit);
+    return found;
+}
+
+QString DesktopSession::screenshot(const QString& label) const {
+    const QString folder = QStringLiteral(WAVELON_BUILD_DIR "/desktop-screens");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + CurrentTestName() + QLatin1Char('-') + label +
+                         QStringLiteral(".png");
+    tool(QStringLiteral("import"), {QStringLiteral("-display"), display_, QStringLiteral("-window"),
+                                    QStringLiteral("root"), path});
+    return path;
+}
+
+} // namespace wavelon::test

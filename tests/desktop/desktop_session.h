@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace wavelon::test {
+
+using namespace std::chrono_literals;
+
+// A private X server with a window manager, and the built program running on
+// it in a home of its own, in the folder of its message file. Windows are
+// found and driven with the command-line X tools, each call with a time limit,
+// so a missing or stalled window manager fails a test instead of hanging it.
+class DesktopSession {
+public:
+    struct ToolResult {
+        bool ok = false;
+        QString output;
+    };
+
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Programs the session needs that are not installed; empty when all are.
+    static QStringList missingTools();
+
+    // Starts Xvfb and openbox and waits until the window manager is in charge.
+    // Empty when done, else what went wrong.
+    QString start();
+
+    // Writes the settings file the program will read.
+    void writeSettings(const QByteArray& text);
+    QByteArray settingsText() const;
+    QString settingsPath() const;
+
+    // Starts the program and waits for its main window to be mapped. Empty
+    // when done, else what went wrong.
+    QString startProgram(const QProcessEnvironment& extra = {});
+    // Waits until the program has ended by itself; false at the time limit.
+    bool waitForExit(std::chrono::milliseconds limit = 15s);
+    int exitCode() const;
+
+    // Runs an X tool against this server.
+    ToolResult tool(const QString& program, const QStringList& arguments,
+                    std::chrono::milliseconds limit = 10s) const;
+    // Presses keys (xdotool names) on whatever window has the focus.
+    void keys(const QStringList& names) const;
+    void type(const QString& text) const;
+
+    // Managed windows of the program, bottom of the stacking order first.
+    std::vector<unsigned long> programWindows() const;
+    // The first managed window of the program whose title is `title`
+    // (exactly), if any.
+    std::optional<unsigned long> windowTitled(const QString& title) const;
+    // The main window: the first one whose title begins with "Wavelon" and that
+    // is no transient.
+    std::optional<unsigned long> mainWindow() const;
+
+    // The client area on the screen, and the frame the window manager put
+    // around it.
+    QRect clientRect(unsigned long window) const;
+    QRect frameRect(unsigned long window) const;
+    QRect screenRect() const;
+    bool isViewable(unsigned long window) const;
+    bool isIconic(unsigned long window) const;
+    std::optional<unsigned long> transientFor(unsigned long window) const;
+    QString property(unsigned long window, const QString& name) const;
+    // Where the window stands in the stacking order, 0 at the bottom; -1 when
+    // it is not managed.
+    int stackingIndex(unsigned long window) const;
+
+    void activate(unsigned long window) const;
+    void click(unsigned long window, QPoint position) const;
+
+    // Polls `condition` until it holds or `limit` passes. On a time-out,
+    // records a failure naming `awaited` and keeps a screenshot.
+    bool waitUntil(const std::function<bool()>& condition, const QString& awaited,
+                   std::chrono::milliseconds limit = 10s);
+    // Waits for a window with this exact title to be mapped.
+    std::optional<unsigned long> waitForWindow(const QString& title,
+                                               std::chrono::milliseconds limit = 10s);
+
+    // Saves a picture of the whole screen in the build folder, named after the
+    // running test and `label`; returns its path.
+    QString screenshot(const QString& label) const;
+
+    QString home() const { return home_.path(); }
+    QString display() const { return display_; }
+
+private:
+    // Polls `condition` until it holds (true) or `limit` passes (false).
+    bool poll(const std::function<bool()>& condition, std::chrono::milliseconds limit) const;
+    QString startProcess(QProcess& process, const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment);
+    QProcessEnvironment baseEnvironment() const;
+    void stopProcess(QProcess& process);
+
+    QTemporaryDir home_{QStringLiteral("/tmp/wavelon-desktop-XXXXXX")};
+    QString display_;
+    QProcess server_;
+    QProcess windowManager_;
+    QProcess program_;
+};
+
+// Fails the test with what was awaited when `window` is empty, else gives it.
+#define WAVELON_REQUIRE_WINDOW(variable, expression)                                               \
+    const auto variable##Found = (expression);                                                     \
+    ASSERT_TRUE(variable##Found.has_value());                                                      \
+    const unsigned long variable = *variable##Found
+
+} // namespace wavelon::test

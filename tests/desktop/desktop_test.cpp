@@ -1,0 +1,379 @@
+// The built program on a real X server with a window manager, driven as a user
+// drives it: what shows on the screen and what reaches the files.
+#include "desktop/desktop_session.h"
+#include "model/calendar.h"
+#include "support/private_cups.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <iostream>
+
+namespace wavelon::test {
+namespace {
+
+// The first window id in an xprop answer, 0 when there is none.
+unsigned long WindowIdsIn(const QString& text) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).match(text);
+    return match.hasMatch() ? match.captured(0).toULong(nullptr, 16) : 0;
+}
+
+const QByteArray OnePersonWithLegend = "[Wavelon]\r\nPerson0=Alpha:727364\r\nDaysInView=31\r\n"
+                                       "DisplayLegend=1\r\nWindowState=0\r\n";
+
+class DesktopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString failure = session.start();
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
+
+    void TearDown() override {
+        if (HasFailure()) {
+            std::cerr << "Screen kept in "
+                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
+        }
+    }
+
+    // Starts the program on `settings` and gives its main window.
+    std::optional<unsigned long> startOn(const QByteArray& settings,
+                                         const QProcessEnvironment& extra = {}) {
+        session.writeSettings(settings);
+        const QString failure = session.startProgram(extra);
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        return session.mainWindow();
+    }
+
+    // The legend: the program's one window without a title.
+    std::optional<unsigned long> legend() const {
+        for (unsigned long window : session.programWindows()) {
+            const QString name = session.property(window, QStringLiteral("WM_NAME"));
+            if (name == QStringLiteral("WM_NAME =") || name == QStringLiteral("WM_NAME = \"\"")) {
+                return window;
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<unsigned long> waitForLegend() {
+        std::optional<unsigned long> found;
+        session.waitUntil(
+            [&] {
+                found = legend();
+                return found && session.isViewable(*found);
+            },
+            QStringLiteral("the legend to be shown"));
+        return found;
+    }
+
+    // Where the legend belongs: right-aligned by the main window's frame, and
+    // as far above the frame's bottom as at its first placement.
+    QPoint legendHome(unsigned long main, unsigned long legendWindow, int bottomGap) const {
+        const QRect frame = session.frameRect(main);
+        const QRect client = session.clientRect(main);
+        const QRect placed = session.clientRect(legendWindow);
+        const int frameWidth = client.left() - frame.left();
+        return QPoint(frame.right() + 1 - placed.width() - frameWidth - 8,
+                      frame.bottom() + 1 - placed.height() - bottomGap);
+    }
+
+    DesktopSession session;
+};
+
+// Both of the window manager's ways to close the main window.
+struct CloseWay {
+    const char* name;
+    std::function<void(DesktopSession&, unsigned long)> close;
+};
+
+class ExitTest : public DesktopTest, public testing::WithParamInterface<CloseWay> {};
+
+TEST_P(ExitTest, LeavesTheSettingsFileAsItWas) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    ASSERT_TRUE(waitForLegend().has_value());
+    const QByteArray before = session.settingsText();
+
+    GetParam().close(session, main);
+
+    ASSERT_TRUE(session.waitForExit()) << "the program did not end after " << GetParam().name;
+    EXPECT_EQ(session.exitCode(), 0);
+    EXPECT_EQ(session.settingsText().toStdString(), before.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowManager, ExitTest,
+    testing::Values(CloseWay{"TitleBarClose",
+                             [](DesktopSession& session, unsigned long main) {
+                                 session.tool(QStringLiteral("wmctrl"),
+                                              {QStringLiteral("-i"), QStringLiteral("-c"),
+                                               QStringLiteral("0x") + QString::number(main, 16)});
+                             }},
+                    CloseWay{"AltF4",
+                             [](DesktopSession& session, unsigned long main) {
+                                 session.activate(main);
+                                 session.keys({QStringLiteral("alt+F4")});
+                             }}),
+    [](const testing::TestParamInfo<CloseWay>& info) { return std::string(info.param.name); });
+
+TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    session.activate(main);
+    session.keys({QStringLiteral("i")});
+    // It has the main window's title: the other window so named.
+    std::optional<unsigned long> shown;
+    session.waitUntil(
+        [&] {
+            for (unsigned long window : session.programWindows()) {
+                if (window != main && session.isViewable(window) &&
+                    session.property(window, QStringLiteral("WM_NAME")) ==
+                        QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
+                    shown = window;
+                }
+            }
+            return shown.has_value();
+        },
+        QStringLiteral("the interpretation window to be shown"));
+    WAVELON_REQUIRE_WINDOW(interpretation, shown);
+
+    EXPECT_EQ(session.transientFor(interpretation), main);
+    EXPECT_TRUE(session.property(interpretation, QStringLiteral("_NET_WM_STATE"))
+                    .contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")));
+    EXPECT_GT(session.stackingIndex(interpretation), session.stackingIndex(main));
+
+    // A click on a day gives the main window the focus and must not bury the
+    // window that follows the selection.
+    session.click(main, QPoint(300, 200));
+    session.waitUntil(
+        [&] {
+            return WindowIdsIn(
+                       session
+                           .tool(QStringLiteral("xprop"),
+                                 {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+                           .output) == main;
+        },
+        QStringLiteral("the main window to be active after the click"));
+    EXPECT_GT(session.stackingIndex(interpretation), session.stackingIndex(main));
+
+    session.tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowminimize"), QString::number(main)});
+    session.waitUntil([&] { return session.isIconic(main); },
+                      QStringLiteral("the main window to be minimised"));
+    session.waitUntil([&] { return !session.isViewable(interpretation); },
+                      QStringLiteral("the interpretation window to go with its owner"));
+}
+
+// Within a pixel or two, as the window manager rounds.
+bool NearlyEqual(const QRect& a, const QRect& b) {
+    return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&
+           std::abs(a.right() - b.right()) <= 2 && std::abs(a.bottom() - b.bottom()) <= 2;
+}
+
+std::string Described(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+TEST_F(DesktopTest, WindowsStandWhereTheirFramesArePlaced) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    const QSize screen = session.screenRect().size();
+    const QRect mainPlace(screen.width() / 6, screen.height() / 6, screen.width() / 6 * 4,
+                          screen.height() / 6 * 4);
+    EXPECT_TRUE(session.waitUntil([&] { return NearlyEqual(session.frameRect(main), mainPlace); },
+                                  QStringLiteral("the main window's frame at its place")))
+        << Described(session.frameRect(main)) << " instead of " << Described(mainPlace);
+
+    session.activate(main);
+    session.keys({QStringLiteral("i")});
+    const int third = screen.width() / 3;
+    const QRect interpretationPlace(third + third / 3, screen.height() / 3, third,
+                                    screen.height() / 2);
+    std::optional<unsigned long> interpretation;
+    EXPECT_TRUE(session.waitUntil(
+        [&] {
+            for (unsigned long window : session.programWindows()) {
+                if (window != main && NearlyEqual(session.frameRect(window), interpretationPlace)) {
+                    interpretation = window;
+                }
+            }
+            return interpretation.has_value();
+        },
+        QStringLiteral("the interpretation window's frame at its place")));
+}
+
+TEST_F(DesktopTest, LegendReturnsToItsCornerAfterEveryWindowStateChange) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    WAVELON_REQUIRE_WINDOW(legendWindow, waitForLegend());
+    const QRect first = session.clientRect(legendWindow);
+    const int bottomGap = session.frameRect(main).bottom() - first.bottom();
+    ASSERT_GT(bottomGap, 0);
+    ASSERT_EQ(first.topLeft(), legendHome(main, legendWindow, bottomGap));
+
+    const auto dragAway = [&] {
+        session.tool(QStringLiteral("xdotool"),
+                     {QStringLiteral("windowmove"), QString::number(legendWindow),
+                      QStringLiteral("40"), QStringLiteral("40")});
+        session.waitUntil(
+            [&] { return session.clientRect(legendWindow).topLeft() == QPoint(40, 40); },
+            QStringLiteral("the legend to be dragged away"));
+    };
+    const auto expectHome = [&](const char* after) {
+        const bool home = session.waitUntil(
+            [&] {
+                return session.clientRect(legendWindow).topLeft() ==
+                       legendHome(main, legendWindow, bottomGap);
+            },
+            QStringLiteral("the legend at the main window's bottom right after ") +
+                QLatin1String(after),
+            5s);
+        EXPECT_TRUE(home) << "legend at " << session.clientRect(legendWindow).x() << ","
+                          << session.clientRect(legendWindow).y() << ", expected "
+                          << legendHome(main, legendWindow, bottomGap).x() << ","
+                          << legendHome(main, legendWindow, bottomGap).y();
+    };
+    const QString id = QStringLiteral("0x") + QString::number(main, 16);
+    const QStringList maximised = {QStringLiteral("maximized_vert,maximized_horz")};
+
+    dragAway();
+    session.tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowminimize"), QString::number(main)});
+    session.waitUntil([&] { return session.isIconic(main); },
+                      QStringLiteral("the main window to be minimised"));
+    session.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), id});
+    session.waitUntil([&] { return session.isViewable(main); },
+                      QStringLiteral("the main window to be restored"));
+    expectHome("minimise and restore");
+
+    dragAway();
+    session.tool(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"),
+                  QStringLiteral("add,") + maximised.front()});
+    session.waitUntil([&] { return session.frameRect(main).size() == session.screenRect().size(); },
+                      QStringLiteral("the main window to fill the screen"));
+    expectHome("maximise");
+
+    session.tool(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"), id, QStringLiteral("-b"),
+                  QStringLiteral("remove,") + maximised.front()});
+    session.waitUntil([&] { return session.frameRect(main).size() != session.screenRect().size(); },
+                      QStringLiteral("the main window to be restored from maximised"));
+    expectHome("maximise and restore");
+}
+
+TEST_F(DesktopTest, StartingMinimisedShowsTodaysStatesAsTheIcon) {
+    QByteArray settings = OnePersonWithLegend;
+    settings.replace("WindowState=0", "WindowState=1");
+    WAVELON_REQUIRE_WINDOW(main, startOn(settings));
+    ASSERT_TRUE(session.waitUntil([&] { return session.isIconic(main); },
+                                  QStringLiteral("the main window to start minimised")));
+    const auto icon = [&] { return session.property(main, QStringLiteral("_NET_WM_ICON")); };
+    // The first line of xprop's picture of an icon names its size.
+    const auto described = [](const QString& picture) {
+        return picture.section(QLatin1Char('\n'), 0, 0).toStdString();
+    };
+    const QString startIcon = icon();
+
+    // Restored, and minimised again: each change reaches the settings file
+    // once the program has taken it.
+    session.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
+                                            QStringLiteral("0x") + QString::number(main, 16)});
+    session.waitUntil([&] { return session.settingsText().contains("WindowState=0"); },
+                      QStringLiteral("the program to take the restore"));
+    const QString normalIcon = icon();
+    session.tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowminimize"), QString::number(main)});
+    session.waitUntil([&] { return session.settingsText().contains("WindowState=1"); },
+                      QStringLiteral("the program to take the minimise"));
+    QString minimisedIcon;
+    session.waitUntil(
+        [&] {
+            minimisedIcon = icon();
+            return minimisedIcon != normalIcon;
+        },
+        QStringLiteral("the icon of the minimised window to change"), 3s);
+
+    EXPECT_EQ(startIcon, minimisedIcon) << "started minimised: " << described(startIcon)
+                                        << ", minimised later: " << described(minimisedIcon);
+    EXPECT_NE(startIcon, normalIcon) << "both " << described(startIcon);
+}
+
+TEST_F(DesktopTest, HelpOpenedFromADialogIsFullyOnTheScreen) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    session.activate(main);
+    session.keys({QStringLiteral("p")});
+    WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QStringLiteral("Wavelon: People")));
+    session.keys({QStringLiteral("F1")});
+    WAVELON_REQUIRE_WINDOW(help, session.waitForWindow(QStringLiteral("Wavelon Help")));
+    // Let the window manager finish placing it.
+    session.waitUntil(
+        [&] {
+            return session.property(help, QStringLiteral("_NET_FRAME_EXTENTS"))
+                .contains(QLatin1Char(','));
+        },
+        QStringLiteral("the help window to get its frame"));
+    const QRect frame = session.frameRect(help);
+    EXPECT_TRUE(session.screenRect().contains(frame))
+        << "help frame at " << frame.x() << "," << frame.y() << " size " << frame.width() << "x"
+        << frame.height();
+    EXPECT_NE(people, help);
+}
+
+TEST_F(DesktopTest, PersonAddedByKeyboardReachesTheFile) {
+    WAVELON_REQUIRE_WINDOW(main, startOn("[Wavelon]\r\n"));
+    session.activate(main);
+    session.keys({QStringLiteral("p")});
+    WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QStringLiteral("Wavelon: People")));
+    session.type(QStringLiteral("Zed"));
+    session.keys({QStringLiteral("Tab")});
+    session.type(QStringLiteral("5"));
+    session.keys({QStringLiteral("Tab")});
+    session.type(QStringLiteral("6"));
+    session.keys({QStringLiteral("Tab")});
+    session.type(QStringLiteral("1990"));
+    session.keys({QStringLiteral("Return")});
+
+    const QByteArray expected =
+        "Person0=Zed:" + QByteArray::number(DayNumberOf(1990, 6, 5)) + "\r\n";
+    EXPECT_TRUE(session.waitUntil([&] { return session.settingsText().contains(expected); },
+                                  QStringLiteral("the new person in the settings file")))
+        << session.settingsText().toStdString();
+    session.waitUntil(
+        [&] { return session.windowTitled(QStringLiteral("Wavelon: Zed")).has_value(); },
+        QStringLiteral("the chart of the new person"));
+    EXPECT_NE(people, main);
+}
+
+TEST_F(DesktopTest, PrintingFromTheKeyboardGivesThePage) {
+    if (const std::optional<QString> reason = PrivateCups::unavailableReason()) {
+        GTEST_SKIP() << "no private print scheduler: " << reason->toStdString();
+    }
+    PrivateCups cups;
+    const QString started = cups.start();
+    ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+    const QString output = cups.folder() + QStringLiteral("/printed.pdf");
+    const QString queued =
+        cups.addPdfFileQueue(QStringLiteral("Wavelon_PDF"), output, QStringLiteral("A4"));
+    ASSERT_TRUE(queued.isEmpty()) << queued.toStdString();
+
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend, cups.clientEnvironment()));
+    session.activate(main);
+    session.keys({QStringLiteral("r")});
+    WAVELON_REQUIRE_WINDOW(dialog, session.waitForWindow(QStringLiteral("Wavelon: Print")));
+    session.keys({QStringLiteral("Return")});
+
+    ASSERT_TRUE(cups.waitForEndedJobs(1, 60s)) << cups.logTail().toStdString();
+    ASSERT_TRUE(QFileInfo(output).size() > 0) << "no PDF came from the queue";
+    const DesktopSession::ToolResult info = session.tool(QStringLiteral("pdfinfo"), {output});
+    EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))))
+        << info.output.toStdString();
+    const DesktopSession::ToolResult text =
+        session.tool(QStringLiteral("pdftotext"), {output, QStringLiteral("-")});
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Wavelon biorhythms for Alpha")))
+        << text.output.toStdString();
+    EXPECT_NE(dialog, main);
+}
+
+} // namespace
+} // namespace wavelon::test
