@@ -16,6 +16,10 @@ size_t qHash(const FontRequestKey& key, size_t seed) {
 
 namespace {
 
+// Labels repeat; running text seldom does. Past this many texts a font
+// starts its list again rather than grow without end.
+constexpr qsizetype MaxRememberedTexts = 4096;
+
 using FontTable = QHash<FontRequestKey, std::shared_ptr<const CachedFont>>;
 
 std::mutex TableMutex;
@@ -37,6 +41,9 @@ int CachedFont::advanceOf(const QString& text, const std::function<int()>& measu
     }
     const int advance = measure();
     const std::lock_guard lock(mutex_);
+    if (advances_.size() >= MaxRememberedTexts) {
+        advances_.clear();
+    }
     advances_.insert(text, advance);
     return advance;
 }
