@@ -1,25 +1,28 @@
 // What a whole print job costs: a 90-day chart with its interpretation on a
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
-// for scale, the same text and lines written with bare QPainter calls.
+// for scale, the QPainter calls the job makes, played back bare.
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "interp/message_source.h"
 #include "model/clock.h"
 #include "platform/alerts.h"
-#include "platform/canvas_objects.h"
 #include "platform/help_engine.h"
 #include "platform/qt_canvas.h"
 #include "platform/spool_canvas.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
+#include "support/bench_app.h"
+#include "support/paint_recording.h"
+#include "support/paired_run.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTransform>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -29,31 +32,9 @@
 namespace {
 
 using namespace wavelon;
+using namespace wavelon::bench;
 
 constexpr int Resolution = 300;
-
-QApplication& StartQt() {
-    static int argc = 1;
-    static char name[] = "print_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-class SilentAlerts final : public Alerts {
-public:
-    void beep(AlertIcon) override {}
-    void messageBox(QWidget*, const QString&, const QString&, AlertIcon) override { ++boxes; }
-    int boxes = 0;
-};
-
-class NoHelp final : public HelpEngine {
-public:
-    void WinHelp(QWidget*, const QString&, HelpCommand, uint32_t) override {}
-};
 
 std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -173,6 +154,9 @@ public:
         measure_ = std::make_unique<QtCanvas>(painter_);
         measure_->overrideDeviceCap(HORZRES, measures.horzRes);
         measure_->overrideDeviceCap(VERTRES, measures.vertRes);
+        measure_->overrideDeviceCap(LOGPIXELSX, measures.logPixelsX);
+        measure_->overrideDeviceCap(LOGPIXELSY, measures.logPixelsY);
+        measure_->overrideDeviceCap(PLANES, measures.colour ? 4 : 1);
         spool_ = std::make_shared<SpoolCanvas>(*measure_);
     }
     ~KeptDocument() override {
@@ -197,85 +181,65 @@ private:
     std::unique_ptr<QtCanvas> measure_;
 };
 
-// Draws with plain QPainter calls: fonts by pixel size, nothing measured.
-class BarePainterCanvas final : public Canvas {
-public:
-    explicit BarePainterCanvas(QPainter& painter) : painter_(painter) {}
-
-    MapMode SetMapMode(MapMode) override { return MM_TEXT; }
-    CanvasPoint SetViewportOrg(int32_t x, int32_t y) override {
-        painter_.setTransform(QTransform::fromTranslate(x, y));
-        return {};
-    }
-    void DPtoLP(std::span<CanvasPoint>) const override {}
-    int32_t GetDeviceCaps(DeviceCap) const override { return 0; }
-    ColorRef GetSysColor(SysColor) const override { return 0; }
-    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override {
-        return objects_.addPen(PenSpec{style, width, colour});
-    }
-    CanvasObject CreateSolidBrush(ColorRef colour) override {
-        return objects_.addBrush(BrushSpec{false, colour});
-    }
-    CanvasObject CreateFontIndirect(const LogFont& font) override { return objects_.addFont(font); }
-    CanvasObject SelectObject(CanvasObject object) override {
-        const CanvasObject previous = objects_.select(object);
-        if (object.kind == ObjectKind::Pen) {
-            const PenSpec& pen = objects_.selectedPen();
-            painter_.setPen(QColor(RedOf(pen.Colour), GreenOf(pen.Colour), BlueOf(pen.Colour)));
-        } else if (object.kind == ObjectKind::Font) {
-            const LogFont& requested = objects_.selectedFont();
-            QFont font(QString::fromStdString(requested.lfFaceName));
-            font.setPixelSize(std::max(1, requested.lfHeight));
-            font.setBold(requested.lfWeight >= FW_BOLD);
-            painter_.setFont(font);
-        }
-        return previous;
-    }
-    bool DeleteObject(CanvasObject object) override { return objects_.remove(object); }
-    TextMetrics GetTextMetrics() const override { return {}; }
-    CanvasSize GetTextExtent(std::string_view) const override { return {}; }
-    void MoveTo(int32_t x, int32_t y) override { position_ = QPoint(x, y); }
-    void LineTo(int32_t x, int32_t y) override {
-        painter_.drawLine(position_, QPoint(x, y));
-        position_ = QPoint(x, y);
-    }
-    void Polyline(std::span<const CanvasPoint> points) override {
-        QPolygon polygon;
-        for (const CanvasPoint& point : points) {
-            polygon << QPoint(point.x, point.y);
-        }
-        painter_.drawPolyline(polygon);
-    }
-    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override {
-        painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
-    }
-    void FillRect(const CanvasRect& rect, CanvasObject) override {
-        painter_.fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)),
-                          Qt::lightGray);
-    }
-    uint16_t SetTextAlign(uint16_t flags) override { return std::exchange(align_, flags); }
-    BkMode SetBkMode(BkMode mode) override { return mode; }
-    ColorRef SetBkColor(ColorRef colour) override { return colour; }
-    ColorRef SetTextColor(ColorRef colour) override { return colour; }
-    void TextOut(int32_t x, int32_t y, std::string_view text) override {
-        const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-        if (align_ == TA_CENTER) {
-            painter_.drawText(QRect(x - 2000, y, 4000, 400), Qt::AlignHCenter | Qt::AlignTop,
-                              string);
-        } else {
-            painter_.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop, string);
-        }
-    }
-    void BitBlt(int32_t, int32_t, int32_t, int32_t, const QImage&, int32_t, int32_t) override {}
-
-private:
-    QPainter& painter_;
-    CanvasObjects objects_;
-    QPoint position_;
-    uint16_t align_ = TA_LEFT;
+// Pages turned into text and into small grey pictures by poppler's tools,
+// so that two PDF files can be compared as a reader would see them.
+struct PdfLook {
+    QByteArray text;
+    QList<QByteArray> pages;
+    QString error;
 };
 
-void BM_SameDrawingWithBareQPainter(benchmark::State& state) {
+PdfLook LookAt(const QString& pdf) {
+    PdfLook look;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0) {
+        look.error = QStringLiteral("pdftotext could not read ") + pdf;
+        return look;
+    }
+    look.text = text.readAllStandardOutput();
+    const QTemporaryDir pictures;
+    const QString stem = pictures.filePath(QStringLiteral("page"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf, stem});
+    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
+        look.error = QStringLiteral("pdftoppm could not render ") + pdf;
+        return look;
+    }
+    for (const QString& name : QDir(pictures.path()).entryList(QDir::Files, QDir::Name)) {
+        QFile page(pictures.filePath(name));
+        page.open(QIODevice::ReadOnly);
+        look.pages.append(page.readAll());
+    }
+    return look;
+}
+
+// Why two PDF files would look different to a reader, or nothing.
+QString DifferenceBetween(const QString& first, const QString& second) {
+    const PdfLook a = LookAt(first);
+    const PdfLook b = LookAt(second);
+    if (!a.error.isEmpty() || !b.error.isEmpty()) {
+        return a.error + b.error;
+    }
+    if (a.text != b.text) {
+        return QStringLiteral("the texts differ");
+    }
+    if (a.pages.size() != b.pages.size()) {
+        return QStringLiteral("%1 pages against %2").arg(a.pages.size()).arg(b.pages.size());
+    }
+    for (qsizetype page = 0; page < a.pages.size(); ++page) {
+        if (a.pages[page] != b.pages[page]) {
+            return QStringLiteral("page %1 looks different").arg(page + 1);
+        }
+    }
+    return {};
+}
+
+// The whole job against Qt's cost of what the job asks of it: the QPainter
+// calls the job makes on the printer, recorded and played back on a bare
+// painter into the same kind of PDF, checked to read and look the same.
+void BM_PrintJobAgainstItsOwnCalls(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
     std::shared_ptr<SpoolCanvas> kept;
@@ -288,17 +252,46 @@ void BM_SameDrawingWithBareQPainter(benchmark::State& state) {
         state.SkipWithError("the job failed");
         return;
     }
-    for (auto _ : state) {
-        std::unique_ptr<QPrinter> printer = PdfPrinter(program.pdf());
-        QPainter painter(printer.get());
-        BarePainterCanvas canvas(painter);
-        kept->replay(canvas, [&printer] { return printer->newPage(); });
-        painter.end();
+    program.setup.openDocument = nullptr;
+
+    // The calls the job makes on its printer, through the program's canvas.
+    std::unique_ptr<QPrinter> model = PdfPrinter(program.pdf());
+    RecordingDevice recorder(*model);
+    {
+        QPainter painter(&recorder);
+        QtCanvas canvas(painter);
+        canvas.overrideDeviceCap(PLANES, 4);
+        kept->replay(canvas, [&recorder] {
+            recorder.recording().newPage();
+            return true;
+        });
     }
+    const QString floorPdf = program.folder.filePath(QStringLiteral("floor.pdf"));
+    const auto job = [&] {
+        if (!PrintJob(*program.app, device, program.setup)) {
+            state.SkipWithError("the job failed");
+        }
+    };
+    const auto floor = [&] {
+        std::unique_ptr<QPrinter> printer = PdfPrinter(floorPdf);
+        QPainter painter(printer.get());
+        recorder.recording().replay(painter, [&printer] { return printer->newPage(); });
+        painter.end();
+    };
+    job();
+    floor();
+    if (const QString difference = DifferenceBetween(program.pdf(), floorPdf);
+        !difference.isEmpty()) {
+        state.SkipWithError((QStringLiteral("the floor's PDF is not the job's: ") + difference)
+                                .toStdString()
+                                .c_str());
+        return;
+    }
+    PairedRun(state, job, floor);
     state.counters["pages"] = static_cast<double>(kept->pageCount());
-    state.counters["pdf bytes"] = static_cast<double>(QFile(program.pdf()).size());
+    state.counters["texts"] = recorder.recording().count(PaintStep::Kind::Text);
 }
-BENCHMARK(BM_SameDrawingWithBareQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintJobAgainstItsOwnCalls)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The parts of the job's cost: laying the pages out and measuring their
 // text, without a printer; and the kept pages drawn through the program's

@@ -1,6 +1,7 @@
 #include "chart/chart_window.h"
 
 #include "app/application.h"
+#include "app/first_frame.h"
 #include "chart/chart_area.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_painter.h"
@@ -418,6 +419,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
                   app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
     if (painted == ChartPainted::Chart) {
         ShowOrPlaceLegend(app, window_);
+        NoteChartFrameFinished();
     }
 }
 

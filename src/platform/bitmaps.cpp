@@ -1,7 +1,10 @@
 #include "platform/bitmaps.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLatin1String>
 #include <array>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -27,19 +30,48 @@ constexpr std::array<BitmapFile, 10> kBitmapFiles{{
 
 constexpr const char* kIconFile = ":/bitmaps/icon1.xpm";
 
+// Pictures are decoded once for the run; they must go while the
+// application still exists.
+struct DecodedPictures {
+    QHash<QString, QPixmap> bitmaps;
+    QIcon icon;
+};
+
+DecodedPictures* Decoded = nullptr;
+
+void DropDecodedPictures() {
+    delete std::exchange(Decoded, nullptr);
+}
+
+DecodedPictures& Pictures() {
+    if (Decoded == nullptr) {
+        Decoded = new DecodedPictures;
+        qAddPostRoutine(DropDecodedPictures);
+    }
+    return *Decoded;
+}
+
 } // namespace
 
 QPixmap LoadBitmap(const QString& name) {
     for (const BitmapFile& file : kBitmapFiles) {
         if (name == QLatin1String(file.name)) {
-            return QPixmap(QLatin1String(file.path));
+            QHash<QString, QPixmap>& bitmaps = Pictures().bitmaps;
+            if (const auto found = bitmaps.constFind(name); found != bitmaps.constEnd()) {
+                return *found;
+            }
+            return *bitmaps.insert(name, QPixmap(QLatin1String(file.path)));
         }
     }
     return {};
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QPixmap(QLatin1String(kIconFile)));
+    QIcon& icon = Pictures().icon;
+    if (icon.isNull()) {
+        icon = QIcon(QPixmap(QLatin1String(kIconFile)));
+    }
+    return icon;
 }
 
 } // namespace wavelon

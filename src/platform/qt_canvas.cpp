@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
@@ -17,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
 #include <utility>
 
 namespace wavelon {
@@ -181,39 +179,13 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
     return QtCanvas::MatchedFont{font, tm};
 }
 
-std::mutex FontCacheMutex;
-QHash<QString, QtCanvas::MatchedFont>* FontCache = nullptr;
-
-// Fonts must go while the application still exists.
-void DropFontCache() {
-    const std::lock_guard lock(FontCacheMutex);
-    delete std::exchange(FontCache, nullptr);
-}
-
 // Matching measures a font at several sizes; a paint asks for the same few
 // fonts every time, so each answer is kept for the run.
-QtCanvas::MatchedFont CachedMatch(const LogFont& request, const QFont& systemFont,
-                                  QPaintDevice* device) {
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
-                            .arg(request.lfHeight)
-                            .arg(request.lfWidth)
-                            .arg(request.lfWeight)
-                            .arg(int{request.lfItalic})
-                            .arg(int{request.lfUnderline})
-                            .arg(int{request.lfPitchAndFamily})
-                            .arg(QString::fromStdString(request.lfFaceName))
-                            .arg(systemFont.key())
-                            .arg(device->logicalDpiX())
-                            .arg(device->logicalDpiY());
-    const std::lock_guard lock(FontCacheMutex);
-    if (FontCache == nullptr) {
-        FontCache = new QHash<QString, QtCanvas::MatchedFont>;
-        qAddPostRoutine(DropFontCache);
-    }
-    if (const auto found = FontCache->constFind(key); found != FontCache->constEnd()) {
-        return *found;
-    }
-    return *FontCache->insert(key, MatchFont(request, systemFont, device));
+std::shared_ptr<const CachedFont> CachedMatch(const LogFont& request, const QFont& systemFont,
+                                              QPaintDevice* device) {
+    const FontRequestKey key{request, systemFont.key(), device->logicalDpiX(),
+                             device->logicalDpiY()};
+    return FindOrMatchFont(key, [&] { return MatchFont(request, systemFont, device); });
 }
 
 int32_t DefaultPlanes(QPaintDevice* device) {
@@ -249,15 +221,7 @@ QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setBackground(ToQColor(bkColour_));
-    for (const StockObject stock : {SYSTEM_FONT, SYSTEM_FIXED_FONT}) {
-        const CanvasObject handle = StockHandle(stock);
-        const QFont base = stock == SYSTEM_FONT
-                               ? systemFont_
-                               : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fonts_[handle.id] = CachedMatch(LogFont{}, base, painter_.device());
-    }
     applyPen();
-    painter_.setFont(selectedFont().font);
 }
 
 QtCanvas::~QtCanvas() {
@@ -333,8 +297,6 @@ CanvasObject QtCanvas::SelectObject(CanvasObject object) {
     if (previous) {
         if (object.kind == ObjectKind::Pen) {
             applyPen();
-        } else if (object.kind == ObjectKind::Font) {
-            painter_.setFont(selectedFont().font);
         }
     }
     return previous;
@@ -350,21 +312,49 @@ bool QtCanvas::DeleteObject(CanvasObject object) {
     return true;
 }
 
-const QtCanvas::MatchedFont& QtCanvas::selectedFont() const {
-    return fonts_.at(objects_.selected(ObjectKind::Font).id);
+const CachedFont& QtCanvas::selectedFont() const {
+    const int32_t id = objects_.selected(ObjectKind::Font).id;
+    if (const auto found = fonts_.find(id); found != fonts_.end()) {
+        return *found->second;
+    }
+    return stockFont(id == StockHandle(SYSTEM_FIXED_FONT).id ? SYSTEM_FIXED_FONT : SYSTEM_FONT);
+}
+
+const CachedFont& QtCanvas::stockFont(StockObject stock) const {
+    const QFont base =
+        stock == SYSTEM_FONT ? systemFont_ : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto& font = fonts_[StockHandle(stock).id];
+    font = CachedMatch(LogFont{}, base, painter_.device());
+    return *font;
+}
+
+int QtCanvas::advanceOf(const CachedFont& font, const QString& text) const {
+    return font.advanceOf(
+        text, [&] { return QFontMetrics(font.font(), painter_.device()).horizontalAdvance(text); });
 }
 
 void QtCanvas::applyPen() {
     painter_.setPen(ToQPen(objects_.selectedPen()));
+    if (drawingText_) {
+        painter_.setBackgroundMode(bkMode_ == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        drawingText_ = false;
+    }
+}
+
+// Lines after text: the selected pen and background mode again.
+void QtCanvas::leaveText() {
+    if (drawingText_) {
+        applyPen();
+    }
 }
 
 TextMetrics QtCanvas::GetTextMetrics() const {
-    return selectedFont().metrics;
+    return selectedFont().metrics();
 }
 
 CanvasSize QtCanvas::GetTextExtent(std::string_view text) const {
-    const QFontMetrics metrics(selectedFont().font, painter_.device());
-    return CanvasSize{metrics.horizontalAdvance(ToQString(text)), selectedFont().metrics.tmHeight};
+    const CachedFont& font = selectedFont();
+    return CanvasSize{advanceOf(font, ToQString(text)), font.metrics().tmHeight};
 }
 
 void QtCanvas::MoveTo(int32_t x, int32_t y) {
@@ -372,6 +362,7 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) {
 }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
+    leaveText();
     const CanvasPoint from = std::exchange(position_, CanvasPoint{x, y});
     if (from == position_ || objects_.selectedPen().Style == PS_NULL) {
         return;
@@ -393,6 +384,7 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
     if (points.size() < 2 || objects_.selectedPen().Style == PS_NULL) {
         return;
     }
+    leaveText();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
     for (const CanvasPoint& point : points) {
@@ -417,6 +409,7 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
     if (top > bottom) {
         std::swap(top, bottom);
     }
+    leaveText();
     const PenSpec& pen = objects_.selectedPen();
     const BrushSpec& brush = objects_.selectedBrush();
     if (pen.Style == PS_NULL) {
@@ -456,7 +449,9 @@ uint16_t QtCanvas::SetTextAlign(uint16_t flags) {
 }
 
 BkMode QtCanvas::SetBkMode(BkMode mode) {
-    painter_.setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (!drawingText_) {
+        painter_.setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    }
     return std::exchange(bkMode_, mode);
 }
 
@@ -471,11 +466,15 @@ ColorRef QtCanvas::SetTextColor(ColorRef colour) {
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     const QString string = ToQString(text);
-    const MatchedFont& font = selectedFont();
-    const QFontMetrics metrics(font.font, painter_.device());
-    const int width = metrics.horizontalAdvance(string);
+    const CachedFont& font = selectedFont();
+    const TextMetrics& metrics = font.metrics();
+    const uint16_t horizontal = textAlign_ & TA_CENTER;
+    // Only a centred or right-aligned text, or one on an opaque background,
+    // needs its width.
+    const bool measured = horizontal != TA_LEFT || bkMode_ == OPAQUE;
+    const int width = measured ? advanceOf(font, string) : 0;
     int left = x;
-    switch (textAlign_ & TA_CENTER) {
+    switch (horizontal) {
     case TA_CENTER:
         left = x - width / 2;
         break;
@@ -488,30 +487,35 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     int top = y;
     switch (textAlign_ & TA_BASELINE) {
     case TA_BASELINE:
-        top = y - font.metrics.tmAscent;
+        top = y - metrics.tmAscent;
         break;
     case TA_BOTTOM:
-        top = y - font.metrics.tmHeight;
+        top = y - metrics.tmHeight;
         break;
     default:
         break;
     }
     if (bkMode_ == OPAQUE) {
-        painter_.fillRect(QRect(left, top, width, font.metrics.tmHeight), ToQColor(bkColour_));
+        painter_.fillRect(QRect(left, top, width, metrics.tmHeight), ToQColor(bkColour_));
     }
-    // Without save() and restore(): a vector device writes a new group for
-    // every restore, which would double what an exported chart holds.
-    const QPen linePen = painter_.pen();
-    const Qt::BGMode backgroundMode = painter_.backgroundMode();
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setPen(ToQColor(textColour_));
-    painter_.drawText(QPoint(left, top + font.metrics.tmAscent), string);
-    painter_.setPen(linePen);
-    painter_.setBackgroundMode(backgroundMode);
+    // The painter keeps its text state until the next line, so a run of
+    // labels changes it once.
+    if (!drawingText_ || textPenColour_ != textColour_) {
+        painter_.setBackgroundMode(Qt::TransparentMode);
+        painter_.setPen(ToQColor(textColour_));
+        drawingText_ = true;
+        textPenColour_ = textColour_;
+    }
+    if (painterFont_ != &font) {
+        painter_.setFont(font.font());
+        painterFont_ = &font;
+    }
+    painter_.drawText(QPoint(left, top + metrics.tmAscent), string);
 }
 
 void QtCanvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                       int32_t sourceX, int32_t sourceY) {
+    leaveText();
     painter_.drawImage(QPoint(x, y), source, QRect(sourceX, sourceY, width, height));
 }
 

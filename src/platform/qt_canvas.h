@@ -2,12 +2,14 @@
 
 #include "platform/canvas.h"
 #include "platform/canvas_objects.h"
+#include "platform/font_cache.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTransform>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -66,15 +68,14 @@ public:
     void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                 int32_t sourceX, int32_t sourceY) override;
 
-    // A font made to measure, with the metrics it really has.
-    struct MatchedFont {
-        QFont font;
-        TextMetrics metrics;
-    };
+    using MatchedFont = wavelon::MatchedFont;
 
 private:
-    const MatchedFont& selectedFont() const;
+    const CachedFont& selectedFont() const;
+    const CachedFont& stockFont(StockObject stock) const;
+    int advanceOf(const CachedFont& font, const QString& text) const;
     void applyPen();
+    void leaveText();
     void applyTransform();
 
     QPainter& painter_;
@@ -82,7 +83,13 @@ private:
     QTransform baseTransform_;
     QFont systemFont_;
     CanvasObjects objects_;
-    std::map<int32_t, MatchedFont> fonts_; // by object id, stock fonts included
+    // By object id. The stock fonts are matched when first used.
+    mutable std::map<int32_t, std::shared_ptr<const CachedFont>> fonts_;
+    // The font the painter holds, set when text is drawn.
+    const CachedFont* painterFont_ = nullptr;
+    // The painter draws text: transparent, with the text colour as its pen.
+    bool drawingText_ = false;
+    ColorRef textPenColour_ = 0;
     std::map<DeviceCap, int32_t> capOverrides_;
     CanvasPoint origin_;
     CanvasPoint position_;

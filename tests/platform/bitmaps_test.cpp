@@ -106,5 +106,16 @@ TEST(ProgramIcon, IsA32PixelPictureInTheVgaPalette) {
     ExpectVgaPicture(icon.pixmap(QSize(32, 32)).toImage(), QSize(32, 32));
 }
 
+TEST(Bitmaps, EachPictureIsDecodedOnce) {
+    for (const char* stem : kStems) {
+        const QString name = QString::fromLatin1(stem) + QStringLiteral("UP");
+        EXPECT_EQ(LoadBitmap(name).cacheKey(), LoadBitmap(name).cacheKey()) << stem;
+    }
+    EXPECT_NE(LoadBitmap(QStringLiteral("PEOPLEUP")).cacheKey(),
+              LoadBitmap(QStringLiteral("PEOPLEDOWN")).cacheKey());
+    EXPECT_EQ(ProgramIcon().cacheKey(), ProgramIcon().cacheKey());
+    EXPECT_FALSE(ProgramIcon().isNull());
+}
+
 } // namespace
 } // namespace wavelon

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -323,6 +324,80 @@ TEST_F(CanvasImage, OpaqueTextFillsItsCellInTheBackgroundColour) {
         }
         EXPECT_TRUE(red) << "text colour";
     }
+}
+
+// Text and lines take turns on one painter: each must keep its own colour,
+// and a dotted line its background, whatever was drawn before it.
+TEST_F(CanvasImage, TextAndLinesTakingTurnsKeepTheirOwnColours) {
+    paint([](Canvas& canvas) {
+        const CanvasObject dotted = canvas.CreatePen(PS_DOT, 1, 0x00000000);
+        canvas.SelectObject(dotted);
+        canvas.SetBkColor(0x00FF0000); // blue gaps
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetTextColor(0x000000FF);
+        canvas.TextOut(2, 2, "MM");
+        canvas.SetTextColor(0x0000FF00);
+        canvas.TextOut(42, 2, "MM");
+        canvas.SetBkMode(OPAQUE);
+        DrawLine(canvas, 0, 25, 60, true);
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetTextColor(0x000000FF);
+        canvas.TextOut(2, 35, "MM");
+        canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+        canvas.DeleteObject(dotted);
+    });
+    // How far one colour channel stands out in a region, at its strongest.
+    const auto strongest = [this](QRect region, auto channel) {
+        int best = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const int others = qRed(pixel) + qGreen(pixel) + qBlue(pixel) - channel(pixel);
+                best = std::max(best, channel(pixel) - others / 2);
+            }
+        }
+        return best;
+    };
+    const auto red = [](QRgb p) { return qRed(p); };
+    const auto green = [](QRgb p) { return qGreen(p); };
+    const QRect first(0, 0, 40, 22);
+    const QRect second(40, 0, 40, 22);
+    const QRect third(0, 30, 40, 30);
+    EXPECT_GT(strongest(first, red), 150) << "the first text is red";
+    EXPECT_GT(strongest(second, green), 150) << "the second text is green";
+    EXPECT_EQ(strongest(second, red), 0) << "and not red";
+    EXPECT_GT(strongest(third, red), 150) << "the text after the line is red";
+    int dots = 0;
+    int gaps = 0;
+    for (int x = 0; x < 60; ++x) {
+        dots += image.pixel(x, 25) == Black;
+        gaps += image.pixel(x, 25) == qRgb(0, 0, 255);
+    }
+    EXPECT_GT(dots, 20) << "the line keeps its black pen after the text";
+    EXPECT_GT(gaps, 20) << "and its opaque gaps";
+    EXPECT_EQ(dots + gaps, 60);
+}
+
+// The stock fonts are there on a fresh canvas, without asking for them.
+TEST_F(CanvasImage, StockFontsMeasureAndDrawOnAFreshCanvas) {
+    TextMetrics system;
+    TextMetrics fixed;
+    int32_t fixedWidthOfI = 0;
+    int32_t fixedWidthOfM = 0;
+    paint([&](Canvas& canvas) {
+        system = canvas.GetTextMetrics();
+        canvas.SetBkMode(TRANSPARENT);
+        canvas.TextOut(2, 2, "M");
+        canvas.SelectObject(canvas.GetStockObject(SYSTEM_FIXED_FONT));
+        fixed = canvas.GetTextMetrics();
+        fixedWidthOfI = canvas.GetTextExtent("iiii").cx;
+        fixedWidthOfM = canvas.GetTextExtent("MMMM").cx;
+    });
+    EXPECT_GT(system.tmHeight, 0);
+    EXPECT_GT(fixed.tmHeight, 0);
+    EXPECT_GT(fixedWidthOfI, 0);
+    EXPECT_EQ(fixedWidthOfI, fixedWidthOfM) << "the fixed font is fixed-pitch";
+    EXPECT_TRUE(inkBounds().has_value());
 }
 
 TEST(CanvasObjectsDiscipline, SelectedObjectsCannotBeDeleted) {

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Start-up of the program against a bare Qt window, as whole processes.
+
+Each run starts the program with WAVELON_FIRST_FRAME set, which makes it write
+"first-frame <nanoseconds since the epoch>" once its first chart frame is
+finished and end a moment later; bare_window does the same. The time from
+exec to that line is the start-up; the peak resident memory of the process is
+its memory. The program shows 90 days for one person, with its legend, so
+its memory is paired with a bare window set of two windows.
+
+    bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both]
+
+Runs alternate program first and floor first; the figures are medians.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+SETTINGS = "[Wavelon]\nPerson0=Ann Example:726969\nDaysInView=90\nDisplayLegend=1\n"
+
+
+def run_once(command, env):
+    """Milliseconds from exec to the first finished frame, and peak RSS in MB."""
+    start = time.time_ns()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    stamp = None
+    for line in process.stdout:
+        if line.startswith("first-frame "):
+            stamp = int(line.split()[1])
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    if stamp is None:
+        raise RuntimeError(f"{command[0]} wrote no first-frame line")
+    return (stamp - start) / 1e6, usage.ru_maxrss / 1024
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                               "1920x1080x24", "-nolisten", "tcp"],
+                              pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reader:
+        display = reader.readline().strip()
+    return server, ":" + display
+
+
+def measure(platform, binaries, runs):
+    config = tempfile.mkdtemp(prefix="wavelon-startup-")
+    env = dict(os.environ, XDG_CONFIG_HOME=config)
+    env.pop("WAVELON_FIRST_FRAME", None)
+    server = None
+    if platform == "offscreen":
+        env["QT_QPA_PLATFORM"] = "offscreen"
+    else:
+        server, env["DISPLAY"] = start_xvfb()
+        env["QT_QPA_PLATFORM"] = "xcb"
+    settings_dir = os.path.join(config, "Wavelon")
+    os.makedirs(settings_dir, exist_ok=True)
+    program = [os.path.join(binaries, "wavelon")]
+    bare = os.path.join(binaries, "bare_window")
+    times = {"program": [], "floor": []}
+    memory = {"program": [], "floor": []}
+    try:
+        for run in range(runs + 1):  # the first pair only warms the caches
+            def program_run():
+                with open(os.path.join(settings_dir, "Wavelon.ini"), "w") as file:
+                    file.write(SETTINGS)
+                return run_once(program, dict(env, WAVELON_FIRST_FRAME="1"))
+
+            order = [("program", program_run),
+                     ("floor", lambda: run_once([bare, "1"], env))]
+            if run % 2:
+                order.reverse()
+            for name, work in order:
+                elapsed, _ = work()
+                if run:
+                    times[name].append(elapsed)
+            # Memory: the program's windows against as many bare ones.
+            _, program_rss = program_run()
+            _, bare_rss = run_once([bare, "2"], env)
+            if run:
+                memory["program"].append(program_rss)
+                memory["floor"].append(bare_rss)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+        shutil.rmtree(config, ignore_errors=True)
+
+    def line(label, values, unit):
+        p = statistics.median(values["program"])
+        f = statistics.median(values["floor"])
+        print(f"{platform:9} {label:28} program {min(values['program']):7.1f} / {p:7.1f} {unit}"
+              f"   floor {min(values['floor']):7.1f} / {f:7.1f} {unit}   ratio {p / f:5.2f}")
+
+    line("exec to first frame (min/med)", times, "ms")
+    line("peak RSS (min/med)", memory, "MB")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--bin", default="build-test/bin",
+                        help="folder with wavelon and bare_window")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--platform", choices=["offscreen", "xvfb", "both"], default="both")
+    arguments = parser.parse_args()
+    platforms = ["offscreen", "xvfb"] if arguments.platform == "both" else [arguments.platform]
+    for platform in platforms:
+        measure(platform, arguments.bin, arguments.runs)
+
+
+if __name__ == "__main__":
+    main()
