@@ -57,6 +57,8 @@ TEST(SansSerifFace, FontsAskedForByFamilyAloneGetTheShippedFace) {
         request.lfHeight = height;
         request.lfPitchAndFamily = FF_SWISS;
         canvas.SelectObject(canvas.CreateFontIndirect(request));
+        // The painter takes the selected font when text is drawn with it.
+        canvas.TextOut(0, 0, "x");
         EXPECT_EQ(painter.fontInfo().family(), "Liberation Sans") << height;
     }
 }
