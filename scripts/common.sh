@@ -3,7 +3,7 @@
 # The Debian packages the build, the program and the tests need.
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin

@@ -3,12 +3,14 @@
 #include "platform/bitmaps.h"
 #include "platform/simple_combo_box.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +92,31 @@ protected:
 
 private:
     QWidget* next_;
+};
+
+// Alt and a letter that is no enabled control's mnemonic reaches the focused
+// control as a plain key press, and an edit field would type the letter. In
+// a dialog such a key only beeps.
+class StrayAltKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        // Ctrl+Alt is AltGr on some keyboards: it types characters.
+        const bool altOnly = (modifiers & Qt::AltModifier) &&
+                             !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
+        if (!altOnly || key->text().isEmpty() || !key->text().front().isPrint()) {
+            return false;
+        }
+        QApplication::beep();
+        return true;
+    }
 };
 
 Qt::Alignment AlignmentOf(ControlKind kind) {
@@ -257,6 +284,11 @@ void TemplateDialog::build(QWidget* owner) {
         previous = widget;
     }
     wireMnemonics();
+    auto* strayAltKeys = new StrayAltKeys(this);
+    installEventFilter(strayAltKeys);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(strayAltKeys);
+    }
 
     if (QPushButton* ok = pushButton(IdOk)) {
         connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
