@@ -95,6 +95,12 @@ int16_t SpooledPrinterDocument::EndDoc() {
                                    "'Troubleshooting' section in your User's Guide.")
                         .arg(printerDescription_));
     }
+    if (const QString reason = context_.handOver(); !reason.isEmpty()) {
+        return fail(QStringLiteral("The printing system refused the document for %1 (%2), so "
+                                   "nothing was printed. Please refer to the 'Troubleshooting' "
+                                   "section in your User's Guide.")
+                        .arg(printerDescription_, reason));
+    }
     return 1;
 }
 
