@@ -50,12 +50,22 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
     layout->addLayout(form);
 
     paper_ = new QComboBox(this);
+    // The size the set-up started from under its own name, else the first
+    // of the same measures (a printer may list one size twice, with and
+    // without borders).
     int current = -1;
+    int sameKey = -1;
     for (const QPageSize& size : PaperSizesOf(printer)) {
-        if (size.isEquivalentTo(start.pageSize)) {
+        if (sameKey < 0 && size.key() == start.pageSize.key()) {
+            sameKey = paper_->count();
+        }
+        if (current < 0 && size.isEquivalentTo(start.pageSize)) {
             current = paper_->count();
         }
         paper_->addItem(size.name(), QVariant::fromValue(size));
+    }
+    if (sameKey >= 0) {
+        current = sameKey;
     }
     if (current < 0) {
         // The size the set-up started from stays on offer.

@@ -23,7 +23,14 @@ bool SupportsColour(const QPrinterInfo& info) {
 
 // The printer's own name for a paper size, which is what its queue knows.
 QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size) {
-    for (const QPageSize& own : info.supportedPageSizes()) {
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    for (const QPageSize& own : sizes) {
+        if (own.key() == size.key()) {
+            return own;
+        }
+    }
+    // A printer may list one size twice, with and without borders: the first.
+    for (const QPageSize& own : sizes) {
         if (own.isEquivalentTo(size)) {
             return own;
         }

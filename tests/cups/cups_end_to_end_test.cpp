@@ -680,6 +680,9 @@ TEST_P(SetupPaperTest, TheChosenPaperReachesTheDialogAndTheJob) {
     const PaperCase& entry = GetParam();
     // The user picks the paper and orientation in the set-up dialog and presses OK.
     QtPrinterSystem system([&entry](PrinterSetupDialog& setup) {
+        // It opens on the queue's default paper, under its own name.
+        EXPECT_EQ(setup.chosen().pageSize.key(), QPageSize::key(Spooler().paper));
+        EXPECT_EQ(setup.chosen().orientation, QPageLayout::Portrait);
         EXPECT_TRUE(setup.choosePaper(entry.paper));
         (entry.landscape ? setup.landscape() : setup.portrait())->setChecked(true);
         return int(QDialog::Accepted);
