@@ -110,5 +110,8 @@ if(WAVELON_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libstdc++6 (>= 12), libc6 (>= 2.34), ${wavelon_fixed_depends}")
+  if(CUPS_FOUND)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcups2 (>= 2.4)")
+  endif()
 endif()
 include(CPack)
