@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -545,6 +546,19 @@ void TemplateDialog::setChecked(int id, bool checked) {
 void TemplateDialog::enableItem(int id, bool enabled) {
     if (QWidget* widget = control(id)) {
         widget->setEnabled(enabled);
+    }
+}
+
+void TemplateDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isModal() && isVisible() &&
+        (windowState() & Qt::WindowMinimized)) {
+        // After the window manager has finished minimising it.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
     }
 }
 

@@ -482,6 +482,23 @@ TEST(TemplateDialog, TheWindowManagerIsAskedForWhatTheStylesMean) {
     }
 }
 
+TEST(TemplateDialog, AModalDialogThatIsMinimisedComesBack) {
+    {
+        TemplateDialog dialog(Parsed(KeysTemplate));
+        ShowActive(dialog);
+        dialog.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(dialog.windowState() & Qt::WindowMinimized); }));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // One beside its owner may be minimised.
+    TemplateDialog modeless(Parsed(KeysTemplate));
+    modeless.setModal(false);
+    ShowActive(modeless);
+    modeless.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(50);
+    EXPECT_TRUE(modeless.windowState() & Qt::WindowMinimized);
+}
+
 TEST(TemplateDialog, EnterOnAnotherPushButtonPressesOnlyThatButton) {
     TemplateDialog dialog(Parsed(KeysTemplate));
     ShowActive(dialog);
