@@ -152,7 +152,8 @@ PrinterSetup SetupFor(const QPrinterInfo& printer, const QByteArray& devMode) {
     if (const QPageSize paper = printer.defaultPageSize(); paper.isValid()) {
         setup.pageSize = paper;
     }
-    setup.colorMode = SupportsColour(printer) ? QPrinter::Color : QPrinter::GrayScale;
+    setup.colorMode = SupportsColour(printer) ? printer.defaultColorMode() : QPrinter::GrayScale;
+    setup.duplex = printer.defaultDuplexMode();
     return setup;
 }
 

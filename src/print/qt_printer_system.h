@@ -44,7 +44,7 @@ private:
 DeviceMeasures MeasuresOf(const QPrinter& printer, bool colour);
 
 // The set-up of `devMode` when it was made for `printer`, else the
-// printer's own: its default paper, portrait, in colour where it can.
+// printer's own: its default paper, colour and sides, portrait.
 PrinterSetup SetupFor(const QPrinterInfo& printer, const QByteArray& devMode);
 
 // The unprintable borders of a sheet turned from portrait to `orientation`:
