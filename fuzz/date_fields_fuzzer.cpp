@@ -1,13 +1,14 @@
 // Any texts typed into the three date fields, on any day: a field reads as the
-// standard library reads its first eight characters, and the fields name a
-// day exactly when they name a real date from 1800 to 2800, which is then the
-// day given.
-#include "dialogs/view_choices.h"
+// standard library reads the digits after the blanks of its first eight
+// characters, and the fields name a day exactly when they name a real date
+// from 1800 to 2800, which is then the day given.
+#include "dialogs/date_fields.h"
 #include "fuzz_support.h"
 #include "model/clock.h"
 
 #include <charconv>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -15,15 +16,18 @@ namespace {
 using namespace wavelon;
 using fuzz::Require;
 
-// The number a field holds: after blanks, an optional minus and digits up
-// to the end of its first eight characters; 0 otherwise.
-int32_t ExpectedFieldNumber(std::string_view text) {
+// The number a field holds: blanks, then digits up to the end of its first
+// eight characters; nothing otherwise.
+std::optional<int32_t> ExpectedFieldNumber(std::string_view text) {
     text = text.substr(0, 8);
     text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    if (text.empty() || text.front() < '0' || text.front() > '9') {
+        return std::nullopt; // from_chars would take a minus
+    }
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole ? value : 0;
+    return whole ? std::optional<int32_t>(value) : std::nullopt;
 }
 
 // As ValidDate decides: a year above 2800 fails before a short year is
@@ -49,20 +53,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string monthField = input.ConsumeRandomLengthString(16);
     const std::string yearField = input.ConsumeRemainingBytesAsString();
 
-    const int32_t day = ReadFieldNumber(dayField);
-    const int32_t month = ReadFieldNumber(monthField);
-    const int32_t typedYear = ReadFieldNumber(yearField);
-    Require(day == ExpectedFieldNumber(dayField), "a field reads as its first eight characters");
-    Require(month == ExpectedFieldNumber(monthField),
-            "a field reads as its first eight characters");
-    Require(typedYear == ExpectedFieldNumber(yearField),
-            "a field reads as its first eight characters");
+    const std::optional<int32_t> dayRead = ReadDateField(dayField);
+    const std::optional<int32_t> monthRead = ReadDateField(monthField);
+    const std::optional<int32_t> yearRead = ReadDateField(yearField);
+    Require(dayRead == ExpectedFieldNumber(dayField),
+            "a field reads as the digits after the blanks of its first eight characters");
+    Require(monthRead == ExpectedFieldNumber(monthField),
+            "a field reads as the digits after the blanks of its first eight characters");
+    Require(yearRead == ExpectedFieldNumber(yearField),
+            "a field reads as the digits after the blanks of its first eight characters");
+    const int32_t day = dayRead.value_or(0);
+    const int32_t month = monthRead.value_or(0);
+    // A year that is no number names no date at all.
+    const int32_t typedYear = yearRead.value_or(-1);
 
     // A short year lies in the century of today.
     const int32_t year =
         typedYear >= 0 && typedYear < 100 ? typedYear + today.year / 100 * 100 : typedYear;
     const FixedClock clock(today);
-    const std::optional<DayNumber> goTo = GoToDay(dayField, monthField, yearField, clock);
+    const std::optional<DayNumber> goTo = DayFromDateFields(dayField, monthField, yearField, clock);
     Require(goTo.has_value() == NamesADate(typedYear, year, month, day),
             "the fields name a day exactly when they name a real date from 1800 to 2800");
     if (goTo) {

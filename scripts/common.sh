@@ -3,7 +3,7 @@
 # The Debian packages that building and running the program need (run.sh).
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
 )

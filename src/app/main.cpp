@@ -27,8 +27,15 @@ int main(int argc, char* argv[]) {
                                   QCoreApplication::applicationFilePath(),
                                   wavelon::DisplayIsMonochrome});
         app.InitMainWindow();
+        // The mouse's way to the About box, beside the window menu's entry.
+        help.setAboutCommand([&app] {
+            if (wavelon::ChartWindow* window = app.MainWindow()) {
+                window->aboutCommand();
+            }
+        });
         app.MainWindow()->show();
         QApplication::exec();
+        help.setAboutCommand(nullptr);
     }
     return 0;
 }

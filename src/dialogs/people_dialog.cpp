@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_window.h"
+#include "dialogs/date_fields.h"
 #include "model/utf8.h"
 #include "platform/alerts.h"
 #include "platform/simple_combo_box.h"
@@ -27,35 +28,6 @@ const QString DefaultName = QStringLiteral("NewName");
 constexpr qsizetype NumberFieldLength = 8;
 // The last day number that DateOf turns back into a date.
 constexpr DayNumber LastConvertibleDay = 5368526;
-
-bool IsAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// A decimal whole number after optional blanks and sign; nothing for an
-// empty text or one with anything after the number.
-std::optional<int32_t> ParseWholeNumber(QStringView text) {
-    qsizetype at = 0;
-    while (at < text.size() && text[at] == u' ') {
-        ++at;
-    }
-    bool negative = false;
-    if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) {
-        negative = text[at] == u'-';
-        ++at;
-    }
-    if (at == text.size()) {
-        return std::nullopt;
-    }
-    int32_t value = 0; // at most 8 digits: no overflow
-    for (; at < text.size(); ++at) {
-        if (!IsAsciiDigit(text[at])) {
-            return std::nullopt;
-        }
-        value = value * 10 + (text[at].unicode() - u'0');
-    }
-    return negative ? -value : value;
-}
 
 } // namespace
 
@@ -115,24 +87,14 @@ void PeopleDialog::ShowBirthDate() {
                  QString::number(date.day));
 }
 
-std::optional<int32_t> PeopleDialog::ReadNumber(int id) const {
-    return ParseWholeNumber(QStringView(itemText(id)).left(NumberFieldLength));
-}
-
 DayNumber PeopleDialog::ReadBirthDate() {
-    const std::optional<int32_t> yearRead = ReadNumber(people_ids::BirthYear);
-    const std::optional<int32_t> monthRead = ReadNumber(people_ids::BirthMonth);
-    const std::optional<int32_t> dayRead = ReadNumber(people_ids::BirthDayOfMonth);
-    // A year that is no number at all is refused, not completed to this
-    // century as a typed 0 is.
-    if (yearRead && monthRead && dayRead) {
-        auto year = static_cast<uint32_t>(*yearRead);
-        const auto month = static_cast<uint32_t>(*monthRead);
-        const auto day = static_cast<uint32_t>(*dayRead);
-        if (ValidDate(year, month, day, app_.clock())) {
-            return DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
-                               static_cast<uint16_t>(day));
-        }
+    const auto field = [this](int id) {
+        return itemText(id).left(NumberFieldLength).toStdString();
+    };
+    if (const std::optional<DayNumber> day =
+            DayFromDateFields(field(people_ids::BirthDayOfMonth), field(people_ids::BirthMonth),
+                              field(people_ids::BirthYear), app_.clock())) {
+        return *day;
     }
     app_.alerts().beep(AlertIcon::Hand);
     app_.alerts().messageBox(this, DateErrorText, DateErrorCaption, AlertIcon::Hand);

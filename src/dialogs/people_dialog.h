@@ -57,9 +57,6 @@ public:
 private:
     void ShowBirthDate();
     DayNumber ReadBirthDate();
-    // The first 8 characters of a field as a whole number; nothing when
-    // they are empty or not a number.
-    std::optional<int32_t> ReadNumber(int id) const;
     void selectionChosen(int index);
     std::string typedName() const;
     void setDateTexts(const QString& year, const QString& month, const QString& day);

@@ -1,21 +1,8 @@
 #include "dialogs/view_choices.h"
 
-#include "model/clock.h"
-
 #include <algorithm>
-#include <cctype>
 
 namespace wavelon {
-namespace {
-
-constexpr size_t FieldCharacters = 8;
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-} // namespace
-
 int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPosition) {
     const auto index = static_cast<size_t>(code);
     int32_t step = index < ScrollSteps.size() ? ScrollSteps[index] : 0;
@@ -29,42 +16,6 @@ int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPos
 
 std::string PeriodLabel(int16_t days) {
     return std::to_string(days) + " days";
-}
-
-int32_t ReadFieldNumber(std::string_view text) {
-    text = text.substr(0, FieldCharacters);
-    size_t at = 0;
-    while (at < text.size() && IsBlank(text[at])) {
-        ++at;
-    }
-    const bool negative = at < text.size() && text[at] == '-';
-    if (negative) {
-        ++at;
-    }
-    const size_t firstDigit = at;
-    int32_t value = 0;
-    // Eight characters hold at most eight digits: no overflow.
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-        value = value * 10 + (text[at] - '0');
-        ++at;
-    }
-    if (at == firstDigit || at != text.size()) {
-        return 0;
-    }
-    return negative ? -value : value;
-}
-
-std::optional<DayNumber> GoToDay(std::string_view dayField, std::string_view monthField,
-                                 std::string_view yearField, const Clock& clock) {
-    // Taken as unsigned, a negative number is a very large one and fails.
-    uint32_t year = static_cast<uint32_t>(ReadFieldNumber(yearField));
-    const auto month = static_cast<uint32_t>(ReadFieldNumber(monthField));
-    const auto day = static_cast<uint32_t>(ReadFieldNumber(dayField));
-    if (!ValidDate(year, month, day, clock)) {
-        return std::nullopt;
-    }
-    return DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),
-                       static_cast<uint16_t>(day));
 }
 
 std::string BeforeBirthText(std::string_view personName) {

@@ -29,16 +29,6 @@ int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPos
 // "31 days".
 std::string PeriodLabel(int16_t days);
 
-// A date field's number: its first 8 characters as a decimal whole number,
-// blanks allowed before it. An empty text, or anything after the number,
-// reads as 0.
-int32_t ReadFieldNumber(std::string_view text);
-
-// The day the three Go-to fields name, or nothing when they do not name a
-// date from 1800 to 2800. A year below 100 lies in the current century.
-std::optional<DayNumber> GoToDay(std::string_view dayField, std::string_view monthField,
-                                 std::string_view yearField, const Clock& clock);
-
 inline constexpr std::string_view DateErrorCaption = "Error in Date";
 inline constexpr std::string_view DateErrorText =
     "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "

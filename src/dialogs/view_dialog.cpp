@@ -4,6 +4,7 @@
 #include "chart/chart_window.h"
 #include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
+#include "dialogs/date_fields.h"
 #include "model/clock.h"
 #include "platform/alerts.h"
 
@@ -158,7 +159,8 @@ void ViewDialog::onDateEdited() {
 
 std::optional<DayNumber> ViewDialog::readGoToDate() {
     const auto field = [this](int id) { return itemText(id).left(8).toStdString(); };
-    const auto day = GoToDay(field(DayField), field(MonthField), field(YearField), app_.clock());
+    const auto day =
+        DayFromDateFields(field(DayField), field(MonthField), field(YearField), app_.clock());
     if (!day) {
         refuseDate(QString::fromUtf8(DateErrorText));
     }

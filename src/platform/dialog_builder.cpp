@@ -3,12 +3,14 @@
 #include "platform/bitmaps.h"
 #include "platform/simple_combo_box.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 
@@ -90,6 +93,31 @@ protected:
 
 private:
     QWidget* next_;
+};
+
+// Alt and a letter that is no enabled control's mnemonic reaches the focused
+// control as a plain key press, and an edit field would type the letter. In
+// a dialog such a key only beeps.
+class StrayAltKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        // Ctrl+Alt is AltGr on some keyboards: it types characters.
+        const bool altOnly = (modifiers & Qt::AltModifier) &&
+                             !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
+        if (!altOnly || key->text().isEmpty() || !key->text().front().isPrint()) {
+            return false;
+        }
+        QApplication::beep();
+        return true;
+    }
 };
 
 Qt::Alignment AlignmentOf(ControlKind kind) {
@@ -257,6 +285,11 @@ void TemplateDialog::build(QWidget* owner) {
         previous = widget;
     }
     wireMnemonics();
+    auto* strayAltKeys = new StrayAltKeys(this);
+    installEventFilter(strayAltKeys);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(strayAltKeys);
+    }
 
     if (QPushButton* ok = pushButton(IdOk)) {
         connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
@@ -513,6 +546,19 @@ void TemplateDialog::setChecked(int id, bool checked) {
 void TemplateDialog::enableItem(int id, bool enabled) {
     if (QWidget* widget = control(id)) {
         widget->setEnabled(enabled);
+    }
+}
+
+void TemplateDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isModal() && isVisible() &&
+        (windowState() & Qt::WindowMinimized)) {
+        // After the window manager has finished minimising it.
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
     }
 }
 

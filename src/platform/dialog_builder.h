@@ -93,6 +93,12 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // Some window managers offer to minimise any window, a modal dialog
+    // included; one that went would leave the program blocked with nothing
+    // to answer, so a modal dialog comes straight back.
+    void changeEvent(QEvent* event) override;
+
 private:
     void build(QWidget* owner);
     QWidget* makeControl(const ControlTemplate& control);

@@ -30,9 +30,17 @@ void HelpViewer::WinHelp(QWidget* /*window*/, const QString& helpFile, HelpComma
     }
 }
 
+void HelpViewer::setAboutCommand(std::function<void()> command) {
+    aboutCommand_ = std::move(command);
+    if (window_) {
+        window_->setAboutCommand(aboutCommand_);
+    }
+}
+
 void HelpViewer::show(const QString& helpFile, const QString& anchor) {
     if (!window_) {
         window_ = new HelpWindow;
+        window_->setAboutCommand(aboutCommand_);
     }
     // Help asked for inside a modal dialog must not be blocked by it.
     window_->stayUsableAbove(QApplication::activeModalWidget());

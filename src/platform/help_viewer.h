@@ -4,6 +4,7 @@
 #include "platform/help_window.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace wavelon {
 
@@ -20,6 +21,9 @@ public:
     void WinHelp(QWidget* window, const QString& helpFile, HelpCommand command,
                  uint32_t data) override;
 
+    // What the help window's "About Wavelon..." runs: the program's About box.
+    void setAboutCommand(std::function<void()> command);
+
     // None until help is first shown.
     HelpWindow* helpWindow() const { return window_; }
 
@@ -28,6 +32,7 @@ private:
 
     // Parented to a modal dialog while one is open, which may delete it.
     QPointer<HelpWindow> window_;
+    std::function<void()> aboutCommand_;
 };
 
 } // namespace wavelon

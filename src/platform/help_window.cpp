@@ -44,6 +44,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     backButton_ = new QPushButton(QStringLiteral("&Back"), this);
     forwardButton_ = new QPushButton(QStringLiteral("&Forward"), this);
     contentsButton_ = new QPushButton(QStringLiteral("&Contents"), this);
+    aboutButton_ = new QPushButton(QStringLiteral("&About Wavelon..."), this);
+    aboutButton_->setVisible(false);
     backButton_->setEnabled(false);
     forwardButton_->setEnabled(false);
 
@@ -52,6 +54,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     buttons->addWidget(backButton_);
     buttons->addWidget(forwardButton_);
     buttons->addStretch();
+    buttons->addWidget(aboutButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
@@ -60,10 +63,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contentsButton_, &QPushButton::clicked, this,
             [this] { showSection(helpFile_, contentsAnchor()); });
+    connect(aboutButton_, &QPushButton::clicked, this, [this] {
+        if (aboutCommand_) {
+            aboutCommand_();
+        }
+    });
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
 
     resize(640, 560);
+}
+
+void HelpWindow::setAboutCommand(std::function<void()> command) {
+    aboutCommand_ = std::move(command);
+    aboutButton_->setVisible(static_cast<bool>(aboutCommand_));
 }
 
 void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {

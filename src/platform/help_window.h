@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 class QTextBrowser;
@@ -24,7 +25,12 @@ public:
     // and keeps it open after `modal` has gone. None: stand on its own.
     void stayUsableAbove(QWidget* modal);
 
+    // Offers "About Wavelon..." beside the navigation buttons, which runs
+    // `command`; none takes the button away.
+    void setAboutCommand(std::function<void()> command);
+
     QTextBrowser* browser() const { return browser_; }
+    QPushButton* aboutButton() const { return aboutButton_; }
 
     static QString contentsAnchor() { return QStringLiteral("context-10"); }
 
@@ -38,6 +44,8 @@ private:
     QPushButton* backButton_ = nullptr;
     QPushButton* forwardButton_ = nullptr;
     QPushButton* contentsButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    std::function<void()> aboutCommand_;
     QString helpFile_;
 };
 

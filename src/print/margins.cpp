@@ -9,7 +9,10 @@ namespace wavelon {
 
 namespace {
 
-constexpr int MaxDecimals = 4;
+// Nine decimals resolve far finer than a stored unit; digits beyond a value
+// far out of range no longer change whether it is in range.
+constexpr int64_t MaxDivisor = 1'000'000'000;
+constexpr int64_t MaxDigits = 100'000'000'000'000;
 
 int32_t Saturated(int64_t value) {
     return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -64,9 +67,8 @@ std::string NoSpaceMessage(std::string_view dimension, std::string_view first,
 
 std::optional<int32_t> ParseMargin(std::string_view text) {
     int64_t value = 0;
-    int32_t scale = MarginsPerUnit;
+    int64_t divisor = 1; // 10 to the number of decimals read
     bool pointSeen = false;
-    int decimals = 0;
     for (const char c : text) {
         if (c == '.') {
             pointSeen = true;
@@ -76,15 +78,16 @@ std::optional<int32_t> ParseMargin(std::string_view text) {
             return std::nullopt;
         }
         if (pointSeen) {
-            if (decimals == MaxDecimals) {
+            // Further decimals are far below one stored unit.
+            if (divisor == MaxDivisor) {
                 continue;
             }
-            ++decimals;
-            scale /= 10;
+            divisor *= 10;
         }
-        value = std::min<int64_t>(value * 10 + (c - '0'), std::numeric_limits<int32_t>::max());
+        value = std::min(value * 10 + (c - '0'), MaxDigits);
     }
-    return Saturated(value * scale);
+    // value / divisor units, rounded to the nearest 1/25400.
+    return Saturated((value * MarginsPerUnit + divisor / 2) / divisor);
 }
 
 std::string MarginText(int32_t margin) {
@@ -120,11 +123,13 @@ int32_t ConvertMargin(int32_t margin, bool toInches) {
 }
 
 int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
-    int64_t value = margin;
-    if (!inches) {
-        value = value / 254 * 100; // 1/25400 of an inch
-    }
-    return Saturated(value / 100 * resolution / 254);
+    // A centimetre is 1/2.54 inch: 64516 counts of it make an inch.
+    const int64_t perInch = inches ? MarginsPerUnit : 64516;
+    const int64_t scaled = int64_t{margin} * resolution;
+    // Rounded to the nearest pixel, so that a margin typed as the minimum the
+    // printer lists is that minimum.
+    const int64_t half = scaled < 0 ? -perInch / 2 : perInch / 2;
+    return Saturated((scaled + half) / perInch);
 }
 
 bool MarginInRange(int32_t margin) {

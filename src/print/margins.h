@@ -13,9 +13,9 @@ namespace wavelon {
 inline constexpr int32_t MarginsPerUnit = 25400;
 using MarginSet = std::array<int32_t, 4>;
 
-// "1.5" -> 38100, "0.25" -> 6350, "" -> 0. Digits and points only; the
-// scale per decimal runs 2540, 254, 25, 2 and digits past the fourth
-// decimal change nothing. Values too large for 32 bits saturate.
+// The text's value in stored units, rounded to the nearest: "1.5" -> 38100,
+// "0.25" -> 6350, "1.234" -> 31344, "" -> 0. Digits and points only (a
+// second point changes nothing). Values too large for 32 bits saturate.
 std::optional<int32_t> ParseMargin(std::string_view text);
 
 // A margin truncated to two decimals: 6604 -> "0.26".
@@ -35,7 +35,8 @@ int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches);
 // One margin converted between inches and centimetres, truncating.
 int32_t ConvertMargin(int32_t margin, bool toInches);
 
-// A margin in device pixels along an axis of `resolution` pixels per inch.
+// A margin in device pixels along an axis of `resolution` pixels per inch,
+// rounded to the nearest pixel.
 int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches);
 
 // A margin the user may set: 0 to 100 units.

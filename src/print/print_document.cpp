@@ -95,6 +95,16 @@ int16_t SpooledPrinterDocument::EndDoc() {
                                    "'Troubleshooting' section in your User's Guide.")
                         .arg(printerDescription_));
     }
+    if (const QString reason = context_.handOver(); !reason.isEmpty()) {
+        QString said = reason.trimmed();
+        if (!said.endsWith(QLatin1Char('.'))) {
+            said += QLatin1Char('.');
+        }
+        return fail(QStringLiteral("The printing system refused the document for %1, so nothing "
+                                   "was printed. It said: %2 Please refer to the "
+                                   "'Troubleshooting' section in your User's Guide.")
+                        .arg(printerDescription_, said));
+    }
     return 1;
 }
 

@@ -38,8 +38,9 @@ public:
 
 } // namespace
 
-PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures)
-    : printer_(std::move(printer)), measures_(measures) {}
+PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures,
+                               JobHandOver handOver)
+    : printer_(std::move(printer)), measures_(measures), handOver_(std::move(handOver)) {}
 
 PrinterContext::~PrinterContext() = default;
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,22 +34,32 @@ struct DeviceMeasures {
     friend bool operator==(const DeviceMeasures&, const DeviceMeasures&) = default;
 };
 
+// Hands a document painted on a context's printer to the printing system:
+// empty when it took the job, else the printing system's reason for
+// refusing it.
+using JobHandOver = std::function<QString()>;
+
 // An open printer context: the printer that pages are painted on, and what
 // it measured when it was opened. A context opened only for measuring is
 // never painted on. Destroying it closes it.
 class PrinterContext {
 public:
-    PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures);
+    PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures,
+                   JobHandOver handOver = {});
     ~PrinterContext();
     PrinterContext(const PrinterContext&) = delete;
     PrinterContext& operator=(const PrinterContext&) = delete;
 
     QPrinter& printer() const { return *printer_; }
     const DeviceMeasures& measures() const { return measures_; }
+    // Called once the document has been painted and the painter ended. A
+    // printer that prints as it is painted on hands over nothing.
+    QString handOver() const { return handOver_ ? handOver_() : QString(); }
 
 private:
     std::unique_ptr<QPrinter> printer_;
     DeviceMeasures measures_;
+    JobHandOver handOver_;
 };
 
 // The printing system the program prints through. The program uses the real

@@ -1,10 +1,17 @@
 #include "print/qt_printer_system.h"
 
 #include "print/dev_mode.h"
+#include "print/printer_setup_dialog.h"
 
-#include <QPageSetupDialog>
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#ifdef WAVELON_HAVE_CUPS
+#include <cups/cups.h>
+#endif
 
 namespace wavelon {
 
@@ -14,21 +21,108 @@ bool SupportsColour(const QPrinterInfo& info) {
     return info.supportedColorModes().contains(QPrinter::Color);
 }
 
-// A printer set up as `devMode` says, or as the printer itself starts.
-std::unique_ptr<QPrinter> PrinterFor(const QPrinterInfo& info, const QByteArray& devMode) {
+// The printer's own name for a paper size, which is what its queue knows.
+QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size) {
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    for (const QPageSize& own : sizes) {
+        if (own.key() == size.key()) {
+            return own;
+        }
+    }
+    // A printer may list one size twice, with and without borders: the first.
+    for (const QPageSize& own : sizes) {
+        if (own.isEquivalentTo(size)) {
+            return own;
+        }
+    }
+    return size;
+}
+
+// The printer's unprintable borders on `paper` held upright, in points.
+QMarginsF PortraitBorders(const QPrinterInfo& info, const QPageSize& paper) {
+    QPrinter probe(info, QPrinter::HighResolution);
+    probe.setPageOrientation(QPageLayout::Portrait);
+    probe.setPageSize(paper);
+    return probe.pageLayout().margins(QPageLayout::Point);
+}
+
+#ifdef WAVELON_HAVE_CUPS
+
+// CUPS's names for what the set-up chose beyond the paper.
+const char* SidesOf(QPrinter::DuplexMode duplex) {
+    switch (duplex) {
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    default:
+        return "one-sided";
+    }
+}
+
+// Gives the PDF file to the queue. Empty when the scheduler took the job
+// (a paused queue holds it), else the scheduler's reason.
+QString SubmitToCups(const QString& queue, const QString& file, const QString& title,
+                     const PrinterSetup& setup) {
+    cups_option_t* options = nullptr;
+    int count = 0;
+    count = cupsAddOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
+    count = cupsAddOption("sides", SidesOf(setup.duplex), count, &options);
+    if (setup.colorMode == QPrinter::GrayScale) {
+        count = cupsAddOption("print-color-mode", "monochrome", count, &options);
+    }
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
+                                   QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                                   count, options);
+    cupsFreeOptions(count, options);
+    if (job > 0) {
+        return {};
+    }
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return reason.isEmpty() ? QStringLiteral("no answer") : reason;
+}
+
+// A printer that paints the job into a PDF file of its own, laid out on the
+// chosen paper with the printer's borders turned with the sheet, and the
+// hand-over that gives that file to the printer's queue.
+std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const PrinterSetup& setup,
+                                               bool colour) {
+    auto folder =
+        std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wavelon-job-XXXXXX"));
+    if (!folder->isValid()) {
+        return nullptr;
+    }
+    const QString file = folder->filePath(QStringLiteral("job.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setResolution(QtPrinterSystem::Resolution);
+    printer->setColorMode(setup.colorMode);
+    const QMarginsF borders =
+        TurnedMargins(PortraitBorders(info, setup.pageSize), setup.orientation);
+    printer->setPageLayout(
+        QPageLayout(setup.pageSize, setup.orientation, borders, QPageLayout::Point));
+    const DeviceMeasures measures = MeasuresOf(*printer, colour);
+    QPrinter* painted = printer.get();
+    // The queue's own name, without an instance after a slash.
+    const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
+    JobHandOver handOver = [folder, file, queue, setup, painted] {
+        return SubmitToCups(queue, file, painted->docName(), setup);
+    };
+    return std::make_unique<PrinterContext>(std::move(printer), measures, std::move(handOver));
+}
+
+#else
+
+// A printer painted on as the system's own: Qt hands the job over itself.
+std::unique_ptr<QPrinter> NativePrinter(const QPrinterInfo& info, const PrinterSetup& setup) {
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setResolution(QtPrinterSystem::Resolution);
-    if (const std::optional<PrinterSetup> setup = DecodeDevMode(devMode, info.printerName())) {
-        ApplySetup(*setup, *printer);
-    } else {
-        // A new QPrinter starts on A4 whatever the queue is loaded with.
-        if (const QPageSize paper = info.defaultPageSize(); paper.isValid()) {
-            printer->setPageSize(paper);
-        }
-        printer->setColorMode(SupportsColour(info) ? QPrinter::Color : QPrinter::GrayScale);
-    }
+    ApplySetup(setup, *printer);
     return printer;
 }
+
+#endif
 
 } // namespace
 
@@ -46,6 +140,34 @@ DeviceMeasures MeasuresOf(const QPrinter& printer, bool colour) {
     measures.printOffsetX = printable.left() - paper.left();
     measures.printOffsetY = printable.top() - paper.top();
     return measures;
+}
+
+PrinterSetup SetupFor(const QPrinterInfo& printer, const QByteArray& devMode) {
+    if (std::optional<PrinterSetup> setup = DecodeDevMode(devMode, printer.printerName())) {
+        setup->pageSize = PrintersOwn(printer, setup->pageSize);
+        return *setup;
+    }
+    PrinterSetup setup;
+    // A new QPrinter starts on A4 whatever the queue is loaded with.
+    if (const QPageSize paper = printer.defaultPageSize(); paper.isValid()) {
+        setup.pageSize = paper;
+    }
+    setup.colorMode = SupportsColour(printer) ? printer.defaultColorMode() : QPrinter::GrayScale;
+    setup.duplex = printer.defaultDuplexMode();
+    return setup;
+}
+
+QMarginsF TurnedMargins(const QMarginsF& portrait, QPageLayout::Orientation orientation) {
+    if (orientation == QPageLayout::Portrait) {
+        return portrait;
+    }
+    return {portrait.bottom(), portrait.left(), portrait.top(), portrait.right()};
+}
+
+QtPrinterSystem::QtPrinterSystem(SetupDialogRunner runSetup) : runSetup_(std::move(runSetup)) {
+    if (!runSetup_) {
+        runSetup_ = [](PrinterSetupDialog& dialog) { return dialog.exec(); };
+    }
 }
 
 std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
@@ -69,13 +191,18 @@ std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdenti
     if (info.isNull()) {
         return nullptr;
     }
-    std::unique_ptr<QPrinter> device = PrinterFor(info, devMode);
+    const PrinterSetup setup = SetupFor(info, devMode);
+    const bool colour = SupportsColour(info) && setup.colorMode == QPrinter::Color;
+#ifdef WAVELON_HAVE_CUPS
+    return SpooledContext(info, setup, colour);
+#else
+    std::unique_ptr<QPrinter> device = NativePrinter(info, setup);
     if (!device->isValid()) {
         return nullptr;
     }
-    const bool colour = SupportsColour(info) && device->colorMode() == QPrinter::Color;
     const DeviceMeasures measures = MeasuresOf(*device, colour);
     return std::make_unique<PrinterContext>(std::move(device), measures);
+#endif
 }
 
 std::optional<QByteArray> QtPrinterSystem::runSetupDialog(QWidget* owner,
@@ -85,11 +212,10 @@ std::optional<QByteArray> QtPrinterSystem::runSetupDialog(QWidget* owner,
     if (info.isNull()) {
         return std::nullopt;
     }
-    std::unique_ptr<QPrinter> device = PrinterFor(info, input);
-    const PrinterSetup before = SetupOf(*device);
-    QPageSetupDialog dialog(device.get(), owner);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    return EncodeDevMode(info.printerName(), accepted ? SetupOf(*device) : before);
+    const PrinterSetup before = SetupFor(info, input);
+    PrinterSetupDialog dialog(info, before, owner);
+    const bool accepted = runSetup_(dialog) == QDialog::Accepted;
+    return EncodeDevMode(info.printerName(), accepted ? dialog.chosen() : before);
 }
 
 } // namespace wavelon

@@ -1,31 +1,39 @@
 // Prints through a real CUPS scheduler into PDF files and reads the pages
 // back with poppler's pdfinfo and pdftotext.
 #include "app/application.h"
+#include "chart/chart_window.h"
 #include "cups/test_spooler.h"
 #include "interp/message_file.h"
 #include "model/calendar.h"
 #include "model/clock.h"
 #include "model/cycles.h"
 #include "print/page_layout.h"
+#include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
+#include "print/printer_setup_dialog.h"
+#include "print/qt_printer_system.h"
 #include "support/private_cups.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <chrono>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -310,13 +318,15 @@ protected:
 
     // Prints as `choice` says, waits for the spooler to finish the job and
     // returns the PDF that came out, kept under `name`.
-    std::optional<PdfDocument> print(PageChoice choice, const QString& name) {
+    // The job goes through `system`, or the program's own printing system.
+    std::optional<PdfDocument> print(PageChoice choice, const QString& name,
+                                     PrinterSystem* system = nullptr) {
         const PrivateCups& cups = *Spooler().cups;
         const int ended = cups.endedJobCount().value_or(0);
         QFile::remove(Spooler().outputFile);
         app->printOptions.Content = choice.Content;
         app->printOptions.ChartFormat = choice.ChartFormat;
-        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        PrinterDevice printer(system ? *system : app->printers(), app->alerts(), app->settings);
         const bool printed = PrintJob(*app, printer);
         for (const RecordingAlerts::Event& event : alerts.boxes()) {
             ADD_FAILURE() << "box: " << event.caption.toStdString() << ": "
@@ -353,6 +363,23 @@ protected:
         const QString copy = QDir(folder).filePath(name + QStringLiteral(".pdf"));
         QFile::remove(copy);
         QFile::copy(pdf, copy);
+    }
+
+    // Runs a job that the printing system is expected not to print, with
+    // `setup`; the boxes it showed.
+    std::vector<RecordingAlerts::Event> printRefused(const PrintJobSetup& setup = {}) {
+        alerts.clear();
+        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        EXPECT_FALSE(PrintJob(*app, printer, setup));
+        EXPECT_TRUE(app->MainWindow()->isEnabled());
+        return alerts.boxes();
+    }
+
+    // Runs a CUPS tool on the queue, failing the test when it does not succeed.
+    void onQueue(const char* tool) {
+        const PrivateCups::ToolResult result =
+            Spooler().cups->runTool(QString::fromLatin1(tool), {Spooler().queue});
+        ASSERT_TRUE(result.ok) << tool << ": " << result.output.toStdString();
     }
 
     std::string message(const ExpectedRun& run) {
@@ -576,6 +603,153 @@ TEST_F(CupsPrintTest, QuarterPageChartLeavesTheTextTwoColumnsBesideAndBelowIt) {
     EXPECT_LT(opening[0].box.right(), middleX);
     EXPECT_GT(opening[0].box.top(), middleY);
 }
+
+// ---- What the printing system says about a job
+
+TEST_F(CupsPrintTest, AJobTheQueueRefusesIsReportedOnceNamingThePrinter) {
+    const int ended = Spooler().cups->endedJobCount().value_or(0);
+    onQueue("cupsreject");
+    const std::vector<RecordingAlerts::Event> boxes = printRefused();
+    onQueue("cupsaccept");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Wavelon: Print Error"));
+    EXPECT_TRUE(boxes[0].text.contains(Spooler().queue + QStringLiteral(" printer on ")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("refused"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].owner, app->MainWindow());
+    EXPECT_EQ(Spooler().cups->endedJobCount(), ended);
+    EXPECT_EQ(Spooler().cups->unfinishedJobCount(), 0);
+}
+
+TEST_F(CupsPrintTest, AJobForASchedulerThatWentAwayIsReportedOnce) {
+    const QByteArray gone = QFile::encodeName(work.file(QStringLiteral("gone.sock")));
+    // The scheduler goes while the pages are drawn: the printer is named.
+    PrintJobSetup setup;
+    setup.openDocument = [&gone](Application& application, PrinterInfo& printer) {
+        std::unique_ptr<PrintDocument> document = OpenSpooledDocument(application, printer);
+        cupsSetServer(gone.constData());
+        return document;
+    };
+    std::vector<RecordingAlerts::Event> boxes = printRefused(setup);
+    cupsSetServer(nullptr); // back to the private scheduler
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Wavelon: Print Error"));
+    EXPECT_TRUE(boxes[0].text.contains(Spooler().queue)) << boxes[0].text.toStdString();
+
+    // Gone before the job starts: the printer cannot even be found.
+    cupsSetServer(gone.constData());
+    boxes = printRefused();
+    cupsSetServer(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Wavelon: Print Error"));
+    EXPECT_EQ(Spooler().cups->unfinishedJobCount(), 0);
+}
+
+TEST_F(CupsPrintTest, APausedQueueHoldsTheJobWithoutAWord) {
+    const PrivateCups& cups = *Spooler().cups;
+    const int ended = cups.endedJobCount().value_or(0);
+    onQueue("cupsdisable");
+    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    const bool printed = PrintJob(*app, printer);
+    const std::optional<int> held = cups.unfinishedJobCount();
+    onQueue("cupsenable");
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(alerts.events().empty());
+    EXPECT_EQ(held, 1);
+    EXPECT_TRUE(cups.waitForEndedJobs(ended + 1, JobTimeout)) << cups.logTail().toStdString();
+}
+
+// ---- The paper chosen in the printer's set-up
+
+struct PaperCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    bool landscape;
+    const char* paperText; // what the Print dialog shows after the set-up
+    QStringList margins;   // the default margins it then offers
+    QSizeF sheet;          // the printed sheet, in points, either way up
+};
+
+void PrintTo(const PaperCase& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class SetupPaperTest : public CupsPrintTest, public testing::WithParamInterface<PaperCase> {};
+
+TEST_P(SetupPaperTest, TheChosenPaperReachesTheDialogAndTheJob) {
+    const PaperCase& entry = GetParam();
+    // The user picks the paper and orientation in the set-up dialog and presses OK.
+    QtPrinterSystem system([&entry](PrinterSetupDialog& setup) {
+        // It opens on the queue's default paper, under its own name.
+        EXPECT_EQ(setup.chosen().pageSize.key(), QPageSize::key(Spooler().paper));
+        EXPECT_EQ(setup.chosen().orientation, QPageLayout::Portrait);
+        EXPECT_TRUE(setup.choosePaper(entry.paper));
+        (entry.landscape ? setup.landscape() : setup.portrait())->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    {
+        PrintDialog dialog(*app, system, "Mira Sample", app->MainWindow());
+        ASSERT_TRUE(dialog.ready());
+        dialog.show();
+        EXPECT_EQ(dialog.itemText(PaperSizeLabel),
+                  QStringLiteral("8.50 × 11.00 inches (portrait)."));
+        QTest::mouseClick(dialog.button(SetupPrinterButton), Qt::LeftButton);
+        EXPECT_EQ(dialog.itemText(PaperSizeLabel), QString::fromUtf8(entry.paperText));
+        QStringList margins;
+        for (int side = 0; side < 4; ++side) {
+            margins << dialog.itemText(LeftMarginEdit + side);
+        }
+        EXPECT_EQ(margins, entry.margins);
+        QTest::mouseClick(dialog.button(IdOk), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), IdOk);
+        EXPECT_TRUE(alerts.events().empty());
+    }
+    const std::optional<PdfDocument> document =
+        print({PrintChartOnly, FullPageChart}, QString::fromLatin1(entry.name), &system);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->pages.size(), 1u);
+    const QSizeF size = document->pages[0].size;
+    EXPECT_NEAR(std::min(size.width(), size.height()), entry.sheet.width(), 1);
+    EXPECT_NEAR(std::max(size.width(), size.height()), entry.sheet.height(), 1);
+    // Everything printed keeps clear of the printer's borders, which lie on
+    // the sheet as it was fed: a quarter inch at its sides, half an inch at
+    // its ends, whichever way up the queue put the page.
+    const bool wide = size.width() > size.height();
+    const qreal sideBorder = wide ? 36 : 18;
+    const qreal endBorder = wide ? 18 : 36;
+    for (const TextLine& line : document->pages[0].lines) {
+        EXPECT_GE(line.box.left(), sideBorder - 1) << line.text.toStdString();
+        EXPECT_LE(line.box.right(), size.width() - sideBorder + 1) << line.text.toStdString();
+        EXPECT_GE(line.box.top(), endBorder - 1) << line.text.toStdString();
+        EXPECT_LE(line.box.bottom(), size.height() - endBorder + 1) << line.text.toStdString();
+    }
+}
+
+const PaperCase PaperCases[] = {
+    {"A4Portrait",
+     QPageSize::A4,
+     false,
+     "8.26 × 11.69 inches (portrait).",
+     {"0.26", "0.26", "0.51", "0.51"},
+     {595, 842}},
+    {"A4Landscape",
+     QPageSize::A4,
+     true,
+     "11.69 × 8.26 inches (landscape).",
+     {"0.51", "0.51", "0.26", "0.26"},
+     {595, 842}},
+    {"LetterLandscape",
+     QPageSize::Letter,
+     true,
+     "11.00 × 8.50 inches (landscape).",
+     {"0.51", "0.51", "0.26", "0.26"},
+     {612, 792}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cups, SetupPaperTest, testing::ValuesIn(PaperCases),
+                         [](const testing::TestParamInfo<PaperCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace wavelon

@@ -281,6 +281,8 @@ TEST_F(PeopleDialogTest, WrongDatesAreRefused) {
         {"1", "1", "150"},                                  // 100 to 1799 are not completed
         {"1", "1", "-5"},                                   // negative: taken as a huge year
         {"1", "-1", "2000"},    {"000000001", "1", "2000"}, // only the first 8 characters are read
+        {"+5", "6", "1992"},                                // a sign is no digit
+        {"5", "5", "2027abc"},  {"5", "5", "-0"},           // a year that is no number
     };
     start(ThreePeople);
     open();
@@ -314,7 +316,6 @@ TEST_F(PeopleDialogTest, RightDatesAreTaken) {
         {"1", "1", "0", DayNumberOf(2000, 1, 1)}, // year 0: the first of this century
         {"31", "12", "2800", 1022679},
         {"1", "1", "1800", 657072},
-        {"+1", "1", "1800", 657072},
         {"00000001", "1", "1800", 657072},
     };
     start("");
@@ -529,6 +530,30 @@ TEST_F(PeopleDialogTest, MnemonicsReachTheButtons) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->workingList().Count == 4; }));
     QTest::keyClick(nameField(), Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->workingList().Count == 3; }));
+}
+
+TEST_F(PeopleDialogTest, AltWithALetterThatIsNoMnemonicTypesNothing) {
+    start(ThreePeople);
+    open();
+    ASSERT_EQ(nameField()->selectedText(), QStringLiteral("Alpha"));
+    for (const Qt::Key key : {Qt::Key_X, Qt::Key_D, Qt::Key_1}) {
+        QTest::keyClick(nameField(), key, Qt::AltModifier);
+        QTest::keyClick(nameField(), key, Qt::AltModifier | Qt::ShiftModifier);
+    }
+    QTest::keyClick(dialog->edit(people_ids::BirthYear), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("Alpha"));
+    EXPECT_EQ(shownDate(), (std::vector<QString>{"15", "6", "1992"}));
+    EXPECT_FALSE(dialog->nameEdited());
+    EXPECT_FALSE(dialog->dateEdited());
+    QTest::keyClick(nameField(), Qt::Key_Return);
+    EXPECT_EQ(dialog->result(), IdOk);
+    EXPECT_EQ(app->people.People[0].Name, std::string("Alpha"));
+    EXPECT_EQ(fileText(), ThreePeople + "SelectedPerson=0\n");
+    // Keys without Alt still type.
+    start(ThreePeople);
+    open();
+    QTest::keyClick(nameField(), Qt::Key_X);
+    EXPECT_EQ(nameField()->text(), QStringLiteral("x"));
 }
 
 TEST_F(PeopleDialogTest, HelpInsideTheDialogUsesTheCurrentContext) {

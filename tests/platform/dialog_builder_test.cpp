@@ -446,6 +446,59 @@ TEST(TemplateDialog, EnterPressesTheDefaultButtonAndEscapeCancels) {
     }
 }
 
+TEST(TemplateDialog, TheWindowManagerIsAskedForWhatTheStylesMean) {
+    const struct {
+        const char* style;
+        bool title, systemMenu, frameless;
+    } cases[] = {
+        {"modal-frame caption popup", true, false, false},
+        {"modal-frame caption system-menu popup", true, true, false},
+        {"modal-frame popup", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        TemplateDialog dialog(Parsed(QStringLiteral("dialog T\nframe 0 0 100 50\nstyle %1\n")
+                                         .arg(QString::fromLatin1(c.style))));
+        ShowActive(dialog);
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint); // only the hints below, no defaults
+        EXPECT_EQ(bool(flags & Qt::WindowTitleHint), c.title);
+        EXPECT_EQ(bool(flags & Qt::WindowSystemMenuHint), c.systemMenu);
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.systemMenu);
+        EXPECT_EQ(bool(flags & Qt::FramelessWindowHint), c.frameless);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+        // A modal frame is fixed: nothing to resize or maximise.
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_TRUE(dialog.isModal());
+    }
+    // The program's View and About boxes have no window menu.
+    for (const char16_t* name : {u"VIEW", u"ABOUT"}) {
+        TemplateDialog dialog(name);
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+}
+
+TEST(TemplateDialog, AModalDialogThatIsMinimisedComesBack) {
+    {
+        TemplateDialog dialog(Parsed(KeysTemplate));
+        ShowActive(dialog);
+        dialog.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(dialog.windowState() & Qt::WindowMinimized); }));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    // One beside its owner may be minimised.
+    TemplateDialog modeless(Parsed(KeysTemplate));
+    modeless.setModal(false);
+    ShowActive(modeless);
+    modeless.setWindowState(Qt::WindowMinimized);
+    QTest::qWait(50);
+    EXPECT_TRUE(modeless.windowState() & Qt::WindowMinimized);
+}
+
 TEST(TemplateDialog, EnterOnAnotherPushButtonPressesOnlyThatButton) {
     TemplateDialog dialog(Parsed(KeysTemplate));
     ShowActive(dialog);

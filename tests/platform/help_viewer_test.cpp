@@ -132,6 +132,25 @@ TEST_F(HelpViewerTest, BackForwardAndContentsButtons) {
     EXPECT_EQ(topLine(), "Contents section");
 }
 
+TEST_F(HelpViewerTest, AboutWavelonIsOfferedOnceTheProgramGivesIt) {
+    help(HelpCommand::Index);
+    ASSERT_NE(viewer.helpWindow(), nullptr);
+    EXPECT_FALSE(viewer.helpWindow()->aboutButton()->isVisible());
+    int shown = 0;
+    viewer.setAboutCommand([&shown] { ++shown; });
+    QPushButton* about = Button(viewer.helpWindow(), QStringLiteral("&About Wavelon..."));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    QTest::mouseClick(about, Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    // A window opened after a quit offers it too.
+    help(HelpCommand::Quit);
+    help(HelpCommand::Context, 100);
+    EXPECT_TRUE(viewer.helpWindow()->aboutButton()->isVisible());
+    QTest::mouseClick(viewer.helpWindow()->aboutButton(), Qt::LeftButton);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(HelpViewerTest, UnreadableHelpFileIsExplainedInTheViewer) {
     const QString missing = folder.file("gone/wvl.hlp");
     const QString aFolder = folder.path();

@@ -6,20 +6,36 @@
 namespace wavelon {
 namespace {
 
-TEST(ParseMarginTest, ReadsDigitsAndOnePointAtTheUnitsScale) {
+TEST(ParseMarginTest, ValueTimes25400RoundedToTheNearestStoredUnit) {
     const struct {
         const char* text;
         int32_t value;
     } cases[] = {
-        {"1.5", 38100},    {"0.25", 6350},
-        {"12", 304800},    {"1.234", 30850},
-        {"", 0},           {"0", 0},
-        {"100", 2540000},  {"100.01", 2540254},
-        {".5", 12700},     {"1.", 25400},
-        {"2.54", 64516},   {"1.2.3", 31242}, // a second point changes nothing
-        {"1.2345", 24690}, {"1.23456", 24690},
-        {"0.0009", 18},    {"0.00009", 0},
+        {"1.5", 38100},
+        {"0.25", 6350},
+        {"12", 304800},
+        {"", 0},
+        {"0", 0},
+        {"100", 2540000},
+        {"100.01", 2540254},
+        {".5", 12700},
+        {"1.", 25400},
+        {"2.54", 64516},
+        {"1.2.3", 31242}, // a second point changes nothing
+        {"1.234", 31344}, // 31343.6
+        {"1.0", 25400},
+        {"1.00", 25400},
+        {"1.000", 25400},
+        {"1.0000", 25400},
+        {"1.2345", 31356},  // 31356.3
+        {"1.23456", 31358}, // 31357.8
+        {"0.0009", 23},     // 22.86
+        {"0.00009", 2},     // 2.286
+        {"0.00001", 0},     // 0.254
+        {"0.00002", 1},     // 0.508
+        {"0.25000000001", 6350},
         {"007", 177800},
+        {"99.9999", 2539997},
     };
     for (const auto& c : cases) {
         const std::optional<int32_t> value = ParseMargin(c.text);
@@ -36,7 +52,8 @@ TEST(ParseMarginTest, RefusesSignsSeparatorsLettersAndBlanks) {
 
 TEST(ParseMarginTest, HugeNumbersSaturateInsteadOfWrappingIntoRange) {
     // 4294967296 wraps to 0 in 32 bits, 171798692 × 25400 to about 1.7 units.
-    for (const char* text : {"4294967296", "171798692", "99999999999999999999", "100000.5"}) {
+    for (const char* text : {"4294967296", "171798692", "99999999999999999999", "100000.5",
+                             "99999999999999999999.999999999999"}) {
         const std::optional<int32_t> value = ParseMargin(text);
         ASSERT_TRUE(value.has_value()) << text;
         EXPECT_FALSE(MarginInRange(*value)) << text;
@@ -141,8 +158,13 @@ TEST(MarginToPixelsTest, AlongAnAxisOfTheGivenResolution) {
         bool inches;
         int32_t pixels;
     } cases[] = {
-        {25400, 300, true, 300},       {6604, 300, true, 77},   {64516, 300, false, 300},
-        {25400, 300, false, 118},      {38100, 150, true, 225}, {0, 300, true, 0},
+        {25400, 300, true, 300},       {6604, 300, true, 78}, // 78.0
+        {6350, 300, true, 75}, // 0.25" at 300 dpi is exactly 75 pixels
+        {6392, 300, true, 75}, // 75.49
+        {6393, 300, true, 76}, // 75.51
+        {64516, 300, false, 300},      {25400, 300, false, 118},
+        {16129, 300, false, 75}, // 0.635 cm, 0.25"
+        {38100, 150, true, 225},       {0, 300, true, 0},
         {2540000, 600, true, 60000}, // more than 16 bits hold
         {2540000, 1200, false, 47244},
     };
@@ -179,6 +201,24 @@ TEST(MarginProblemTest, OneDeviceUnitBelowTheMinimumListsThePrinterMargins) {
               "\tLeft =\t0.25\"\tTop =\t0.20\"\t\r\n\tRight =\t0.25\"\tBottom =\t0.30\"\t");
 }
 
+TEST(MarginProblemTest, MarginsTypedAsTheListedMinimumPass) {
+    // The minimum margins as the message lists them: 0.25", 0.25", 0.20", 0.30".
+    const std::optional<int32_t> left = ParseMargin("0.25");
+    const std::optional<int32_t> top = ParseMargin("0.20");
+    const std::optional<int32_t> bottom = ParseMargin("0.30");
+    ASSERT_TRUE(left && top && bottom);
+    EXPECT_EQ(MarginProblem({*left, *left, *top, *bottom}, true, Letter300()), std::nullopt);
+    // In centimetres the listed 0.64 is 75.6 pixels: it passes, 0.63 (74.4) does not.
+    EXPECT_EQ(MarginProblem({*ParseMargin("0.64"), *ParseMargin("0.64"), *ParseMargin("0.51"),
+                             *ParseMargin("0.76")},
+                            false, Letter300()),
+              std::nullopt);
+    EXPECT_NE(MarginProblem({*ParseMargin("0.63"), *ParseMargin("0.64"), *ParseMargin("0.51"),
+                             *ParseMargin("0.76")},
+                            false, Letter300()),
+              std::nullopt);
+}
+
 TEST(MarginProblemTest, TheFirstFailingSideInSideOrderIsNamedInTheUnit) {
     const auto problem = MarginProblem({64516, 0, 64516, 0}, false, Letter300());
     ASSERT_TRUE(problem.has_value());
@@ -202,8 +242,8 @@ TEST(MarginProblemTest, MarginsThatReachTheEdgeLeaveNoSpace) {
         MarginSet margins;
         std::optional<std::string> problem;
     } cases[] = {
-        {{108000, 108000, 25400, 25400}, width},        // 1275 + 1275 = 2550
-        {{107950, 108000, 25400, 25400}, std::nullopt}, // 1274 + 1275
+        {{107950, 107950, 25400, 25400}, width},        // 1275 + 1275 = 2550
+        {{107950, 107900, 25400, 25400}, std::nullopt}, // 1275 + 1274.4
         {{25400, 25400, 139700, 139700}, height},       // 1650 + 1650 = 3300
         {{108000, 108000, 139700, 139700}, width},      // width first
         {{2540000, 2540000, 25400, 25400}, width},      // 60000 pixels: a 16-bit sum would wrap

@@ -188,12 +188,13 @@ TEST_F(PrintDialogTest, TypedMarginsBecomeTheUsersAndAreSavedWithTheUnits) {
     open();
     typeMargin(0, "1.5");
     EXPECT_FALSE(dialog->isChecked(DefaultMarginsBox));
+    typeMargin(1, "1.0000");
     typeMargin(3, "1.234");
     ASSERT_TRUE(print());
-    EXPECT_EQ(fx.settingsText(), initialSettings + "LMargin=38100\nRMargin=6604\nTMargin=5334\n"
-                                                   "BMargin=30850\nMarginUnits=1\n");
+    EXPECT_EQ(fx.settingsText(), initialSettings + "LMargin=38100\nRMargin=25400\nTMargin=5334\n"
+                                                   "BMargin=31344\nMarginUnits=1\n");
     EXPECT_TRUE(app().settings.CustomMargins);
-    EXPECT_EQ(app().settings.Margins, (MarginSet{38100, 6604, 5334, 30850}));
+    EXPECT_EQ(app().settings.Margins, (MarginSet{38100, 25400, 5334, 31344}));
 }
 
 TEST_F(PrintDialogTest, BadMarginTextsAreRefusedNamingTheSide) {
@@ -238,6 +239,40 @@ TEST_F(PrintDialogTest, AnEmptyMarginIsZeroWhichMustStillClearThePrintersBorder)
     ASSERT_TRUE(print());
     EXPECT_EQ(fx.settingsText(), initialSettings + "LMargin=0\nRMargin=254\nTMargin=254\n"
                                                    "BMargin=254\nMarginUnits=1\n");
+}
+
+TEST_F(PrintDialogTest, AltWithTheMnemonicOfADisabledControlTypesNothing) {
+    start();
+    printers.setDefault(FakePrinter::DraftMatrix()); // monochrome: "C&olour" is disabled
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_FALSE(dialog->control(ColourBox)->isEnabled());
+    QLineEdit* title = dialog->edit(TitleEdit);
+    title->setFocus();
+    title->selectAll();
+    QTest::keyClick(title, Qt::Key_O, Qt::AltModifier); // the disabled box's letter
+    QTest::keyClick(title, Qt::Key_Z, Qt::AltModifier); // no control's letter
+    EXPECT_EQ(title->text(), "Wavelon biorhythms for Alpha Beta");
+    EXPECT_FALSE(dialog->isChecked(ColourBox));
+    // An enabled control's letter still reaches it.
+    QTest::keyClick(title, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isChecked(QuarterPageButton); }));
+    EXPECT_EQ(title->text(), "Wavelon biorhythms for Alpha Beta");
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(app().printOptions.Title.isEmpty()); // the title was never edited
+}
+
+TEST_F(PrintDialogTest, MarginsTypedAsTheListedMinimumsPass) {
+    start();
+    open();
+    // As the minimum-margin message lists them: 0.25", 0.25", 0.20", 0.30".
+    typeMargin(0, "0.25");
+    typeMargin(1, "0.25");
+    typeMargin(2, "0.20");
+    typeMargin(3, "0.30");
+    ASSERT_TRUE(print());
+    EXPECT_TRUE(fx.alerts.events().empty());
+    EXPECT_EQ(app().settings.Margins, (MarginSet{6350, 6350, 5080, 7620}));
 }
 
 TEST_F(PrintDialogTest, MarginsThatLeaveNoRoomAreRefused) {
