@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace wavelon {
@@ -140,6 +141,22 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Asked for often rather than with QLockFile's own growing pauses, so that a
+// copy that saves again and again cannot keep the lock from one that waits.
+bool TakeLock(QLockFile& lock, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (lock.tryLock(0)) {
+            return true;
+        }
+        if (lock.error() != QLockFile::LockFailedError ||
+            std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -211,7 +228,7 @@ QString LockedFileStorage::update(const Change& change) {
     }
 
     QLockFile lock(lockPathFor(target));
-    if (!lock.tryLock(static_cast<int>(lockWait_.count()))) {
+    if (!TakeLock(lock, lockWait_)) {
         if (lock.error() == QLockFile::LockFailedError) {
             return QStringLiteral("another copy of Wavelon kept it in use for more than %1 "
                                   "seconds")

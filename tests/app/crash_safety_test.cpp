@@ -245,8 +245,8 @@ TEST(CrashSafety, ASaveWaitsBrieflyForAnotherCopyAndTakesOverTheLockOfOneThatCra
 
 TEST(CrashSafety, TwoCopiesSavingDifferentKeysLoseNothing) {
     TempFolder folder;
-    const QString path = folder.file("Wavelon.ini");
-    WriteOldFile(path);
+    // Neither key is in the file yet: each writer sees the other's values grow.
+    const QString path = folder.write("Wavelon.ini", "[Wavelon]\nPerson0=Kept:727364\n");
     constexpr int Rounds = 1000;
     QProcess margins;
     QProcess window;
@@ -261,6 +261,7 @@ TEST(CrashSafety, TwoCopiesSavingDifferentKeysLoseNothing) {
     EXPECT_EQ(text.readInt("LMargin", 0), Rounds);
     EXPECT_EQ(text.readInt("BMargin", 0), Rounds);
     EXPECT_EQ(text.readInt("WindowState", 0), Rounds);
+    EXPECT_EQ(text.readString("Person0", ""), "Kept:727364");
     EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
 }
 
