@@ -45,7 +45,10 @@ PersonRecord ParsePerson(std::string_view storedEntry) {
 }
 
 std::string PersonEntry(const PersonRecord& person) {
-    return NameAsStored(person.Name) + ":" + std::to_string(person.BirthDay);
+    std::string entry = NameAsStored(person.Name);
+    entry += ':';
+    entry += std::to_string(person.BirthDay);
+    return entry;
 }
 
 std::string Flag(bool on) {
@@ -71,11 +74,19 @@ const OptionKey OptionKeys[] = {
 } // namespace
 
 std::string NameAsStored(std::string_view name) {
-    const std::string blanked = WithoutControls(name);
-    std::string_view clean = blanked;
     // The file drops the blanks that lead a value.
-    clean.remove_prefix(std::min(clean.find_first_not_of(' '), clean.size()));
-    return std::string(TruncateUtf8(ValidUtf8(clean), MaxNameLength));
+    const auto isBlankOrControl = [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '\x7F';
+    };
+    while (!name.empty() && isBlankOrControl(name.front())) {
+        name.remove_prefix(1);
+    }
+    std::string clean = ValidUtf8(name);
+    std::replace_if(
+        clean.begin(), clean.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
+    clean.resize(TruncateUtf8(clean, MaxNameLength).size());
+    return clean;
 }
 
 void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& people,
@@ -98,7 +109,7 @@ void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& peopl
 
     int16_t n = 0;
     while (n < MaxPeople) {
-        const std::string entry = text.readString(PersonKey(n), "");
+        const std::string_view entry = text.value(PersonKey(n)).value_or("");
         if (entry.empty()) {
             break;
         }
@@ -112,7 +123,7 @@ void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& peopl
 
     settings.CustomMargins = true;
     for (int side = 0; side < 4; ++side) {
-        const std::string value = text.readString(MarginKey(side), "X");
+        const std::string_view value = text.value(MarginKey(side)).value_or("X");
         if (value.starts_with('X')) {
             settings.CustomMargins = false;
         } else {
