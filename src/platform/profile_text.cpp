@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace wavelon {
@@ -8,14 +9,10 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
-// Plain loops rather than find_first_of and its kin, which test each
-// character against the whole set: every line of a file passes here.
+// A plain loop rather than find_first_not_of, which tests each character
+// against the whole set: every line of a file passes here.
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-bool IsLineBreak(char c) {
-    return c == '\r' || c == '\n';
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -30,10 +27,16 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, end - first);
 }
 
+// The index of the first CR or LF at or after `from`, or the size. Searched
+// with memchr, since every byte of a file passes here.
 size_t NextLineBreak(std::string_view text, size_t from) {
-    const auto found =
-        std::find_if(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), IsLineBreak);
-    return static_cast<size_t>(found - text.begin());
+    const char* begin = text.data() + from;
+    const size_t length = text.size() - from;
+    const void* lf = length ? std::memchr(begin, '\n', length) : nullptr;
+    const size_t untilLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : length;
+    const void* cr = untilLf ? std::memchr(begin, '\r', untilLf) : nullptr;
+    const size_t found = cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : untilLf;
+    return from + found;
 }
 
 char LowerAscii(char c) {
@@ -136,7 +139,7 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     }
 
     text_.assign(bytes);
-    lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
