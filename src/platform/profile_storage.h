@@ -32,9 +32,10 @@ public:
     virtual Contents read() const = 0;
 
     // One read-modify-write that no other writer can come between. Stores
-    // nothing when the current bytes cannot be read. Returns why nothing could
-    // be stored, or an empty text when the change was stored or changed
-    // nothing.
+    // nothing when the current bytes cannot be read. `change` may be asked
+    // more than once and must give the same answer for the same bytes.
+    // Returns why nothing could be stored, or an empty text when the change
+    // was stored or changed nothing.
     virtual QString update(const Change& change) = 0;
 };
 
