@@ -144,10 +144,11 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     size_t start = 0;
     while (start < bytes.size()) {
         const auto end = NextLineBreak(bytes, start);
-        if (const auto header = HeaderName(bytes.substr(start, end - start))) {
-            inSection = SameName(*header, section_);
+        Line line = makeLine(start, end - start, inSection);
+        if (line.isHeader) {
+            inSection = line.inSection = SameName(*HeaderName(textOf(line)), section_);
         }
-        lines_.push_back(makeLine(start, end - start, inSection));
+        lines_.push_back(line);
         start = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
             ++start;
