@@ -11,11 +11,13 @@ namespace {
 
 constexpr int32_t DetectColour = 7659; // "ColourDisplay" default: ask the display
 
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+}
+
 std::string WithoutControls(std::string_view text) {
     std::string out(text);
-    std::replace_if(
-        out.begin(), out.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
+    std::replace_if(out.begin(), out.end(), IsControl, ' ');
     return out;
 }
 
@@ -74,17 +76,13 @@ const OptionKey OptionKeys[] = {
 } // namespace
 
 std::string NameAsStored(std::string_view name) {
-    // The file drops the blanks that lead a value.
-    const auto isBlankOrControl = [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '\x7F';
-    };
-    while (!name.empty() && isBlankOrControl(name.front())) {
+    // The file drops the blanks that lead a value, and a control character
+    // becomes one.
+    while (!name.empty() && (name.front() == ' ' || IsControl(name.front()))) {
         name.remove_prefix(1);
     }
     std::string clean = ValidUtf8(name);
-    std::replace_if(
-        clean.begin(), clean.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
+    std::replace_if(clean.begin(), clean.end(), IsControl, ' ');
     clean.resize(TruncateUtf8(clean, MaxNameLength).size());
     return clean;
 }
