@@ -234,7 +234,8 @@ QString LockedFileStorage::update(const Change& change) {
                                   "seconds")
                 .arg(static_cast<double>(lockWait_.count()) / 1000.0);
         }
-        return QStringLiteral("its folder does not let Wavelon lock it");
+        return QStringLiteral("no lock against other copies of Wavelon could be made beside it (is "
+                              "the folder read-only or the disk full?)");
     }
 
     const QByteArray native = QFile::encodeName(target);
