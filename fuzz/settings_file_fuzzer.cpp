@@ -1,11 +1,14 @@
 // Any bytes as the settings file: what LoadSettings makes of them keeps every
 // limit the program relies on, and saving it all and loading again gives the
-// same settings and people.
+// same settings and people. The file is kept in memory: the text it is read
+// and written as is the program's own, only the disk under it is left out.
 #include "app/settings.h"
 #include "fuzz_support.h"
 #include "model/utf8.h"
 #include "platform/profile_file.h"
+#include "platform/profile_storage.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -18,11 +21,16 @@ struct Loaded {
     PeopleList people;
 };
 
-Loaded Load(const QString& path, bool monochrome) {
+Loaded Load(const ProfileFile& file, bool monochrome) {
     Loaded loaded;
-    LoadSettings(ProfileFile(path, "Wavelon"), loaded.settings, loaded.people,
-                 [monochrome] { return monochrome; });
+    LoadSettings(file, loaded.settings, loaded.people, [monochrome] { return monochrome; });
     return loaded;
+}
+
+ProfileFile InMemory(std::string_view bytes, MemoryProfileStorage*& storage) {
+    auto owned = std::make_unique<MemoryProfileStorage>(std::string(bytes));
+    storage = owned.get();
+    return ProfileFile(std::move(owned), "Wavelon");
 }
 
 void CheckLimits(const Loaded& loaded) {
@@ -78,19 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::BytesOf(data, size);
     const bool monochrome = size % 2 == 1;
 
-    const QString original = fuzz::WriteScratchFile("original.ini", bytes);
-    Loaded loaded = Load(original, monochrome);
+    MemoryProfileStorage* storage = nullptr;
+    ProfileFile file = InMemory(bytes, storage);
+    Loaded loaded = Load(file, monochrome);
     CheckLimits(loaded);
 
-    // Saved over a copy of itself, every key the program knows is rewritten
-    // from what was loaded; the rest of the file stays as it was.
-    const QString copy = fuzz::WriteScratchFile("saved.ini", bytes);
-    ProfileFile copyFile(copy, "Wavelon");
+    // Saved over itself, every key the program knows is rewritten from what
+    // was loaded, in one piece; the rest of the file stays as it was.
     const uint16_t mask =
         EverythingButMargins | (loaded.settings.CustomMargins ? SaveMargins : RemoveMargins);
-    Require(SaveSettings(copyFile, mask, loaded.settings, loaded.people),
-            "saving into a writable folder succeeds");
-    const Loaded reloaded = Load(copy, !monochrome);
+    Require(SaveSettings(file, mask, loaded.settings, loaded.people), "saving succeeds");
+    Require(storage->writes() <= 1, "a save stores the file once");
+    const Loaded reloaded = Load(file, !monochrome);
     CheckLimits(reloaded);
     Require(SameSettings(loaded.settings, reloaded.settings), "saved settings load back the same");
     Require(SamePeople(loaded.people, reloaded.people), "a saved people list loads back the same");

@@ -28,7 +28,9 @@ void Application::InitMainWindow() {
     currentLegend = nullptr;
     currentInterpretation = nullptr;
     quietClose = false;
-    LoadSettings(*settingsFile_, settings, people, services_.displayIsMonochrome);
+    const ProfileFile::Loaded loaded = settingsFile_->load();
+    LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
+    settingsUnreadable_ = loaded.unreadable;
     sineTable = BuildSineTable();
     messageIndex.fill(MessageIndexEntry{});
     messageIndexLoaded = false;
@@ -36,18 +38,39 @@ void Application::InitMainWindow() {
     helpContext = 10;
     helpFilePath = LocateHelpFile(services_.executablePath);
     mainWindow_ = std::make_unique<ChartWindow>(*this);
+    if (!settingsUnreadable_.isEmpty()) {
+        ReportUnreadableSettings();
+    }
+}
+
+void Application::ReportUnreadableSettings() {
+    const QString text =
+        QStringLiteral("Wavelon could not read its settings file %1: %2. It starts with its "
+                       "default settings and no people, and saves no changes until it is started "
+                       "again with a file it can read, so that the file stays as it is. Please "
+                       "refer to the 'Troubleshooting' section in your User's Guide.")
+            .arg(settingsFile_->path(), settingsUnreadable_);
+    services_.alerts.beep(AlertIcon::Exclamation);
+    services_.alerts.messageBox(mainWindow_.get(), text,
+                                QStringLiteral("Wavelon: Settings Not Read"),
+                                AlertIcon::Exclamation);
 }
 
 bool Application::SaveSettings(uint16_t mask) {
+    // A file that could not be read is never written: it may hold what this
+    // run, started on the defaults, would overwrite. The user was told once.
+    if (!settingsUnreadable_.isEmpty()) {
+        return false;
+    }
     if (wavelon::SaveSettings(*settingsFile_, mask, settings, people)) {
         return true;
     }
     // The change holds for this run; the file keeps what it had.
     const QString text =
-        QStringLiteral("Wavelon could not save this change in its settings file %1. The file "
-                       "keeps its earlier contents. Make sure the file is not read-only and the "
-                       "disk is not full.")
-            .arg(settingsFile_->path());
+        QStringLiteral("Wavelon could not save this change in its settings file %1: %2. The file "
+                       "keeps its earlier contents. Please refer to the 'Troubleshooting' section "
+                       "in your User's Guide.")
+            .arg(settingsFile_->path(), settingsFile_->lastError());
     services_.alerts.beep(AlertIcon::Exclamation);
     services_.alerts.messageBox(mainWindow_.get(), text,
                                 QStringLiteral("Wavelon: Settings Not Saved"),

@@ -48,7 +48,8 @@ public:
     ChartWindow* MainWindow() const { return mainWindow_.get(); }
 
     // Writes the keys `mask` names (see SettingsKeys); false when the file
-    // could not be written.
+    // could not be written, or is not written in this run because it could
+    // not be read at start-up.
     bool SaveSettings(uint16_t mask);
 
     // The one way to the help engine. The context 10 (no dialog open) shows
@@ -78,7 +79,10 @@ public:
     QString helpFilePath;
 
 private:
+    void ReportUnreadableSettings();
+
     Services services_;
+    QString settingsUnreadable_; // why the settings file could not be read; empty when it could
     std::unique_ptr<ProfileFile> settingsFile_;
     std::unique_ptr<PrinterSystem> systemPrinters_;
     std::unique_ptr<ChartWindow> mainWindow_;

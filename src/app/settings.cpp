@@ -11,6 +11,16 @@ namespace {
 
 constexpr int32_t DetectColour = 7659; // "ColourDisplay" default: ask the display
 
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string out(text);
+    std::replace_if(out.begin(), out.end(), IsControl, ' ');
+    return out;
+}
+
 std::string PersonKey(int index) {
     return "Person" + std::to_string(index);
 }
@@ -21,28 +31,26 @@ std::string MarginKey(int side) {
 
 // "name:day"; only the last colon separates, so a name may hold colons.
 PersonRecord ParsePerson(std::string_view storedEntry) {
-    // A NUL (only an edited file holds one) becomes the blank it is written
-    // as, and blanks that would then lead the entry go as they do when it is
-    // read, so that a person loads as it is saved.
-    const std::string sanitised = SanitisedValue(storedEntry);
-    std::string_view entry = sanitised;
-    entry.remove_prefix(std::min(entry.find_first_not_of(" \t"), entry.size()));
-
+    // Control characters (only an edited file holds them) become the blanks
+    // they are saved as, so that a person loads as it is saved.
+    const std::string entry = WithoutControls(storedEntry);
     const auto colon = entry.rfind(':');
-    const std::string_view name = colon == std::string_view::npos ? entry : entry.substr(0, colon);
     PersonRecord person;
-    if (colon != std::string_view::npos) {
+    if (colon != std::string::npos) {
         // A number outside the calendar is no birth day: it would carry every
         // later date calculation out of range.
-        const int32_t day = ParseDecimal32(entry.substr(colon + 1)).value_or(0);
+        const int32_t day = ParseDecimal32(std::string_view(entry).substr(colon + 1)).value_or(0);
         person.BirthDay = day >= 1 && day <= LastEnterableDay ? day : 0;
     }
-    person.Name = std::string(TruncateUtf8(ValidUtf8(name), MaxNameLength));
+    person.Name = NameAsStored(std::string_view(entry).substr(0, colon));
     return person;
 }
 
 std::string PersonEntry(const PersonRecord& person) {
-    return person.Name + ":" + std::to_string(person.BirthDay);
+    std::string entry = NameAsStored(person.Name);
+    entry += ':';
+    entry += std::to_string(person.BirthDay);
+    return entry;
 }
 
 std::string Flag(bool on) {
@@ -67,9 +75,25 @@ const OptionKey OptionKeys[] = {
 
 } // namespace
 
+std::string NameAsStored(std::string_view name) {
+    // The file drops the blanks that lead a value, and a control character
+    // becomes one.
+    while (!name.empty() && (name.front() == ' ' || IsControl(name.front()))) {
+        name.remove_prefix(1);
+    }
+    std::string clean = ValidUtf8(name);
+    std::replace_if(clean.begin(), clean.end(), IsControl, ' ');
+    clean.resize(TruncateUtf8(clean, MaxNameLength).size());
+    return clean;
+}
+
 void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& people,
                   const MonochromeQuery& displayIsMonochrome) {
-    const ProfileText text = file.read();
+    LoadSettings(file.read(), settings, people, displayIsMonochrome);
+}
+
+void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& people,
+                  const MonochromeQuery& displayIsMonochrome) {
 
     const int32_t days = text.readInt("DaysInView", 31);
     settings.DaysInView = static_cast<int16_t>(days < 7 || days > 90 ? 31 : days);
@@ -83,7 +107,7 @@ void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& peopl
 
     int16_t n = 0;
     while (n < MaxPeople) {
-        const std::string entry = text.readString(PersonKey(n), "");
+        const std::string_view entry = text.value(PersonKey(n)).value_or("");
         if (entry.empty()) {
             break;
         }
@@ -97,7 +121,7 @@ void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& peopl
 
     settings.CustomMargins = true;
     for (int side = 0; side < 4; ++side) {
-        const std::string value = text.readString(MarginKey(side), "X");
+        const std::string_view value = text.value(MarginKey(side)).value_or("X");
         if (value.starts_with('X')) {
             settings.CustomMargins = false;
         } else {
@@ -111,40 +135,48 @@ void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& peopl
 }
 
 bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people) {
-    bool saved = true;
-    auto write = [&](const std::string& key, const std::string& value) {
-        saved = file.writeString(key, value) && saved;
-    };
-    auto remove = [&](const std::string& key) { saved = file.removeKey(key) && saved; };
+    const bool saved = file.update([&](ProfileText& text) {
+        bool changed = false;
+        auto write = [&](const std::string& key, const std::string& value) {
+            changed = text.set(key, value) || changed;
+        };
+        auto remove = [&](const std::string& key) {
+            changed = text.set(key, std::nullopt) || changed;
+        };
 
-    if (mask & SavePeople) {
-        for (int i = 0; i < people.Count; ++i) {
-            write(PersonKey(i), PersonEntry(people.People[i]));
-        }
-        for (int i = people.Count; i < people.StoredCount; ++i) {
-            remove(PersonKey(i));
-        }
-        people.StoredCount = people.Count;
-    }
-    if (mask & SaveSelectedPerson) {
-        write("SelectedPerson", std::to_string(people.Selected));
-    }
-    for (const auto& option : OptionKeys) {
-        if (mask & option.bit) {
-            write(option.key, option.value(settings));
-        }
-    }
-    if (mask & (SaveMargins | RemoveMargins)) {
-        for (int side = 0; side < 4; ++side) {
-            if (mask & SaveMargins) {
-                write(MarginKey(side), std::to_string(settings.Margins[side]));
-            } else {
-                remove(MarginKey(side));
+        if (mask & SavePeople) {
+            for (int i = 0; i < people.Count; ++i) {
+                write(PersonKey(i), PersonEntry(people.People[i]));
+            }
+            for (int i = people.Count; i < people.StoredCount; ++i) {
+                remove(PersonKey(i));
             }
         }
-    }
-    if (mask & SaveMarginUnits) {
-        write("MarginUnits", Flag(settings.MarginUnits));
+        if (mask & SaveSelectedPerson) {
+            write("SelectedPerson", std::to_string(people.Selected));
+        }
+        for (const auto& option : OptionKeys) {
+            if (mask & option.bit) {
+                write(option.key, option.value(settings));
+            }
+        }
+        if (mask & (SaveMargins | RemoveMargins)) {
+            for (int side = 0; side < 4; ++side) {
+                if (mask & SaveMargins) {
+                    write(MarginKey(side), std::to_string(settings.Margins[side]));
+                } else {
+                    remove(MarginKey(side));
+                }
+            }
+        }
+        if (mask & SaveMarginUnits) {
+            write("MarginUnits", Flag(settings.MarginUnits));
+        }
+        return changed;
+    });
+    // Until a save succeeds, the file still holds the keys of the people gone.
+    if (saved && (mask & SavePeople)) {
+        people.StoredCount = people.Count;
     }
     return saved;
 }

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace wavelon {
 
 class ProfileFile;
+class ProfileText;
 
 // Print margins are counts of 1/25400 of the unit MarginUnits names.
 inline constexpr int32_t MaxMargin = 2540000;
@@ -41,6 +43,12 @@ enum SettingsKeys : uint16_t {
     RemoveMargins = 0x200, // only when SaveMargins is not set
 };
 
+// A name as the settings file gives it back: control characters (a typed or
+// pasted line break or tab) are blanks, leading blanks are gone, and it is
+// valid UTF-8 of at most MaxNameLength characters. What the user typed is
+// kept and shown in this form, so that it reads the same after a restart.
+std::string NameAsStored(std::string_view name);
+
 using MonochromeQuery = std::function<bool()>;
 
 // Reads every setting and the people list once, with the defaults and limits
@@ -48,9 +56,13 @@ using MonochromeQuery = std::function<bool()>;
 // left to detection.
 void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& people,
                   const MonochromeQuery& displayIsMonochrome);
+void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& people,
+                  const MonochromeQuery& displayIsMonochrome);
 
-// Writes the keys the bits of `mask` name, each by its own write, leaving all
-// other keys as they are. Returns false when any write failed.
+// Writes the keys the bits of `mask` name in one replacement of the file, so
+// that the file holds all of them or none, leaving all other keys as they
+// are. Returns false when the file could not be written (the file's
+// lastError() says why).
 bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people);
 
 } // namespace wavelon

@@ -3,7 +3,6 @@
 #include "app/application.h"
 #include "chart/chart_window.h"
 #include "dialogs/date_fields.h"
-#include "model/utf8.h"
 #include "platform/alerts.h"
 #include "platform/simple_combo_box.h"
 
@@ -63,7 +62,9 @@ SimpleComboBox* PeopleDialog::names() const {
 }
 
 std::string PeopleDialog::typedName() const {
-    return std::string(TruncateUtf8(names()->editText().toStdString(), MaxNameLength));
+    // As the settings file will give it back, so that the list, the caption
+    // and the next start all show the same name.
+    return NameAsStored(names()->editText().toStdString());
 }
 
 void PeopleDialog::setDateTexts(const QString& year, const QString& month, const QString& day) {

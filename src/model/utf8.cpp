@@ -43,16 +43,20 @@ size_t CharacterLength(std::string_view text) {
 std::string ValidUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    while (!text.empty()) {
-        const size_t length = CharacterLength(text);
+    // Runs of well-formed characters are copied whole.
+    size_t runStart = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t length = CharacterLength(text.substr(at));
         if (length == 0) {
+            out += text.substr(runStart, at - runStart);
             out += "\xEF\xBF\xBD";
-            text.remove_prefix(1);
+            runStart = ++at;
         } else {
-            out += text.substr(0, length);
-            text.remove_prefix(length);
+            at += length;
         }
     }
+    out += text.substr(runStart);
     return out;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/help_window.h"
 
+#include "platform/guide_browser.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -15,32 +15,13 @@ namespace {
 
 const QString kTitle = QStringLiteral("Wavelon Help");
 
-// Why `path` cannot serve as the help file; empty when it can.
-QString UnreadableReason(const QString& path) {
-    if (path.isEmpty()) {
-        return QStringLiteral("the program could not tell where it is installed");
-    }
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return QStringLiteral("there is no such file");
-    }
-    if (!info.isFile()) {
-        return QStringLiteral("it is not a file");
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
-    }
-    return {};
-}
-
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(kTitle);
     // Help stands beside the program: it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
-    browser_ = new QTextBrowser(this);
+    browser_ = new GuideBrowser(this);
     backButton_ = new QPushButton(QStringLiteral("&Back"), this);
     forwardButton_ = new QPushButton(QStringLiteral("&Forward"), this);
     contentsButton_ = new QPushButton(QStringLiteral("&Contents"), this);
@@ -81,7 +62,7 @@ void HelpWindow::setAboutCommand(std::function<void()> command) {
 
 void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {
     helpFile_ = helpFile;
-    if (const QString reason = UnreadableReason(helpFile); !reason.isEmpty()) {
+    if (const QString reason = GuideFileProblem(helpFile); !reason.isEmpty()) {
         showUnreadable(helpFile, reason);
         return;
     }

@@ -1,38 +1,53 @@
 #pragma once
 
+#include "platform/profile_storage.h"
 #include "platform/profile_text.h"
 
 #include <QString>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace wavelon {
 
-// One section of an initialisation file on disk. Reads take the file as it is
-// now; every write re-reads it, changes that one key and replaces the whole
-// file atomically (a temporary file beside it, flushed to disk, renamed over
-// it), so a crash or a full disk leaves the old file or the new one, never a
-// mixture, and everything else in the file survives. The file and its folder
-// are created by the first write that changes something.
+// One section of an initialisation file. Reads take the file as it is now;
+// every update re-reads it, changes the keys it names and stores the whole
+// file again in one piece, so that everything else in the file survives and
+// a group of keys is saved all at once or not at all. The program's file is
+// a LockedFileStorage on disk.
 class ProfileFile {
 public:
+    // The file at `path` on disk, created with its folder by the first update
+    // that changes something.
     ProfileFile(QString path, std::string section);
+    ProfileFile(std::unique_ptr<ProfileStorage> storage, std::string section);
 
-    const QString& path() const { return path_; }
+    // The file's path, for the user.
+    QString path() const { return storage_->name(); }
 
+    struct Loaded {
+        ProfileText text;   // empty when the file is missing or unreadable
+        QString unreadable; // why an existing file could not be read; empty when it could
+    };
+    Loaded load() const;
     // The file's current text; empty when it is missing or unreadable.
-    ProfileText read() const;
+    ProfileText read() const { return load().text; }
 
-    // Both return false when the file could not be replaced (the old file is
-    // then untouched); a write that changes nothing touches nothing.
-    bool writeString(std::string_view key, std::string_view value) { return change(key, value); }
-    bool removeKey(std::string_view key) { return change(key, std::nullopt); }
+    // Lets `change` edit the current text and stores it when `change` says it
+    // changed something. Returns false when it could not be stored (the file
+    // is then untouched; lastError() says why).
+    bool update(const std::function<bool(ProfileText&)>& change);
+
+    bool writeString(std::string_view key, std::string_view value);
+    bool removeKey(std::string_view key);
+
+    // Why the last update failed; empty when it did not.
+    const QString& lastError() const { return lastError_; }
 
 private:
-    bool change(std::string_view key, std::optional<std::string_view> value);
-
-    QString path_;
+    std::unique_ptr<ProfileStorage> storage_;
     std::string section_;
+    QString lastError_;
 };
 
 // ~/.config/Wavelon/Wavelon.ini or the platform's equivalent.

@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace wavelon {
@@ -8,19 +9,53 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
+// A plain loop rather than find_first_not_of, which tests each character
+// against the whole set: every line of a file passes here.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) {
-        return {};
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsBlank(text[first])) {
+        ++first;
     }
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
+    while (end > first && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(first, end - first);
+}
+
+// The index of the first CR or LF at or after `from`, or the size. Searched
+// with memchr, since every byte of a file passes here.
+size_t NextLineBreak(std::string_view text, size_t from) {
+    const char* begin = text.data() + from;
+    const size_t length = text.size() - from;
+    const void* lf = length ? std::memchr(begin, '\n', length) : nullptr;
+    const size_t untilLf = lf ? static_cast<size_t>(static_cast<const char*>(lf) - begin) : length;
+    const void* cr = untilLf ? std::memchr(begin, '\r', untilLf) : nullptr;
+    const size_t found = cr ? static_cast<size_t>(static_cast<const char*>(cr) - begin) : untilLf;
+    return from + found;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// FNV-1a of the name without regard to ASCII case.
+uint32_t NameHash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 16777619u;
+    }
+    return hash;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAscii(x) == LowerAscii(y);
+           });
 }
 
 // The section named by a header line, or nothing when the line is not one.
@@ -98,23 +133,22 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
         byteOrderMark_ = true;
         bytes.remove_prefix(Bom.size());
     }
-    const auto firstBreak = bytes.find_first_of("\r\n");
-    if (firstBreak != std::string_view::npos && bytes.substr(firstBreak, 2) == "\r\n") {
+    const auto firstBreak = NextLineBreak(bytes, 0);
+    if (bytes.substr(firstBreak, 2) == "\r\n") {
         lineEnd_ = "\r\n";
     }
 
+    text_.assign(bytes);
+    lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
-        auto end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
+        const auto end = NextLineBreak(bytes, start);
+        Line line = makeLine(start, end - start, inSection);
+        if (line.isHeader) {
+            inSection = line.inSection = SameName(*HeaderName(textOf(line)), section_);
         }
-        const auto text = bytes.substr(start, end - start);
-        if (const auto header = HeaderName(text)) {
-            inSection = SameName(*header, section_);
-        }
-        lines_.push_back({std::string(text), inSection});
+        lines_.push_back(line);
         start = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
             ++start;
@@ -122,12 +156,31 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     }
 }
 
+ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSection) const {
+    Line line{start, length, inSection};
+    const std::string_view text = textOf(line);
+    line.isHeader = HeaderName(text).has_value();
+    if (const auto kv = SplitKeyValue(text)) {
+        line.isKey = true;
+        line.keyStart = static_cast<size_t>(kv->key.data() - text.data());
+        line.keyLength = kv->key.size();
+        line.keyHash = NameHash(kv->key);
+    }
+    return line;
+}
+
+ProfileText::Line ProfileText::appendLine(std::string_view text, bool inSection) {
+    const size_t start = text_.size();
+    text_ += text;
+    return makeLine(start, text.size(), inSection);
+}
+
 std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
+    const uint32_t hash = NameHash(key);
     for (size_t i = from; i < lines_.size(); ++i) {
-        if (!lines_[i].inSection) {
-            continue;
-        }
-        if (const auto kv = SplitKeyValue(lines_[i].text); kv && SameName(kv->key, key)) {
+        const Line& line = lines_[i];
+        if (line.keyHash == hash && line.inSection && line.isKey &&
+            SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
             return i;
         }
     }
@@ -136,7 +189,7 @@ std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) co
 
 std::optional<std::string_view> ProfileText::value(std::string_view key) const {
     if (const auto line = findKey(key, 0)) {
-        return SplitKeyValue(lines_[*line].text)->value;
+        return SplitKeyValue(textOf(lines_[*line]))->value;
     }
     return std::nullopt;
 }
@@ -173,11 +226,20 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         return changed;
     }
 
-    const std::string line = std::string(key) + "=" + SanitisedValue(*value);
+    std::string text;
+    text.reserve(key.size() + 1 + value->size());
+    text += key;
+    text += '=';
+    text += *value;
+    std::replace_if(
+        text.begin() + static_cast<std::ptrdiff_t>(key.size() + 1), text.end(),
+        [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     if (first) {
-        changed = changed || lines_[*first].text != line;
-        lines_[*first].text = line;
-        return changed;
+        if (textOf(lines_[*first]) == text) {
+            return changed;
+        }
+        lines_[*first] = appendLine(text, true);
+        return true;
     }
 
     // A new key goes after the last key of the first section of ours, or into
@@ -185,24 +247,34 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
     auto header =
         std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
-        lines_.push_back({"[" + section_ + "]", true});
-        lines_.push_back({line, true});
+        lines_.push_back(appendLine("[" + section_ + "]", true));
+        lines_.push_back(appendLine(text, true));
         return true;
     }
     auto insertAt = header + 1;
-    for (auto it = header + 1; it != lines_.end() && it->inSection && !HeaderName(it->text); ++it) {
-        if (SplitKeyValue(it->text)) {
+    for (auto it = header + 1; it != lines_.end() && it->inSection && !it->isHeader; ++it) {
+        if (it->isKey) {
             insertAt = it + 1;
         }
     }
-    lines_.insert(insertAt, {line, true});
+    const auto at = insertAt - lines_.begin();
+    const Line line = appendLine(text, true);
+    lines_.insert(lines_.begin() + at, line);
     return true;
 }
 
 std::string ProfileText::bytes() const {
-    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    size_t size = 3;
     for (const auto& line : lines_) {
-        out += line.text;
+        size += line.length + lineEnd_.size();
+    }
+    std::string out;
+    out.reserve(size);
+    if (byteOrderMark_) {
+        out = "\xEF\xBB\xBF";
+    }
+    for (const auto& line : lines_) {
+        out += textOf(line);
         out += lineEnd_;
     }
     return out;

@@ -42,12 +42,30 @@ public:
     std::string bytes() const;
 
 private:
+    // What a line is, worked out once, since every key looked up passes
+    // every line. Its text is a piece of text_, so that a file's lines cost
+    // one allocation rather than one each.
     struct Line {
-        std::string text;
-        bool inSection = false; // below a header of our section
+        size_t start = 0;
+        size_t length = 0;
+        bool inSection = false; // below a header of our section, or that header
+        bool isHeader = false;
+        bool isKey = false; // a "key=value" line; its key is [keyStart, + keyLength) of it
+        size_t keyStart = 0;
+        size_t keyLength = 0;
+        uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
+    std::string_view textOf(const Line& line) const {
+        return std::string_view(text_).substr(line.start, line.length);
+    }
+    // A line of `length` bytes at `start` in text_.
+    Line makeLine(size_t start, size_t length, bool inSection) const;
+    // A new line whose text is appended to text_.
+    Line appendLine(std::string_view text, bool inSection);
     std::optional<size_t> findKey(std::string_view key, size_t from) const;
 
+    // The file's own bytes, then the texts of lines set since.
+    std::string text_;
     std::string section_;
     std::vector<Line> lines_;
     bool byteOrderMark_ = false;

@@ -3,7 +3,10 @@
 #include "support/app_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace wavelon {
 namespace {
@@ -53,10 +56,79 @@ TEST(Application, AFailedSaveIsReportedAndTheFileKept) {
     ASSERT_EQ(fixture.alerts.boxes().size(), 1u);
     EXPECT_EQ(fixture.alerts.boxes()[0].caption, "Wavelon: Settings Not Saved");
     EXPECT_TRUE(fixture.alerts.boxes()[0].text.contains(fixture.settingsPath()));
+    EXPECT_TRUE(fixture.alerts.boxes()[0].text.contains(QStringLiteral(": it is read-only.")))
+        << fixture.alerts.boxes()[0].text.toStdString();
     EXPECT_EQ(fixture.alerts.beeps().size(), 1u);
     EXPECT_TRUE(app.SaveSettings(0)); // nothing to write, nothing to report
     EXPECT_EQ(fixture.alerts.boxes().size(), 1u);
 }
+
+struct UnreadableCase {
+    const char* name;
+    std::function<void(AppFixture&)> make;
+    const char* reason;
+};
+
+class UnreadableSettingsTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableSettingsTest, AreReportedOnceAndNeverWritten) {
+    AppFixture fixture;
+    GetParam().make(fixture);
+    const QFileInfo before(fixture.settingsPath());
+    Application& app = fixture.start();
+
+    EXPECT_EQ(app.people.Count, 0);
+    EXPECT_EQ(app.settings.DaysInView, 31);
+    ASSERT_EQ(fixture.alerts.boxes().size(), 1u);
+    const auto box = fixture.alerts.boxes()[0];
+    EXPECT_EQ(box.caption, "Wavelon: Settings Not Read");
+    EXPECT_TRUE(box.text.contains(fixture.settingsPath() + QStringLiteral(": ") +
+                                  QString::fromLatin1(GetParam().reason)))
+        << box.text.toStdString();
+    EXPECT_EQ(fixture.alerts.beeps().size(), 1u);
+
+    // A run on the defaults saves nothing over the file, and says so no more.
+    app.settings.DaysInView = 60;
+    AppendPerson(app.people, {"New", 727364});
+    EXPECT_FALSE(app.SaveSettings(SaveDaysInView));
+    EXPECT_FALSE(app.SaveSettings(SavePeople | SaveSelectedPerson));
+    fixture.window().showMinimized();
+    fixture.window().close();
+    EXPECT_EQ(fixture.alerts.boxes().size(), 1u);
+    const QFileInfo after(fixture.settingsPath());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSettingsTest,
+    testing::Values(
+        // Root may read any file; the owner's read bit still counts.
+        UnreadableCase{"WithoutReadPermission",
+                       [](AppFixture& fixture) {
+                           fixture.writeSettings("[Wavelon]\nPerson0=Kept:727364\n");
+                           QFile::setPermissions(fixture.settingsPath(), QFileDevice::WriteOwner);
+                       },
+                       "its permissions do not allow reading it"},
+        UnreadableCase{"Fifo",
+                       [](AppFixture& fixture) {
+                           ::mkfifo(QFile::encodeName(fixture.settingsPath()).constData(), 0600);
+                       },
+                       "it is not a regular file"},
+        UnreadableCase{"LinkToADevice",
+                       [](AppFixture& fixture) {
+                           QFile::link(QStringLiteral("/dev/zero"), fixture.settingsPath());
+                       },
+                       "it is not a regular file"},
+        UnreadableCase{"Huge",
+                       [](AppFixture& fixture) {
+                           QFile file(fixture.settingsPath());
+                           file.open(QIODevice::WriteOnly);
+                           file.resize(qint64{1} << 30); // sparse: costs no disk
+                       },
+                       "it is larger than 16 MB"}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace wavelon

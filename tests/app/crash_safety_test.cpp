@@ -1,6 +1,8 @@
-// The settings file survives a program killed while it saves, a full disk and
-// a read-only file: it always holds, key by key, an old value or a new one.
+// The settings file survives a program killed while it saves, a full disk, a
+// read-only file and a second copy of the program saving at the same time: it
+// always holds the keys of one save or of the one before, never a mixture.
 #include "app/settings.h"
+#include "platform/locked_file_storage.h"
 #include "platform/profile_file.h"
 #include "support/settings_generations.h"
 #include "support/temp_folder.h"
@@ -79,7 +81,7 @@ bool WaitForReady(QProcess& writer) {
     return writer.readLine().trimmed() == "ready";
 }
 
-TEST(CrashSafety, AKilledSaveLeavesEveryKeyOldOrNew) {
+TEST(CrashSafety, AKilledSaveLeavesAllOfTheOldSaveOrAllOfTheNew) {
     TempFolder folder;
     const QString path = folder.file("Wavelon.ini");
     const unsigned seed = std::random_device{}();
@@ -110,17 +112,12 @@ TEST(CrashSafety, AKilledSaveLeavesEveryKeyOldOrNew) {
         const std::string text = TempFolder::read(path);
         SCOPED_TRACE("after kill " + std::to_string(kill + 1) + ":\n" + text);
         ExpectWholeFile(text);
+        // All of one save, every key of it, or the file as it was.
         const Snapshot after = ReadSnapshot(path);
-        for (const auto& [key, value] : after) {
-            if (value == before[key]) {
-                continue;
-            }
-            const bool fromOneGeneration =
-                std::ranges::any_of(written, [&](const auto& generation) {
-                    return generation.second.at(key) == value;
-                });
-            EXPECT_TRUE(fromOneGeneration) << key << "=" << value.value_or("(none)");
-        }
+        const bool wholeSave = after == before || std::ranges::any_of(written, [&](const auto& g) {
+                                   return g.second == after;
+                               });
+        EXPECT_TRUE(wholeSave);
         if (!written.empty() && after != written.rbegin()->second) {
             ++tornSaves;
         }
@@ -191,6 +188,80 @@ TEST(CrashSafety, AReadOnlyFileLeavesTheOldFileIntact) {
     test::FillGeneration(6, settings, people);
     EXPECT_FALSE(SaveSettings(file, test::EveryKey, settings, people));
     EXPECT_EQ(TempFolder::read(path), old);
+    EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
+}
+
+// A writer that holds the file's lock, as a save does, until it is killed.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& path) {
+        process_.start(WriterPath, {"hold", path});
+        started_ = process_.waitForStarted() && process_.waitForReadyRead(10000) &&
+                   process_.readLine().trimmed() == "locked";
+    }
+    ~LockHolder() {
+        if (process_.state() != QProcess::NotRunning) {
+            kill();
+        }
+    }
+    bool started() const { return started_; }
+    void kill() {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished();
+    }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+TEST(CrashSafety, ASaveWaitsBrieflyForAnotherCopyAndTakesOverTheLockOfOneThatCrashed) {
+    TempFolder folder;
+    const QString path = folder.file("Wavelon.ini");
+    const std::string old = WriteOldFile(path);
+    const QString lockPath = LockedFileStorage::lockPathFor(path);
+    ProfileFile file(std::make_unique<LockedFileStorage>(path, std::chrono::milliseconds(300)),
+                     "Wavelon");
+    Settings settings;
+    PeopleList people;
+    LoadSettings(file, settings, people, [] { return false; });
+    settings.DaysInView = 77;
+
+    LockHolder holder(path);
+    ASSERT_TRUE(holder.started());
+    EXPECT_FALSE(SaveSettings(file, SaveDaysInView, settings, people));
+    EXPECT_TRUE(file.lastError().contains(QStringLiteral("another copy")))
+        << file.lastError().toStdString();
+    EXPECT_EQ(TempFolder::read(path), old);
+
+    // Killed while it held the lock: its lock file stays behind.
+    holder.kill();
+    ASSERT_TRUE(QFile::exists(lockPath));
+    EXPECT_TRUE(SaveSettings(file, SaveDaysInView, settings, people))
+        << file.lastError().toStdString();
+    EXPECT_EQ(ProfileFile(path, "Wavelon").read().readInt("DaysInView", 0), 77);
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+TEST(CrashSafety, TwoCopiesSavingDifferentKeysLoseNothing) {
+    TempFolder folder;
+    // Neither key is in the file yet: each writer sees the other's values grow.
+    const QString path = folder.write("Wavelon.ini", "[Wavelon]\nPerson0=Kept:727364\n");
+    constexpr int Rounds = 1000;
+    QProcess margins;
+    QProcess window;
+    margins.start(WriterPath, {"rounds", path, "margins", QString::number(Rounds)});
+    window.start(WriterPath, {"rounds", path, "window", QString::number(Rounds)});
+    for (QProcess* writer : {&margins, &window}) {
+        ASSERT_TRUE(writer->waitForFinished(300000));
+        EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    const ProfileText text = ProfileFile(path, "Wavelon").read();
+    EXPECT_EQ(text.readInt("LMargin", 0), Rounds);
+    EXPECT_EQ(text.readInt("BMargin", 0), Rounds);
+    EXPECT_EQ(text.readInt("WindowState", 0), Rounds);
+    EXPECT_EQ(text.readString("Person0", ""), "Kept:727364");
     EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
 }
 

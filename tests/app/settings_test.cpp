@@ -1,8 +1,10 @@
 #include "app/settings.h"
 #include "platform/profile_file.h"
+#include "platform/profile_storage.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace wavelon {
 namespace {
@@ -320,6 +322,55 @@ TEST_F(SettingsTest, RepeatedKeysReadTheFirst) {
     EXPECT_EQ(settings.DaysInView, 40);
     ASSERT_EQ(people.Count, 1);
     EXPECT_EQ(people.People[0].Name, "A");
+}
+
+TEST(SettingsSave, AGroupOfKeysIsOneWrite) {
+    auto owned =
+        std::make_unique<MemoryProfileStorage>("[Wavelon]\nPerson60=Kept:1\n[Other]\nX=1\n");
+    MemoryProfileStorage& storage = *owned;
+    ProfileFile file(std::move(owned), "Wavelon");
+    Settings settings;
+    settings.CustomMargins = true;
+    settings.Margins = {1, 2, 3, 4};
+    PeopleList people;
+    for (int i = 0; i < MaxPeople; ++i) {
+        AppendPerson(people, {"P" + std::to_string(i), 727364 + i});
+    }
+    constexpr uint16_t Everything = SavePeople | SaveSelectedPerson | SaveDaysInView |
+                                    SaveWindowState | SaveDisplayLegend | SaveColourDisplay |
+                                    SaveShowIntuitional | SaveMargins | SaveMarginUnits;
+    ASSERT_TRUE(SaveSettings(file, Everything, settings, people));
+    EXPECT_EQ(storage.writes(), 1);
+    EXPECT_TRUE(storage.bytes().ends_with("MarginUnits=1\n[Other]\nX=1\n")) << storage.bytes();
+    EXPECT_NE(storage.bytes().find("Person60=Kept:1\n"), std::string::npos);
+
+    // A save that changes nothing writes nothing.
+    ASSERT_TRUE(SaveSettings(file, Everything, settings, people));
+    EXPECT_EQ(storage.writes(), 1);
+
+    Settings loaded;
+    PeopleList loadedPeople;
+    LoadSettings(file, loaded, loadedPeople, [] { return false; });
+    EXPECT_EQ(loadedPeople.Count, MaxPeople);
+    EXPECT_EQ(loadedPeople.People[49], people.People[49]);
+    EXPECT_EQ(loaded.Margins, settings.Margins);
+}
+
+TEST_F(SettingsTest, NamesWithControlCharactersAreSavedAsTheyReadBack) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Ann\nBell", "Ann Bell"}, {"\r\nCarl", "Carl"}, {"\t Dee", "Dee"},
+        {"Eve\x7f\x1b", "Eve  "},  {"Fay\r", "Fay "},    {"  Gus", "Gus"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EXPECT_EQ(NameAsStored(typed), kept);
+        people = {};
+        AppendPerson(people, {typed, 727364});
+        ASSERT_TRUE(SaveSettings(file, SavePeople, settings, people));
+        loadAsIs();
+        ASSERT_EQ(people.Count, 1);
+        EXPECT_EQ(people.People[0].Name, kept);
+        EXPECT_EQ(people.People[0].BirthDay, 727364);
+    }
 }
 
 } // namespace

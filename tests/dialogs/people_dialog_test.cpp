@@ -9,6 +9,7 @@
 #include "support/typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -600,6 +601,36 @@ TEST_F(PeopleDialogTest, RunPeopleDialogReturnsOkOrCancelAndReloadsThePerson) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wavelon: Beta"));
     EXPECT_EQ(window.viewState().BirthDay, Jan1st2000);
     EXPECT_EQ(fileText(), ThreePeople + "SelectedPerson=1\n");
+}
+
+TEST_F(PeopleDialogTest, APastedNameWithControlCharactersIsKeptAsItWillReadBack) {
+    const struct {
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("Ann\nBell"), QStringLiteral("Ann Bell")},
+        {QStringLiteral("\r\nCarl"), QStringLiteral("Carl")},
+        {QStringLiteral("Dee\tEve\r"), QStringLiteral("Dee Eve ")},
+        {QStringLiteral("Fay\x1b[2J"), QStringLiteral("Fay [2J")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        start(ThreePeople);
+        open();
+        nameField()->selectAll();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        nameField()->paste();
+        click(IdOk);
+        ASSERT_EQ(dialog->result(), IdOk);
+        EXPECT_EQ(workingPeople()[0].Name, c.kept.toStdString());
+        EXPECT_EQ(listedNames()[0], c.kept);
+        EXPECT_EQ(app->MainWindow()->windowTitle(), QStringLiteral("Wavelon: ") + c.kept);
+
+        // The next start reads the same name.
+        start({});
+        ASSERT_EQ(app->people.Count, 3);
+        EXPECT_EQ(app->people.People[0].Name, c.kept.toStdString());
+    }
 }
 
 } // namespace

@@ -7,13 +7,26 @@
 //                                     generation's number before it saves it
 //   settings_writer once FILE G       saves generation G once; the exit code is
 //                                     0 when SaveSettings succeeded, 1 when not
+//   settings_writer rounds FILE K N   saves its own keys (K: "margins" or
+//                                     "window") with the values 1 to N, one
+//                                     save each, and after each save checks
+//                                     that its value is in the file and that
+//                                     the other key never went back; exit code
+//                                     1 at the first save that failed or lost
+//                                     something
+//   settings_writer hold FILE         takes the file's lock as a save does,
+//                                     prints "locked" and keeps it until it is
+//                                     killed
+// In loop mode a save that fails ends the writer with exit code 1.
 #include "app/settings.h"
 #include "platform/profile_file.h"
 #include "support/settings_generations.h"
 
 #include <QString>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -29,16 +42,68 @@ bool SaveGeneration(ProfileFile& file, int generation, PeopleList& people) {
     return SaveSettings(file, test::EveryKey, settings, people);
 }
 
+// One of the two writers of the rounds mode: the keys it saves and the key
+// the other one saves.
+struct Rounds {
+    uint16_t mask;
+    const char* ownKey;
+    const char* otherKey;
+    void set(Settings& settings, int16_t value) const {
+        if (mask == SaveMargins) {
+            settings.Margins.fill(value);
+        } else {
+            settings.WindowState = value;
+        }
+    }
+};
+
+int SaveRounds(ProfileFile& file, const Rounds& rounds, int count, PeopleList& people) {
+    Settings settings;
+    int32_t otherSeen = 0;
+    for (int round = 1; round <= count; ++round) {
+        rounds.set(settings, static_cast<int16_t>(round));
+        if (!SaveSettings(file, rounds.mask, settings, people)) {
+            std::fprintf(stderr, "round %d: not saved: %s\n", round,
+                         file.lastError().toLocal8Bit().constData());
+            return NotSaved;
+        }
+        const ProfileText text = file.read();
+        const int32_t own = text.readInt(rounds.ownKey, 0);
+        const int32_t other = text.readInt(rounds.otherKey, 0);
+        if (own != round || other < otherSeen) {
+            std::fprintf(stderr, "round %d: %s=%d, %s=%d after %d\n", round, rounds.ownKey, own,
+                         rounds.otherKey, other, otherSeen);
+            return NotSaved;
+        }
+        otherSeen = other;
+    }
+    return Saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: settings_writer loop|once FILE GENERATION\n");
+    const std::string mode = argc >= 3 ? argv[1] : "";
+    const int wanted = mode == "hold" ? 3 : mode == "rounds" ? 5 : 4;
+    if (argc != wanted) {
+        std::fprintf(stderr, "usage: settings_writer loop|once FILE GENERATION\n"
+                             "       settings_writer rounds FILE margins|window COUNT\n"
+                             "       settings_writer hold FILE\n");
         return Misused;
     }
-    const std::string mode = argv[1];
     ProfileFile file(QString::fromLocal8Bit(argv[2]), "Wavelon");
-    const int first = std::stoi(argv[3]);
+    if (mode == "hold") {
+        // Inside the update, the lock is held.
+        file.update([](ProfileText&) {
+            std::printf("locked\n");
+            std::fflush(stdout);
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::hours(1));
+            }
+            return false;
+        });
+        return Misused;
+    }
 
     // As the program does: the people the file holds say which keys a
     // shorter list removes.
@@ -46,6 +111,13 @@ int main(int argc, char** argv) {
     PeopleList people;
     LoadSettings(file, loaded, people, [] { return false; });
 
+    if (mode == "rounds") {
+        const Rounds margins{SaveMargins, "LMargin", "WindowState"};
+        const Rounds window{SaveWindowState, "WindowState", "LMargin"};
+        return SaveRounds(file, std::string(argv[3]) == "margins" ? margins : window,
+                          std::stoi(argv[4]), people);
+    }
+    const int first = std::stoi(argv[3]);
     if (mode == "once") {
         return SaveGeneration(file, first, people) ? Saved : NotSaved;
     }
@@ -57,6 +129,8 @@ int main(int argc, char** argv) {
     for (int generation = first;; ++generation) {
         std::printf("%d\n", generation);
         std::fflush(stdout);
-        SaveGeneration(file, generation, people);
+        if (!SaveGeneration(file, generation, people)) {
+            return NotSaved;
+        }
     }
 }

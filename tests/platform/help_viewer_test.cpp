@@ -3,6 +3,7 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -168,6 +170,88 @@ TEST_F(HelpViewerTest, PathIsShownAsTextNotMarkup) {
     const QString odd = folder.file("<b>&amp;.hlp");
     viewer.WinHelp(&owner, odd, HelpCommand::Index, 0);
     EXPECT_TRUE(browser()->toPlainText().contains(odd));
+}
+
+// Stands in for the desktop's handler of web and mail links.
+class ExternalLinks : public QObject {
+    Q_OBJECT
+
+public:
+    ExternalLinks() {
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        }
+    }
+    ~ExternalLinks() override {
+        for (const char* scheme : {"http", "https", "mailto"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+// Clicks the link whose text is `text` in the browser.
+void ClickLink(QTextBrowser* browser, const QString& text) {
+    QTextCursor cursor = browser->document()->find(text);
+    ASSERT_FALSE(cursor.isNull()) << text.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    browser->ensureCursorVisible();
+    const QPoint at = browser->cursorRect(cursor).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(HelpViewerTest, OnlyTheGuidesOwnSectionsAreFollowed) {
+    // A picture that is a device would be read for ever if it were loaded.
+    folder.write("other.html", "<html><body>Another file</body></html>");
+    helpFile = folder.write("links.hlp",
+                            "<html><body><h2><a name=\"context-10\"></a>Contents</h2>"
+                            "<p><img src=\"file:///dev/zero\"><img src=\"other.html\"></p>"
+                            "<p><a href=\"file:///dev/zero\">zero link</a></p>"
+                            "<p><a href=\"other.html\">other link</a></p>"
+                            "<p><a href=\"ftp://example.org/f\">ftp link</a></p>"
+                            "<p><a href=\"https://example.org/guide\">web link</a></p>"
+                            "<p><a href=\"mailto:help@example.org\">mail link</a></p>"
+                            "<p><a href=\"#using-help\">own link</a></p>" +
+                                std::string(2000, ' ') +
+                                "<h2><a name=\"using-help\"></a>Using help</h2></body></html>");
+    ExternalLinks external;
+    help(HelpCommand::Index);
+    const QUrl shown = browser()->source();
+
+    for (const char* text : {"zero link", "other link", "ftp link"}) {
+        ClickLink(browser(), QString::fromLatin1(text));
+        EXPECT_EQ(browser()->source(), shown) << text;
+    }
+    EXPECT_TRUE(external.opened.isEmpty()) << external.opened.join(' ').toStdString();
+
+    ClickLink(browser(), QStringLiteral("web link"));
+    ClickLink(browser(), QStringLiteral("mail link"));
+    EXPECT_EQ(external.opened,
+              (QStringList{"https://example.org/guide", "mailto:help@example.org"}));
+    EXPECT_EQ(browser()->source(), shown);
+
+    ClickLink(browser(), QStringLiteral("own link"));
+    EXPECT_EQ(fragment(), "using-help");
+}
+
+TEST_F(HelpViewerTest, ADeviceOrAHugeFileIsNoHelpFile) {
+    const QString huge = folder.file("huge.hlp");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 30)); // sparse: costs no disk
+    }
+    const QString device = folder.file("device.hlp");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString& path : {huge, device}) {
+        viewer.WinHelp(&owner, path, HelpCommand::Context, 200);
+        ASSERT_NE(browser(), nullptr);
+        const QString shown = browser()->toPlainText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("could not be opened"))) << shown.toStdString();
+    }
 }
 
 TEST_F(HelpViewerTest, HelpFileThatAppearsLaterIsShownOnTheNextRequest) {
@@ -353,3 +437,5 @@ TEST_F(InstalledHelpFileTest, EveryLinkLeadsToASection) {
 
 } // namespace
 } // namespace wavelon
+
+#include "help_viewer_test.moc"

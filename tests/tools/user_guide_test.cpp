@@ -97,8 +97,14 @@ std::vector<Quoted> Messages() {
          "The printing system stopped while printing on printer; the document may be incomplete. "
          "Please refer to the 'Troubleshooting' section in your User's Guide."},
         {"Wavelon: Settings Not Saved",
-         "Wavelon could not save this change in its settings file file. The file keeps its "
-         "earlier contents. Make sure the file is not read-only and the disk is not full."},
+         "Wavelon could not save this change in its settings file file: reason. The file keeps "
+         "its earlier contents. Please refer to the 'Troubleshooting' section in your User's "
+         "Guide."},
+        {"Wavelon: Settings Not Read",
+         "Wavelon could not read its settings file file: reason. It starts with its default "
+         "settings and no people, and saves no changes until it is started again with a file it "
+         "can read, so that the file stays as it is. Please refer to the 'Troubleshooting' "
+         "section in your User's Guide."},
     };
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/profile_storage.h"
+
+#include <chrono>
+
+namespace wavelon {
+
+// A settings file on disk, read and replaced with care:
+// - only a regular file of at most MaxProfileFileSize bytes is read, and
+//   reading never blocks on a device or a pipe;
+// - each update holds a lock file beside the file, so that two running copies
+//   of the program take turns and neither undoes the other's change; a lock
+//   left by a copy that crashed is taken over;
+// - the new bytes go to a temporary file beside the file, flushed to disk and
+//   renamed over it, so a crash or a full disk leaves the old file or the
+//   new one, never a mixture;
+// - a link is followed to a file of the user's own, which is replaced in its
+//   own folder with its owner and mode kept; a dangling link, a file of
+//   someone else's, a read-only file and one that cannot be read are left
+//   alone.
+class LockedFileStorage final : public ProfileStorage {
+public:
+    static constexpr std::chrono::milliseconds DefaultLockWait{3000};
+
+    explicit LockedFileStorage(QString path, std::chrono::milliseconds lockWait = DefaultLockWait);
+
+    QString name() const override { return path_; }
+    Contents read() const override;
+    QString update(const Change& change) override;
+
+    // The lock file that guards updates of the file at `target` (a link's
+    // target, not the link).
+    static QString lockPathFor(const QString& target);
+
+private:
+    QString path_;
+    std::chrono::milliseconds lockWait_;
+};
+
+} // namespace wavelon
