@@ -1,6 +1,8 @@
 #include "platform/dialog_builder.h"
 
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
+#include "platform/dialog_labels.h"
 #include "platform/simple_combo_box.h"
 
 #include <QButtonGroup>
@@ -257,6 +259,7 @@ void TemplateDialog::build(QWidget* owner) {
         previous = widget;
     }
     wireMnemonics();
+    nameForScreenReaders();
 
     if (QPushButton* ok = pushButton(IdOk)) {
         connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
@@ -392,6 +395,15 @@ void TemplateDialog::wireMnemonics() {
             if (next && HasMnemonic(control.text)) {
                 new GroupBoxMnemonic(box, next);
             }
+        }
+    }
+}
+
+void TemplateDialog::nameForScreenReaders() {
+    InstallAccessibleInterfaces();
+    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
+        if (const QString name = LabelOfControl(layout_, i); !name.isEmpty()) {
+            SetAccessibleNameOf(inOrder_[i], name);
         }
     }
 }
