@@ -1,6 +1,7 @@
 #include "chart/chart_window.h"
 
 #include "app/application.h"
+#include "chart/chart_accessible_text.h"
 #include "chart/chart_area.h"
 #include "chart/chart_painter.h"
 #include "chart/legend_window.h"
@@ -12,9 +13,11 @@
 #include "dialogs/view_dialog.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 #include "platform/help_hook.h"
 #include "platform/qt_canvas.h"
+#include "platform/window_keys.h"
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
@@ -42,6 +45,7 @@ DayNumber TodayOf(const Clock& clock) {
 } // namespace
 
 ChartWindow::ChartWindow(Application& app) : app_(app) {
+    SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Wavelon"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -55,6 +59,9 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
 
     area_ = new ChartArea(*this);
+    // A screen reader follows the focus: let it rest on the chart, which
+    // tells the selected day.
+    setFocusProxy(area_);
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     scrollBar_->setRange(0, ScrollRangeMax);
@@ -92,6 +99,7 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
+    CloseOnKeys(this, QuitKeys());
     LoadPerson(false);
     refreshCyclePens();
     refreshWindowIcon();
@@ -162,6 +170,22 @@ void ChartWindow::apply(const NavigationEffects& effects) {
     }
     if (effects.showInterpretation) {
         ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
+    }
+    describeSelection();
+}
+
+void ChartWindow::describeSelection() {
+    const QString day = QString::fromStdString(
+        SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles));
+    const QString name = day.isEmpty() ? QStringLiteral("Biorhythm chart") : day;
+    const QString description = day.isEmpty() ? QString()
+                                              : QStringLiteral("Biorhythm chart of ") +
+                                                    QString::fromStdString(view_.PersonName);
+    if (area_->accessibleName() != name) {
+        area_->setAccessibleName(name);
+    }
+    if (area_->accessibleDescription() != description) {
+        area_->setAccessibleDescription(description);
     }
 }
 
@@ -342,6 +366,7 @@ void ChartWindow::viewCommand() {
     RunViewDialog(app_, *this, [this](DayNumber day, DayNumber birthDay) {
         ShowInterpretation(app_, day, birthDay);
     });
+    describeSelection(); // the cycles shown may have changed
     app_.helpContext = 10;
 }
 
@@ -370,6 +395,7 @@ void ChartWindow::helpCommand() {
 }
 
 ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
+    SetAccessibleRole(this, QAccessible::Chart);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, palette().color(QPalette::Base));

@@ -81,6 +81,8 @@ private:
     void windowStateChanged();
     void refreshWindowIcon();
     void restoreSavedWindowState();
+    // The chart's text for screen readers: the selected day and its states.
+    void describeSelection();
 
     Application& app_;
     ChartViewState view_;

@@ -4,6 +4,7 @@
 #include "chart/chart_window.h"
 #include "interp/message_file.h"
 #include "model/cycles.h"
+#include "platform/window_keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ InterpretationWindow::InterpretationWindow(Application& app, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
+    CloseOnKeys(this, CloseWindowKeys());
 
     // A third of the screen wide and half of it high, right of centre.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

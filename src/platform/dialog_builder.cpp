@@ -183,6 +183,8 @@ TemplateDialog::TemplateDialog(QStringView resourceName, QWidget* owner) : QDial
 }
 
 void TemplateDialog::build(QWidget* owner) {
+    // Before any control exists, as Qt keeps the first accessible object it makes.
+    InstallAccessibleInterfaces();
     setObjectName(layout_.name);
     setWindowTitle(layout_.caption);
     setModal(true);
@@ -400,7 +402,6 @@ void TemplateDialog::wireMnemonics() {
 }
 
 void TemplateDialog::nameForScreenReaders() {
-    InstallAccessibleInterfaces();
     for (std::size_t i = 0; i < inOrder_.size(); ++i) {
         if (const QString name = LabelOfControl(layout_, i); !name.isEmpty()) {
             SetAccessibleNameOf(inOrder_[i], name);
