@@ -99,7 +99,11 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
-    CloseOnKeys(this, QuitKeys());
+    OnKeys(this, QuitKeys(), [this] {
+        // Quitting closes the legend too, which is no choice of the user's.
+        app_.quietClose = true;
+        close();
+    });
     LoadPerson(false);
     refreshCyclePens();
     refreshWindowIcon();

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_window.h"
+#include "platform/accessibility.h"
 #include "platform/qt_canvas.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ void GiveFocusBack(ChartWindow& owner) {
 
 LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+    SetAccessibleRole(this, QAccessible::Window);
+    setAccessibleName(QStringLiteral("Legend")); // it has no title to be read by
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);

@@ -27,12 +27,16 @@ QList<QKeySequence> QuitKeys() {
     return KeysOf(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit);
 }
 
-void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys) {
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action) {
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, window);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+        QObject::connect(shortcut, &QShortcut::activated, window, action);
     }
+}
+
+void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys) {
+    OnKeys(window, keys, [window] { window->close(); });
 }
 
 } // namespace wavelon

@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <functional>
 
 class QWidget;
 
@@ -11,6 +12,9 @@ namespace wavelon {
 QList<QKeySequence> CloseWindowKeys();
 // Ctrl+Q and the desktop's own keys for quitting a program.
 QList<QKeySequence> QuitKeys();
+
+// Any of `keys` pressed while `window` is the active window calls `action`.
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action);
 
 // Any of `keys` pressed while `window` is the active window closes it, as
 // its title bar's close button does.

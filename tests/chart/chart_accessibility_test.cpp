@@ -48,6 +48,12 @@ TEST_F(ChartAccessibilityTest, TheMainWindowIsAWindowHoldingTheChartAndItsScroll
     EXPECT_EQ(chart->text(QAccessible::Description).toStdString(), "Biorhythm chart of Beta Gamma");
 }
 
+TEST_F(ChartAccessibilityTest, TheLegendIsAWindowNamedLegend) {
+    fixture.startShown(People);
+    ASSERT_NE(fixture.app->currentLegend, nullptr);
+    EXPECT_EQ(AccessibleEntryOf(fixture.app->currentLegend), (AccessibleEntry{"window", "Legend"}));
+}
+
 TEST_F(ChartAccessibilityTest, TheChartTellsTheSelectedDayAsTheArrowKeysMoveIt) {
     ChartWindow& window = fixture.startShown(People);
     window.activateWindow();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace wavelon {
@@ -51,6 +52,27 @@ TEST(WindowKeys, CtrlQQuitsFromTheMainWindow) {
 
     QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The whole program ends, as from the title bar, and leaves its settings
+// file as it found it although the legend closes with it.
+TEST(WindowKeys, CtrlQEndsTheProgramAndWritesNothing) {
+    AppFixture fixture;
+    ChartWindow& window = fixture.startShown(People);
+    ASSERT_NE(fixture.app->currentLegend, nullptr);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTimer::singleShot(
+        0, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier); });
+    // Should the keys do nothing, the loop is ended all the same.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
+    fixture.app.reset();
+    EXPECT_EQ(fixture.settingsText(), People);
 }
 
 } // namespace
