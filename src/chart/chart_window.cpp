@@ -61,6 +61,7 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     area_ = new ChartArea(*this);
     // A screen reader follows the focus: let it rest on the chart, which
     // tells the selected day.
+    area_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(area_);
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);

@@ -60,6 +60,10 @@ TEST_F(ChartAccessibilityTest, TheChartTellsTheSelectedDayAsTheArrowKeysMoveIt) 
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     // The focus rests on the chart, so a screen reader reads it.
     ASSERT_EQ(QApplication::focusWidget(), window.chartArea());
+    const QAccessible::State state =
+        QAccessible::queryAccessibleInterface(window.chartArea())->state();
+    EXPECT_TRUE(state.focusable);
+    EXPECT_TRUE(state.focused);
 
     const struct {
         Qt::Key key;
