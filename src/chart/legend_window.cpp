@@ -50,7 +50,8 @@ void GiveFocusBack(ChartWindow& owner) {
 LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
     SetAccessibleRole(this, QAccessible::Window);
-    setAccessibleName(QStringLiteral("Legend")); // it has no title to be read by
+    // Frameless, it has no title for a screen reader to read.
+    setAccessibleName(QStringLiteral("Legend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);
