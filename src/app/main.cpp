@@ -6,6 +6,7 @@
 #include "platform/profile_file.h"
 #include "platform/qt_alerts.h"
 #include "platform/system_clock.h"
+#include "platform/window_size_memory.h"
 
 #include <QApplication>
 
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
 
     wavelon::SystemClock clock;
     wavelon::QtAlerts alerts;
-    wavelon::HelpViewer help;
+    // Beside the settings file, which keeps only the keys of its own format.
+    wavelon::HelpViewer help(wavelon::WindowSizeMemory::FileBeside(wavelon::DefaultSettingsPath()));
     {
         wavelon::Application app({clock, alerts, help, wavelon::DefaultSettingsPath(),
                                   QCoreApplication::applicationFilePath(),

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/first_frame.h"
+#include "chart/chart_accessible_text.h"
 #include "chart/chart_area.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_painter.h"
@@ -14,10 +15,12 @@
 #include "dialogs/view_dialog.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 #include "platform/frame_placement.h"
 #include "platform/help_hook.h"
 #include "platform/qt_canvas.h"
+#include "platform/window_keys.h"
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
@@ -47,6 +50,7 @@ DayNumber TodayOf(const Clock& clock) {
 } // namespace
 
 ChartWindow::ChartWindow(Application& app) : app_(app) {
+    SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Wavelon"));
     setFocusPolicy(Qt::StrongFocus);
 
@@ -66,6 +70,10 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
 
     area_ = new ChartArea(*this);
+    // A screen reader follows the focus: let it rest on the chart, which
+    // tells the selected day.
+    area_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(area_);
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     scrollBar_->setRange(0, ScrollRangeMax);
@@ -103,6 +111,11 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
+    OnKeys(this, QuitKeys(), [this] {
+        // Quitting closes the legend too, which is no choice of the user's.
+        app_.quietClose = true;
+        close();
+    });
     LoadPerson(false);
     refreshCyclePens();
     refreshWindowIcon();
@@ -173,6 +186,22 @@ void ChartWindow::apply(const NavigationEffects& effects) {
     }
     if (effects.showInterpretation) {
         ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
+    }
+    describeSelection();
+}
+
+void ChartWindow::describeSelection() {
+    const QString day = QString::fromStdString(
+        SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles));
+    const QString name = day.isEmpty() ? QStringLiteral("Biorhythm chart") : day;
+    const QString description = day.isEmpty() ? QString()
+                                              : QStringLiteral("Biorhythm chart of ") +
+                                                    QString::fromStdString(view_.PersonName);
+    if (area_->accessibleName() != name) {
+        area_->setAccessibleName(name);
+    }
+    if (area_->accessibleDescription() != description) {
+        area_->setAccessibleDescription(description);
     }
 }
 
@@ -371,6 +400,7 @@ void ChartWindow::viewCommand() {
     RunViewDialog(app_, *this, [this](DayNumber day, DayNumber birthDay) {
         ShowInterpretation(app_, day, birthDay);
     });
+    describeSelection(); // the cycles shown may have changed
     app_.helpContext = 10;
 }
 
@@ -399,6 +429,7 @@ void ChartWindow::helpCommand() {
 }
 
 ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
+    SetAccessibleRole(this, QAccessible::Chart);
     // The background, where no grey fill covers it, is the system window
     // colour, unless the chart's lines and labels would not read on it.
     setAutoFillBackground(true);

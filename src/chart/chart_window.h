@@ -85,6 +85,8 @@ private:
     // Keeps the legend at its corner while the window manager finishes a
     // change of the window state.
     void followWindowManager();
+    // The chart's text for screen readers: the selected day and its states.
+    void describeSelection();
 
     Application& app_;
     ChartViewState view_;

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_window.h"
+#include "platform/accessibility.h"
 #include "platform/qt_canvas.h"
 
 #include <QApplication>
@@ -49,6 +50,9 @@ void GiveFocusBack(ChartWindow& owner) {
 
 LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
     : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+    SetAccessibleRole(this, QAccessible::Window);
+    // Frameless, it has no title for a screen reader to read.
+    setAccessibleName(QStringLiteral("Legend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);

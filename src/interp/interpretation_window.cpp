@@ -6,6 +6,7 @@
 #include "model/cycles.h"
 #include "platform/frame_placement.h"
 #include "platform/task_bar.h"
+#include "platform/window_keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,6 +43,7 @@ InterpretationWindow::InterpretationWindow(Application& app, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
+    CloseOnKeys(this, CloseWindowKeys());
 
     // A third of the screen wide and half of it high, right of centre, frame
     // included.

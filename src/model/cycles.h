@@ -17,6 +17,9 @@ inline constexpr std::array<std::string_view, CycleCount> CycleNames = {
 
 enum class CycleState : int16_t { Positive = 0, Critical = 1, Negative = 2 };
 using CycleStateSet = std::array<CycleState, CycleCount>;
+// Indexed by CycleState.
+inline constexpr std::array<std::string_view, 3> CycleStateNames = {"positive", "critical",
+                                                                    "negative"};
 
 // Two bits per cycle, cycle 1 lowest; only 81 of the 256 values occur.
 using AttributeIndex = uint8_t;

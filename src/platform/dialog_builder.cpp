@@ -1,6 +1,8 @@
 #include "platform/dialog_builder.h"
 
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
+#include "platform/dialog_labels.h"
 #include "platform/simple_combo_box.h"
 
 #include <QApplication>
@@ -209,6 +211,8 @@ TemplateDialog::TemplateDialog(QStringView resourceName, QWidget* owner) : QDial
 }
 
 void TemplateDialog::build(QWidget* owner) {
+    // Before any control exists, as Qt keeps the first accessible object it makes.
+    InstallAccessibleInterfaces();
     setObjectName(layout_.name);
     setWindowTitle(layout_.caption);
     setModal(true);
@@ -290,6 +294,7 @@ void TemplateDialog::build(QWidget* owner) {
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(strayAltKeys);
     }
+    nameForScreenReaders();
 
     if (QPushButton* ok = pushButton(IdOk)) {
         connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
@@ -425,6 +430,14 @@ void TemplateDialog::wireMnemonics() {
             if (next && HasMnemonic(control.text)) {
                 new GroupBoxMnemonic(box, next);
             }
+        }
+    }
+}
+
+void TemplateDialog::nameForScreenReaders() {
+    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
+        if (const QString name = LabelOfControl(layout_, i); !name.isEmpty()) {
+            SetAccessibleNameOf(inOrder_[i], name);
         }
     }
 }

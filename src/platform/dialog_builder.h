@@ -104,6 +104,8 @@ private:
     QWidget* makeControl(const ControlTemplate& control);
     void placeFrame(QWidget* owner);
     void wireMnemonics();
+    // Fields are named after the text that labels them on the dialog.
+    void nameForScreenReaders();
 
     DialogTemplate layout_;
     QFont font_;

@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "platform/window_size_memory.h"
+
 #include <QApplication>
 
 namespace wavelon {
@@ -41,6 +43,9 @@ void HelpViewer::show(const QString& helpFile, const QString& anchor) {
     if (!window_) {
         window_ = new HelpWindow;
         window_->setAboutCommand(aboutCommand_);
+        if (!sizeFile_.isEmpty()) {
+            new WindowSizeMemory(window_, sizeFile_, QStringLiteral("help/size"));
+        }
     }
     // Help asked for inside a modal dialog must not be blocked by it.
     window_->stayUsableAbove(QApplication::activeModalWidget());

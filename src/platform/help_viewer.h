@@ -4,7 +4,9 @@
 #include "platform/help_window.h"
 
 #include <QPointer>
+#include <QString>
 #include <functional>
+#include <utility>
 
 namespace wavelon {
 
@@ -13,7 +15,8 @@ namespace wavelon {
 // using help is the anchor "using-help".
 class HelpViewer final : public HelpEngine {
 public:
-    HelpViewer() = default;
+    // The window's size is kept in `sizeFile` between runs; none: not kept.
+    explicit HelpViewer(QString sizeFile = {}) : sizeFile_(std::move(sizeFile)) {}
     ~HelpViewer() override;
     HelpViewer(const HelpViewer&) = delete;
     HelpViewer& operator=(const HelpViewer&) = delete;
@@ -33,6 +36,7 @@ private:
     // Parented to a modal dialog while one is open, which may delete it.
     QPointer<HelpWindow> window_;
     std::function<void()> aboutCommand_;
+    QString sizeFile_;
 };
 
 } // namespace wavelon

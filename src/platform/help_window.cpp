@@ -1,6 +1,7 @@
 #include "platform/help_window.h"
 
 #include "platform/guide_browser.h"
+#include "platform/window_keys.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,6 +53,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QPushButton::setEnabled);
 
+    CloseOnKeys(this, CloseWindowKeys() << QKeySequence(Qt::Key_Escape));
     resize(640, 560);
 }
 

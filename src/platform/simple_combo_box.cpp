@@ -1,5 +1,7 @@
 #include "platform/simple_combo_box.h"
 
+#include "platform/accessibility.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +49,7 @@ private:
 } // namespace
 
 SimpleComboBox::SimpleComboBox(QWidget* parent) : QWidget(parent) {
+    SetAccessibleRole(this, QAccessible::ComboBox);
     edit_ = new QLineEdit(this);
     list_ = new QListWidget(this);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

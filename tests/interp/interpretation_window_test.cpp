@@ -4,6 +4,7 @@
 #include "interp/message_source.h"
 #include "support/app_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -150,6 +151,22 @@ TEST_F(InterpretationWindowTest, EmptyListShowsNothingAndClosesTheWindow) {
     ShowInterpretation(*fixture.app, Today, Birth);
     EXPECT_EQ(open(), nullptr);
     EXPECT_TRUE(fixture.alerts.events().empty());
+}
+
+TEST_F(InterpretationWindowTest, CtrlWClosesTheWindowAndLeavesTheProgram) {
+    QTest::mouseClick(fixture.window().button(InterpretButton), Qt::LeftButton);
+    InterpretationWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    // The button gave the main window back its focus; the user then goes to this one.
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_W); // a plain W is no command here
+    ASSERT_TRUE(window->isVisible());
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_TRUE(fixture.window().isVisible());
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#include "chart/chart_accessible_text.h"
+
+#include "model/cycles.h"
+
+#include <algorithm>
+
+namespace wavelon {
+
+std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles) {
+    if (birthDay < 0) {
+        return {};
+    }
+    const Date date = DateOf(selectedDay);
+    std::string text = std::string(DayNames[WeekdayOf(selectedDay)]) + " " +
+                       std::to_string(date.day) + " " + std::string(MonthNames[date.month]) + " " +
+                       std::to_string(date.year) + ":";
+    const CycleStateSet states = CycleStates(selectedDay, birthDay);
+    const int shown = std::clamp(cycles, 1, CycleCount);
+    for (int k = 0; k < shown; ++k) {
+        text += (k == 0 ? " " : ", ") + std::string(CycleNames[k]) + " " +
+                std::string(CycleStateNames[static_cast<int>(states[k])]);
+    }
+    return text;
+}
+
+} // namespace wavelon

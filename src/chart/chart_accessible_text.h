@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/calendar.h"
+
+#include <string>
+
+namespace wavelon {
+
+// The selected day and the states of the cycles the chart shows, as a screen
+// reader says them: "Tuesday 15 December 2026: Physical positive, Emotional
+// critical, Intellectual negative, Intuitional positive". `cycles` is 3 or 4
+// (with the Intuitional cycle). Empty while no one is chosen (birthDay < 0).
+std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles);
+
+} // namespace wavelon

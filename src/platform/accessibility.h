@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace wavelon {
+
+// The role a screen reader announces for `widget` where Qt's own choice does
+// not fit it, e.g. a plain widget that is the program's main window or its
+// chart. Set it before anything asks the widget for its accessible object.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Names `widget` for screen readers. A field with its list below it is
+// named as a whole and in both of its parts, since the focus goes to a part.
+void SetAccessibleNameOf(QWidget* widget, const QString& name);
+
+// Makes the accessible objects of the program's own kinds of widgets: radio
+// buttons, also those whose group the dialog keeps itself (Qt would call them
+// check boxes), and the widgets given a role above. Installs once; later calls do
+// nothing.
+void InstallAccessibleInterfaces();
+
+} // namespace wavelon

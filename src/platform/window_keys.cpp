@@ -1,0 +1,42 @@
+#include "platform/window_keys.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+namespace wavelon {
+namespace {
+
+// `fixed` first, then the desktop's bindings of `standard` that differ.
+QList<QKeySequence> KeysOf(const QKeySequence& fixed, QKeySequence::StandardKey standard) {
+    QList<QKeySequence> keys{fixed};
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard)) {
+        if (!key.isEmpty() && !keys.contains(key)) {
+            keys << key;
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+QList<QKeySequence> CloseWindowKeys() {
+    return KeysOf(QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence::Close);
+}
+
+QList<QKeySequence> QuitKeys() {
+    return KeysOf(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit);
+}
+
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action) {
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, window, action);
+    }
+}
+
+void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys) {
+    OnKeys(window, keys, [window] { window->close(); });
+}
+
+} // namespace wavelon

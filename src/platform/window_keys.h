@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <functional>
+
+class QWidget;
+
+namespace wavelon {
+
+// Ctrl+W and the desktop's own keys for closing a window.
+QList<QKeySequence> CloseWindowKeys();
+// Ctrl+Q and the desktop's own keys for quitting a program.
+QList<QKeySequence> QuitKeys();
+
+// Any of `keys` pressed while `window` is the active window calls `action`.
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action);
+
+// Any of `keys` pressed while `window` is the active window closes it, as
+// its title bar's close button does.
+void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys);
+
+} // namespace wavelon
