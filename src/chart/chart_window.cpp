@@ -12,6 +12,9 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/people_dialog.h"
 #include "dialogs/view_dialog.h"
+#include "extras/compare_window.h"
+#include "extras/critical_days_window.h"
+#include "extras/export_chart.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
@@ -98,8 +101,22 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
 
     // Where the window system keeps no menu of ours, the window has its own,
-    // opened from the keyboard.
+    // opened from the keyboard or by a click on the toolbar strip beside the
+    // buttons.
     windowMenu_ = new QMenu(this);
+    windowMenu_->addAction(QStringLiteral("&Critical days..."), this,
+                           &ChartWindow::criticalDaysCommand);
+    windowMenu_->addAction(QStringLiteral("C&ompare with..."), this, &ChartWindow::compareCommand);
+    windowMenu_->addAction(QStringLiteral("&Export chart..."), this,
+                           &ChartWindow::exportChartCommand);
+    windowMenu_->addSeparator();
+    // They need a person's chart.
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> actions = windowMenu_->actions();
+        for (qsizetype i = 0; i < 3 && i < actions.size(); ++i) {
+            actions[i]->setEnabled(app_.people.Count > 0);
+        }
+    });
     windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
@@ -378,6 +395,41 @@ void ChartWindow::aboutCommand() {
     RunAboutDialog(app_, this);
 }
 
+namespace {
+
+// Creates the window on first use, then brings it forward.
+template <typename Window, typename... Args>
+Window* OpenExtraWindow(Window*& window, Args&&... args) {
+    if (window == nullptr) {
+        window = new Window(std::forward<Args>(args)...);
+    }
+    window->showSelectedPerson();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace
+
+void ChartWindow::criticalDaysCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(criticalDays_, app_, this);
+    }
+}
+
+void ChartWindow::compareCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(compare_, app_, *this);
+    }
+}
+
+void ChartWindow::exportChartCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(exportChart_, app_, *this);
+    }
+}
+
 void ChartWindow::interpretCommand() {
     ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
     activateWindow();
@@ -424,6 +476,11 @@ void ChartArea::paintEvent(QPaintEvent*) {
 }
 
 void ChartArea::mousePressEvent(QMouseEvent* event) {
+    // The toolbar strip beside the buttons opens the window menu.
+    if (event->button() == Qt::LeftButton && event->position().y() < ChartTop) {
+        window_.windowMenu_->popup(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         window_.selectDayAt(event->position().toPoint(), false);
     } else if (event->button() == Qt::RightButton) {
