@@ -402,6 +402,9 @@ template <typename Window, typename... Args>
 Window* OpenExtraWindow(Window*& window, Args&&... args) {
     if (window == nullptr) {
         window = new Window(std::forward<Args>(args)...);
+        // First shown over the middle of the chart window.
+        const QWidget* owner = window->parentWidget();
+        window->move(owner->geometry().center() - window->rect().center());
     }
     window->showSelectedPerson();
     window->show();

@@ -141,10 +141,8 @@ void CriticalDaysWindow::refresh() {
         items.append(item);
     }
     list_->addTopLevelItems(items);
-    summary_->setText(
-        valid ? QString::fromStdString(CriticalDaysSummary(days_)) +
-                    (days_.empty() ? QString() : QStringLiteral(" Days in bold have two or more."))
-              : QStringLiteral("The range ends before it begins."));
+    summary_->setText(valid ? QString::fromStdString(CriticalDaysSummary(days_))
+                            : QStringLiteral("The range ends before it begins."));
     saveCsv_->setEnabled(valid);
     saveCalendar_->setEnabled(valid);
 }

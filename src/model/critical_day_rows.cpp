@@ -28,7 +28,7 @@ std::string CriticalDaysSummary(const std::vector<CriticalDay>& days) {
     if (multiple == 0) {
         return text + ".";
     }
-    return text + ", " + std::to_string(multiple) + " of them with two or more cycles.";
+    return text + ", " + std::to_string(multiple) + " of them with two or more cycles (in bold).";
 }
 
 std::string SuggestedFileName(std::string_view personName, std::string_view what,

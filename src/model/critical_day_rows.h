@@ -32,7 +32,8 @@ inline constexpr int DefaultCriticalDayCount = 90;
 // Today and the 89 days after it, ending at the last day the calendar allows.
 DayRange DefaultCriticalRange(DayNumber today);
 
-// "5 critical days, 2 of them with two or more cycles." for the list's foot.
+// "5 critical days, 2 of them with two or more cycles (in bold)." for the
+// list's foot.
 std::string CriticalDaysSummary(const std::vector<CriticalDay>& days);
 
 // A file name to offer for something made for a person: "Ann - critical

@@ -10,7 +10,7 @@ FileChoice QtFileChooser::saveFileName(QWidget* owner, const QString& caption,
                                        const QString& suggested, const QStringList& filters,
                                        int filter) {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty()) {
+    if (documents.isEmpty() || !QDir(documents).exists()) {
         documents = QDir::homePath();
     }
     QString selected = filters.value(filter);

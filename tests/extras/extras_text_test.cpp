@@ -39,7 +39,7 @@ TEST(CriticalDayRows, SummaryCountsDaysAndMarkedDays) {
         {{}, "No critical days."},
         {{{d, 1}}, "1 critical day."},
         {{{d, 1}, {d + 5, 2}}, "2 critical days."},
-        {{{d, 3}, {d + 5, 2}}, "2 critical days, 1 of them with two or more cycles."},
+        {{{d, 3}, {d + 5, 2}}, "2 critical days, 1 of them with two or more cycles (in bold)."},
     };
     for (const auto& [days, text] : cases) {
         EXPECT_EQ(CriticalDaysSummary(days), text);
