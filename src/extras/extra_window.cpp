@@ -11,7 +11,11 @@
 namespace wavelon {
 
 ExtraWindow::ExtraWindow(Application& app, QWidget* owner, uint32_t helpContext)
-    : QWidget(owner, Qt::Window), app_(app), helpContext_(helpContext) {}
+    // A dialog to the window system, so that it is kept above its owner, but
+    // not modal: the chart goes on working beside it.
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app), helpContext_(helpContext) {}
 
 void ExtraWindow::showHelp() {
     app_.ShowHelp(HelpCommand::Context, helpContext_, this);
