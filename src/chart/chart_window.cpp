@@ -185,6 +185,11 @@ void ChartWindow::apply(const NavigationEffects& effects) {
     if (isMinimized() && (effects.invalidateClient || effects.invalidateChart)) {
         refreshWindowIcon();
     }
+    // The comparison shows the same days.
+    if (compare_ != nullptr && compare_->isVisible() &&
+        (effects.invalidateClient || effects.invalidateChart)) {
+        compare_->chart()->update();
+    }
     if (effects.closeInterpretation) {
         CloseInterpretation(app_);
     }

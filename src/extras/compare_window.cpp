@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         ChartPicture picture = CurrentChartPicture(app_, chart_, size());
+        // The people the figures are about, on the days the chart window shows.
+        picture.person = window_.first();
         picture.second = window_.second();
         PaintChartPicture(painter, picture, app_.sineTable);
     }

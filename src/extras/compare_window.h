@@ -42,6 +42,7 @@ public:
     // `index` into the people list; the selected person is refused.
     void chooseSecond(int index);
 
+    const PersonRecord& first() const { return first_; }
     const std::optional<PersonRecord>& second() const { return second_; }
     QComboBox* peopleBox() const { return people_; }
     // The texts of the figures, row by row, as shown.

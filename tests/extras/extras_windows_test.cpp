@@ -382,6 +382,34 @@ TEST_F(CompareWindowTest, TheChartShowsBothInTheirPensAndTheFirstAsOnItsOwn) {
     }
 }
 
+TEST_F(CompareWindowTest, TheChartFollowsTheDaysTheChartWindowShows) {
+    CompareWindow& shown = open();
+    const QImage before = shown.chart()->grab().toImage();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QApplication::processEvents();
+    shown.chart()->installEventFilter(&counter);
+    QTest::keyClick(&fixture.window(), Qt::Key_PageDown); // a year on
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0); // repainted on screen, not only when asked
+    shown.chart()->removeEventFilter(&counter);
+    const QImage after = shown.chart()->grab().toImage();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(after.convertToFormat(QImage::Format_RGB32), [&] {
+        QImage image(after.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        ChartPicture picture = CurrentChartPicture(*fixture.app, fixture.window(), after.size());
+        picture.second = shown.second();
+        PaintChartPicture(painter, picture, fixture.app->sineTable);
+        return image;
+    }());
+}
+
 // ---------------------------------------------------------------- export
 
 class ExportChartWindowTest : public ExtrasWindowTest {
