@@ -400,26 +400,6 @@ void ChartWindow::aboutCommand() {
     RunAboutDialog(app_, this);
 }
 
-namespace {
-
-// Creates the window on first use, then brings it forward.
-template <typename Window, typename... Args>
-Window* OpenExtraWindow(Window*& window, Args&&... args) {
-    if (window == nullptr) {
-        window = new Window(std::forward<Args>(args)...);
-        // First shown over the middle of the chart window.
-        const QWidget* owner = window->parentWidget();
-        window->move(owner->geometry().center() - window->rect().center());
-    }
-    window->showSelectedPerson();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-} // namespace
-
 void ChartWindow::criticalDaysCommand() {
     if (app_.people.Count > 0) {
         OpenExtraWindow(criticalDays_, app_, this);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <utility>
 
 namespace wavelon {
 
@@ -28,6 +29,22 @@ protected:
 private:
     uint32_t helpContext_;
 };
+
+// Creates the window on first use, over the middle of its owner, then
+// brings it forward with the selected person.
+template <typename Window, typename... Args>
+Window* OpenExtraWindow(Window*& window, Args&&... args) {
+    if (window == nullptr) {
+        window = new Window(std::forward<Args>(args)...);
+        const QWidget* owner = window->parentWidget();
+        window->move(owner->geometry().center() - window->rect().center());
+    }
+    window->showSelectedPerson();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
 
 // Writes `bytes` to `path` whole or not at all; returns an empty text or
 // why it failed.
