@@ -2,6 +2,7 @@
 
 #include "chart/chart_window.h"
 #include "platform/alerts.h"
+#include "platform/file_chooser.h"
 #include "platform/help_file_path.h"
 #include "platform/profile_file.h"
 #include "print/qt_printer_system.h"
@@ -11,10 +12,15 @@ namespace wavelon {
 Application::Application(Services services)
     : services_(std::move(services)),
       settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")),
-      systemPrinters_(std::make_unique<QtPrinterSystem>()) {}
+      systemPrinters_(std::make_unique<QtPrinterSystem>()),
+      systemFiles_(std::make_unique<QtFileChooser>()) {}
 
 PrinterSystem& Application::printers() const {
     return services_.printers ? *services_.printers : *systemPrinters_;
+}
+
+FileChooser& Application::files() const {
+    return services_.files ? *services_.files : *systemFiles_;
 }
 
 Application::~Application() {

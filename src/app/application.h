@@ -18,6 +18,7 @@ namespace wavelon {
 class Alerts;
 class ChartWindow;
 class Clock;
+class FileChooser;
 class PrinterSystem;
 class ProfileFile;
 
@@ -31,6 +32,7 @@ struct Services {
     QString executablePath; // the help file is found from it
     MonochromeQuery displayIsMonochrome;
     PrinterSystem* printers = nullptr; // none: the system's own printers
+    FileChooser* files = nullptr;      // none: the system's file dialog
 };
 
 // All state that outlives a window or a dialog, for the whole run.
@@ -60,6 +62,7 @@ public:
     Alerts& alerts() const { return services_.alerts; }
     HelpEngine& helpEngine() const { return services_.help; }
     PrinterSystem& printers() const;
+    FileChooser& files() const;
 
     Settings settings;
     PeopleList people;
@@ -85,6 +88,7 @@ private:
     QString settingsUnreadable_; // why the settings file could not be read; empty when it could
     std::unique_ptr<ProfileFile> settingsFile_;
     std::unique_ptr<PrinterSystem> systemPrinters_;
+    std::unique_ptr<FileChooser> systemFiles_;
     std::unique_ptr<ChartWindow> mainWindow_;
 };
 

@@ -1,6 +1,7 @@
 #include "chart/chart_export.h"
 
 #include "chart/chart_painter.h"
+#include "chart/comparison_legend.h"
 #include "chart/legend_layout.h"
 #include "platform/qt_canvas.h"
 
@@ -43,6 +44,24 @@ void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens
     DrawLegend(canvas, CanvasRect{0, 0, size.width, size.height}, look);
 }
 
+void PaintComparisonLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,
+                           int32_t bandHeight) {
+    QtCanvas canvas(painter, QGuiApplication::palette());
+    DescribeDisplay(canvas);
+    ComparisonLegendLook look;
+    look.colourDisplay = picture.settings.ColourDisplay;
+    look.numCycles = picture.settings.NumCycles;
+    look.names = {picture.person.Name, picture.second->Name};
+    look.pens = {pens, SecondPersonPens(picture.settings.ColourDisplay)};
+    look.font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
+    const ComparisonLegendLayout layout = MeasureComparisonLegend(canvas, look);
+    const LegendSize size{layout.width, layout.height, layout.rowHeight};
+    const CanvasPoint topLeft =
+        LegendTopLeft(CanvasRect{0, 0, picture.width, picture.height}, 0, bandHeight, size);
+    canvas.SetViewportOrg(topLeft.x, topLeft.y);
+    DrawComparisonLegend(canvas, look);
+}
+
 } // namespace
 
 void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const SineTable& sineTable) {
@@ -64,11 +83,19 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
         painter.translate(0, -ChartTop);
         QtCanvas canvas(painter, palette);
         DescribeDisplay(canvas);
+        std::optional<SecondPerson> second;
+        if (picture.second) {
+            second = SecondPerson{picture.second->BirthDay,
+                                  SecondPersonPens(picture.settings.ColourDisplay)};
+        }
         DrawChart(canvas, CanvasRect{0, 0, picture.width, picture.height + ChartTop}, false,
-                  picture.settings, people, pens, view, picture.today, sineTable);
+                  picture.settings, people, pens, view, picture.today, sineTable,
+                  second ? &*second : nullptr);
     }
     painter.restore();
-    if (picture.settings.DisplayLegend) {
+    if (picture.second) {
+        PaintComparisonLegend(painter, picture, pens, view.BandHeight);
+    } else if (picture.settings.DisplayLegend) {
         PaintLegend(painter, picture, pens, view.BandHeight);
     }
 }

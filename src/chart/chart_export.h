@@ -6,6 +6,7 @@
 #include "model/cycles.h"
 
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -18,6 +19,9 @@ struct ChartPicture {
     PersonRecord person;
     ChartViewState view; // FirstDay and SelectedDay; the rest is filled by the paint
     DayNumber today = 0;
+    // Someone whose curves share the chart, in lighter or grey pens; the
+    // legend then names both people.
+    std::optional<PersonRecord> second;
     int width = 800;
     int height = 500;
 };

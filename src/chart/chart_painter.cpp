@@ -71,7 +71,8 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
     }
 }
 
-void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
+void DrawCurvesOf(Canvas& canvas, const DayScale& scale, DayNumber birthDay,
+                  const std::array<CanvasObject, CycleCount>& pens, const SineTable& sineTable) {
     const int32_t columns = std::min<int32_t>(scale.DaysInView, MaxCurveColumns);
     if (columns <= 0) {
         return;
@@ -80,10 +81,10 @@ void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTabl
     const int16_t amplitude = Clamp16(scale.Rect.top + 1);
     CurvePoints points{};
     for (int k = 1; k <= std::min<int>(scale.NumCycles, CycleCount); ++k) {
-        canvas.SelectObject(scale.Tools.CyclePens[static_cast<size_t>(k - 1)]);
+        canvas.SelectObject(pens[static_cast<size_t>(k - 1)]);
         size_t count = 0;
         for (int32_t j = 0; j < columns; ++j) {
-            const int32_t phaseDay = CyclePhaseDay(scale.FirstDay - scale.BirthDay + j, k);
+            const int32_t phaseDay = CyclePhaseDay(scale.FirstDay - birthDay + j, k);
             const int32_t columnX = ColumnX(j, scale.DayWidth8);
             const int lastSample = j == columns - 1 ? 3 : 2;
             for (int l = 0; l <= lastSample; ++l) {
@@ -94,6 +95,14 @@ void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTabl
         }
         canvas.Polyline(std::span<const CanvasPoint>(points.data(), count));
     }
+}
+
+void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
+    // The first person's curves on top, so they look as on their own chart.
+    if (scale.Second) {
+        DrawCurvesOf(canvas, scale, scale.Second->BirthDay, scale.Second->CyclePens, sineTable);
+    }
+    DrawCurvesOf(canvas, scale, scale.BirthDay, scale.Tools.CyclePens, sineTable);
 }
 
 void DrawSelectionFrame(Canvas& canvas, const DayScale& scale) {
@@ -153,7 +162,8 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
 
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
-                       ChartViewState& view, DayNumber today, const SineTable& sineTable) {
+                       ChartViewState& view, DayNumber today, const SineTable& sineTable,
+                       const SecondPerson* second) {
     if (people.Count == 0) {
         return ChartPainted::Nothing;
     }
@@ -220,6 +230,11 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     scale.NumCycles = settings.NumCycles;
     scale.SelectedDay = view.SelectedDay;
     scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
+    std::array<CanvasObject, CycleCount> secondPens{};
+    if (second) {
+        secondPens = CreateCyclePens(canvas, second->Pens);
+        scale.Second = SecondCurves{second->BirthDay, secondPens};
+    }
     DrawDayScale(canvas, scale, sineTable);
 
     canvas.SelectObject(previousFont);
@@ -230,6 +245,11 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     canvas.DeleteObject(solidPen);
     for (const CanvasObject pen : cyclePens) {
         canvas.DeleteObject(pen);
+    }
+    if (second) {
+        for (const CanvasObject pen : secondPens) {
+            canvas.DeleteObject(pen);
+        }
     }
     return ChartPainted::Chart;
 }

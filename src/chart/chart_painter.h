@@ -27,6 +27,13 @@ struct DayScaleTools {
     std::array<CanvasObject, CycleCount> CyclePens{}; // cycle k at index k - 1
 };
 
+// A second person's curves on the same days, drawn below the first
+// person's, in pens of their own (created by the caller).
+struct SecondCurves {
+    DayNumber BirthDay = 0;
+    std::array<CanvasObject, CycleCount> CyclePens{};
+};
+
 // Everything DrawDayScale draws, in logical units with y 0 on the zero line.
 struct DayScale {
     CanvasRect Rect;       // only its top, right and bottom edges are used
@@ -41,6 +48,7 @@ struct DayScale {
     int16_t NumCycles = 4;
     std::optional<DayNumber> SelectedDay; // framed when it is in view
     DayScaleTools Tools;
+    std::optional<SecondCurves> Second; // none: one person's chart
 };
 
 // The day grid, the weekday, day and month labels, the curves of the first
@@ -60,10 +68,18 @@ enum class ChartPainted {
     Chart,   // the full chart; the legend may now be created or placed
 };
 
+// Another person whose curves share the chart, in pens of their own.
+struct SecondPerson {
+    DayNumber BirthDay = 0;
+    CyclePens Pens{};
+};
+
 // The paint of the main window's client area. Writes the measures of this
 // paint (ChartRect, DayWidth8, BandHeight, MonthRowHeight) into `view`.
+// With `second`, that person's curves are drawn too, below the first's.
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
-                       ChartViewState& view, DayNumber today, const SineTable& sineTable);
+                       ChartViewState& view, DayNumber today, const SineTable& sineTable,
+                       const SecondPerson* second = nullptr);
 
 } // namespace wavelon

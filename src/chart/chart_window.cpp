@@ -13,6 +13,9 @@
 #include "dialogs/about_dialog.h"
 #include "dialogs/people_dialog.h"
 #include "dialogs/view_dialog.h"
+#include "extras/compare_window.h"
+#include "extras/critical_days_window.h"
+#include "extras/export_chart.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
 #include "platform/accessibility.h"
@@ -106,8 +109,22 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
 
     // Where the window system keeps no menu of ours, the window has its own,
-    // opened from the keyboard.
+    // opened from the keyboard or by a click on the toolbar strip beside the
+    // buttons.
     windowMenu_ = new QMenu(this);
+    windowMenu_->addAction(QStringLiteral("&Critical days..."), this,
+                           &ChartWindow::criticalDaysCommand);
+    windowMenu_->addAction(QStringLiteral("C&ompare with..."), this, &ChartWindow::compareCommand);
+    windowMenu_->addAction(QStringLiteral("&Export chart..."), this,
+                           &ChartWindow::exportChartCommand);
+    windowMenu_->addSeparator();
+    // They need a person's chart.
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this] {
+        const QList<QAction*> actions = windowMenu_->actions();
+        for (qsizetype i = 0; i < 3 && i < actions.size(); ++i) {
+            actions[i]->setEnabled(app_.people.Count > 0);
+        }
+    });
     windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
@@ -180,6 +197,11 @@ void ChartWindow::apply(const NavigationEffects& effects) {
     // Only the minimised picture follows the view; the program icon stays.
     if (isMinimized() && (effects.invalidateClient || effects.invalidateChart)) {
         refreshWindowIcon();
+    }
+    // The comparison shows the same days.
+    if (compare_ != nullptr && compare_->isVisible() &&
+        (effects.invalidateClient || effects.invalidateChart)) {
+        compare_->chart()->update();
     }
     if (effects.closeInterpretation) {
         CloseInterpretation(app_);
@@ -408,6 +430,24 @@ void ChartWindow::aboutCommand() {
     RunAboutDialog(app_, this);
 }
 
+void ChartWindow::criticalDaysCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(criticalDays_, app_, this);
+    }
+}
+
+void ChartWindow::compareCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(compare_, app_, *this);
+    }
+}
+
+void ChartWindow::exportChartCommand() {
+    if (app_.people.Count > 0) {
+        OpenExtraWindow(exportChart_, app_, *this);
+    }
+}
+
 void ChartWindow::interpretCommand() {
     ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
     activateWindow();
@@ -455,6 +495,11 @@ void ChartArea::paintEvent(QPaintEvent*) {
 }
 
 void ChartArea::mousePressEvent(QMouseEvent* event) {
+    // The toolbar strip beside the buttons opens the window menu.
+    if (event->button() == Qt::LeftButton && event->position().y() < ChartTop) {
+        window_.windowMenu_->popup(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         window_.selectDayAt(event->position().toPoint(), false);
     } else if (event->button() == Qt::RightButton) {

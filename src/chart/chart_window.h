@@ -17,6 +17,9 @@ namespace wavelon {
 
 class Application;
 class ChartArea;
+class CompareWindow;
+class CriticalDaysWindow;
+class ExportChartWindow;
 class HelpHook;
 class ToolbarButton;
 
@@ -57,8 +60,17 @@ public:
     void printCommand();
     void helpCommand();
     void aboutCommand();
+    // The window menu's own windows; each opens (or comes forward) with the
+    // selected person.
+    void criticalDaysCommand();
+    void compareCommand();
+    void exportChartCommand();
+    CriticalDaysWindow* criticalDaysWindow() const { return criticalDays_; }
+    CompareWindow* compareWindow() const { return compare_; }
+    ExportChartWindow* exportChartWindow() const { return exportChart_; }
 
-    // The window's own menu, with "About Wavelon...".
+    // The window's own menu: "Critical days...", "Compare with...",
+    // "Export chart..." and "About Wavelon...".
     QMenu* windowMenu() const { return windowMenu_; }
 
 protected:
@@ -97,6 +109,9 @@ private:
     std::array<int, 5> shortcutKeys_{};
     int32_t scrollPosition_ = 0; // where the scroll bar stands as far as navigation knows
     QMenu* windowMenu_ = nullptr;
+    CriticalDaysWindow* criticalDays_ = nullptr;
+    CompareWindow* compare_ = nullptr;
+    ExportChartWindow* exportChart_ = nullptr;
     QTimer* legendSettle_ = nullptr;
     std::unique_ptr<HelpHook> helpHook_;
 };

@@ -24,6 +24,24 @@ CyclePens MakeCyclePens(bool colour) {
     return colour ? ColourPens : MonochromePens;
 }
 
+CyclePens SecondPersonPens(bool colour) {
+    constexpr ColorRef MonochromeGrey = 0x00808080;
+    CyclePens pens = MakeCyclePens(colour);
+    for (CyclePen& pen : pens) {
+        if (!colour) {
+            pen.Colour = MonochromeGrey;
+            continue;
+        }
+        ColorRef lighter = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const ColorRef part = (pen.Colour >> shift) & 0xFF;
+            lighter |= ((part + 0xFF + 1) / 2) << shift;
+        }
+        pen.Colour = lighter;
+    }
+    return pens;
+}
+
 std::array<CanvasObject, CycleCount> CreateCyclePens(Canvas& canvas, const CyclePens& pens) {
     std::array<CanvasObject, CycleCount> created{};
     for (size_t k = 0; k < pens.size(); ++k) {

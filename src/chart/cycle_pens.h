@@ -22,6 +22,11 @@ using CyclePens = std::array<CyclePen, CycleCount>;
 // style.
 CyclePens MakeCyclePens(bool colour);
 
+// The pens of a second person on the same chart: in colour each cycle's
+// colour halfway to white, in black and white each cycle's line style in
+// grey, since the four styles already tell the cycles apart.
+CyclePens SecondPersonPens(bool colour);
+
 // Creates the pen of every cycle on `canvas`; the caller deletes them.
 std::array<CanvasObject, CycleCount> CreateCyclePens(Canvas& canvas, const CyclePens& pens);
 

@@ -66,12 +66,6 @@ DayNumber Today(const Clock& clock) {
     return DayNumberOf(today.year, today.month, today.day);
 }
 
-std::string Percent(double share) {
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%.1f%%", share * 100);
-    return text.data();
-}
-
 std::string Fixed(double value) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.6f", value);
@@ -224,11 +218,10 @@ int RunCompare(const CommandLine& line, const PersonRecord& first, const PersonR
         for (int k = 0; k < result.numCycles; ++k) {
             const CycleAgreement& agreement = result.cycles[static_cast<size_t>(k)];
             text += Padded(CycleNames[static_cast<size_t>(k)], 14) +
-                    Padded(Percent(agreement.share()), 8) + "(" +
-                    std::to_string(agreement.agreeing) + " of " +
-                    std::to_string(agreement.counted) + " days)\n";
+                    Padded(SharePercent(agreement.share()), 8) + "(" + AgreementDays(agreement) +
+                    ")\n";
         }
-        text += Padded("Mean", 14) + Percent(result.mean()) + "\n" +
+        text += Padded("Mean", 14) + SharePercent(result.mean()) + "\n" +
                 "Days on which either cycle is critical are not counted.\n";
     }
     return Deliver(text, line, env);

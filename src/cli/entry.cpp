@@ -15,20 +15,6 @@
 #include <vector>
 
 namespace wavelon {
-namespace {
-
-UtcTime UtcNow() {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return UtcTime{{static_cast<uint16_t>(date.year()), static_cast<uint16_t>(date.month()),
-                    static_cast<uint16_t>(date.day())},
-                   static_cast<uint16_t>(time.hour()),
-                   static_cast<uint16_t>(time.minute()),
-                   static_cast<uint16_t>(time.second())};
-}
-
-} // namespace
 
 bool DisplayAvailable(int argc, char** argv) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

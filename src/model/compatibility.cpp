@@ -1,6 +1,8 @@
 #include "model/compatibility.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace wavelon {
 
@@ -32,6 +34,17 @@ Compatibility CompatibilityOf(DayNumber firstBirthDay, DayNumber secondBirthDay,
         }
     }
     return result;
+}
+
+std::string SharePercent(double share) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "%.1f%%", share * 100);
+    return text.data();
+}
+
+std::string AgreementDays(const CycleAgreement& agreement) {
+    return std::to_string(agreement.agreeing) + " of " + std::to_string(agreement.counted) +
+           " days";
 }
 
 } // namespace wavelon

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace wavelon {
 
@@ -33,5 +34,11 @@ struct Compatibility {
 // so one period gives the exact share for all the days both are alive.
 Compatibility CompatibilityOf(DayNumber firstBirthDay, DayNumber secondBirthDay,
                               int numCycles = CycleCount);
+
+// "47.8%": a share as a percentage with one decimal.
+std::string SharePercent(double share);
+
+// "11 of 23 days": what a cycle's share was counted from.
+std::string AgreementDays(const CycleAgreement& agreement);
 
 } // namespace wavelon

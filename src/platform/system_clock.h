@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/clock.h"
+#include "model/critical_days_ical.h"
 
 namespace wavelon {
 
@@ -9,5 +10,8 @@ class SystemClock final : public Clock {
 public:
     Date Today() const override;
 };
+
+// The moment now in UTC, for the time stamp of a calendar.
+UtcTime UtcNow();
 
 } // namespace wavelon

@@ -256,9 +256,13 @@ TEST_F(ChartWindowTest, TheKeyboardOpensTheWindowMenuWithTheAboutBox) {
     QTest::mouseClick(window.chartArea(), Qt::RightButton, {}, QPoint(100, 100));
     EXPECT_FALSE(window.windowMenu()->isVisible()); // the right button asks for help instead
 
-    ASSERT_EQ(window.windowMenu()->actions().size(), 1);
-    QAction* about = window.windowMenu()->actions().front();
-    EXPECT_EQ(about->text(), "&About Wavelon...");
+    QStringList texts;
+    for (const QAction* action : window.windowMenu()->actions()) {
+        texts << action->text();
+    }
+    ASSERT_EQ(texts, (QStringList{"&Critical days...", "C&ompare with...", "&Export chart...", "",
+                                  "&About Wavelon..."}));
+    QAction* about = window.windowMenu()->actions().back();
     QString shownTitle;
     QTimer::singleShot(0, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {

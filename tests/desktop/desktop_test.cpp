@@ -165,6 +165,34 @@ TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
                       QStringLiteral("the interpretation window to go with its owner"));
 }
 
+// The window menu opens on a click beside the toolbar buttons; each of its
+// windows stands above the chart window, which owns it, until it is closed.
+TEST_F(DesktopTest, WindowMenuOpensByMouseAndItsWindowsStayAboveTheChart) {
+    const QByteArray twoPeople = "[Wavelon]\r\nPerson0=Alpha:727364\r\nPerson1=Beta:720000\r\n"
+                                 "DisplayLegend=0\r\nWindowState=0\r\n";
+    WAVELON_REQUIRE_WINDOW(main, startOn(twoPeople));
+    const QStringList titles = {QStringLiteral("Wavelon: Critical days"),
+                                QStringLiteral("Wavelon: Compare Alpha with Beta"),
+                                QStringLiteral("Wavelon: Export chart of Alpha")};
+    const QStringList accelerators = {QStringLiteral("c"), QStringLiteral("o"),
+                                      QStringLiteral("e")};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        session.activate(main);
+        session.click(main, QPoint(5 * 52 + 60, 20));
+        QThread::msleep(300); // the menu maps before it takes keys
+        session.keys({accelerators[i]});
+        WAVELON_REQUIRE_WINDOW(shown, session.waitForWindow(titles[i]));
+        EXPECT_EQ(session.transientFor(shown), main) << titles[i].toStdString();
+        EXPECT_GT(session.stackingIndex(shown), session.stackingIndex(main))
+            << titles[i].toStdString();
+        session.activate(shown);
+        session.keys({QStringLiteral("Escape")});
+        session.waitUntil([&] { return !session.isViewable(shown); },
+                          titles[i] + QStringLiteral(" to close on Escape"));
+    }
+    EXPECT_TRUE(session.isViewable(main));
+}
+
 // Within a pixel or two, as the window manager rounds.
 bool NearlyEqual(const QRect& a, const QRect& b) {
     return std::abs(a.left() - b.left()) <= 2 && std::abs(a.top() - b.top()) <= 2 &&

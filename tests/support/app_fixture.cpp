@@ -8,9 +8,9 @@
 namespace wavelon::test {
 
 Application& AppFixture::start(bool monochrome) {
-    app = std::make_unique<Application>(Services{clock, alerts, help, settingsPath(),
-                                                 folder.file("bin/wavelon"),
-                                                 [monochrome] { return monochrome; }, &printers});
+    app = std::make_unique<Application>(
+        Services{clock, alerts, help, settingsPath(), folder.file("bin/wavelon"),
+                 [monochrome] { return monochrome; }, &printers, &files});
     app->InitMainWindow();
     return *app;
 }

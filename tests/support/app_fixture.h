@@ -5,6 +5,7 @@
 #include "support/fake_printer_system.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
+#include "support/scripted_file_chooser.h"
 #include "support/temp_folder.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ public:
     RecordingAlerts alerts;
     RecordingHelpEngine help;
     FakePrinterSystem printers;
+    ScriptedFileChooser files;
     std::unique_ptr<Application> app;
 };
 

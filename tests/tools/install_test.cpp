@@ -218,6 +218,48 @@ TEST_F(InstalledTreeTest, ManualPagesRenderWithoutWarnings) {
     }
 }
 
+// The program's manual page names every command and option its usage names.
+TEST_F(InstalledTreeTest, ProgramsManualPageNamesEveryCommandAndOptionOfItsUsage) {
+    REQUIRE_TOOL("man", "man-db");
+    const ProgramRun usage =
+        RunProgram(installed(QStringLiteral("bin/wavelon")), {QStringLiteral("--help")});
+    ASSERT_EQ(usage.exitCode, 0) << usage.output;
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"),
+              {QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/wavelon.1.gz"))});
+    ASSERT_TRUE(man.waitForFinished(60000));
+    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QString text = QString::fromStdString(usage.output);
+    const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+    QStringList names;
+    for (auto it = option.globalMatch(text); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!names.contains(name)) {
+            names << name;
+        }
+    }
+    EXPECT_GE(names.size(), 15) << text.toStdString();
+    for (const char* command : {"chart", "critical", "day", "compare"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("  ") + command + " ")) << command;
+        names << QStringLiteral("wavelon ") + command;
+    }
+    for (const QString& name : names) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("(^|\\s|,|\\[|\\|)") +
+                                                     QRegularExpression::escape(name) +
+                                                     QStringLiteral("\\b"))))
+            << name.toStdString() << " missing from the manual page";
+    }
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"}) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^") + section + "$",
+                                                     QRegularExpression::MultilineOption)))
+            << section;
+    }
+}
+
 // The usage the tool prints and its manual page name the same options.
 TEST_F(InstalledTreeTest, ToolsManualPageNamesEveryOptionOfItsUsage) {
     REQUIRE_TOOL("man", "man-db");

@@ -2,6 +2,9 @@
 // program can show is quoted in it, word for word, so that a user who looks
 // the message up finds it.
 #include "dialogs/view_choices.h"
+#include "extras/compare_window.h"
+#include "extras/critical_days_window.h"
+#include "extras/export_chart.h"
 #include "print/margins.h"
 
 #include <QFile>
@@ -120,6 +123,40 @@ TEST(UserGuideTest, QuotesEveryMessageWithItsCaption) {
         EXPECT_TRUE(section.contains(text)) << "not quoted: " << text.toStdString();
         EXPECT_TRUE(section.contains(QString::fromUtf8(message.caption)))
             << "caption not named: " << message.caption;
+    }
+}
+
+// F1 in each window of the window menu opens a section of its own, which
+// names the window's controls and quotes its messages.
+TEST(UserGuideTest, HasASectionForEachWindowOfTheWindowMenu) {
+    QFile file(GuideFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GuideFile.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    struct Section {
+        uint32_t context;
+        QStringList words;
+    };
+    const Section sections[] = {
+        {CriticalDaysHelpContext,
+         {"Critical days...", "Save as CSV...", "Save as iCalendar...",
+          "Reminder the evening before", "Cannot write <i>file</i>: <i>reason</i>"}},
+        {CompareHelpContext, {"Compare with...", "With", "100%", "0%"}},
+        {ExportChartHelpContext,
+         {"Export chart...", "Width", "Height", "Window size", "Export...",
+          "the file name must end in .png, .svg or .pdf.",
+          "Cannot export the chart: cannot write"}},
+    };
+    for (const Section& section : sections) {
+        const QString anchor = QStringLiteral("name=\"context-%1\"").arg(section.context);
+        const qsizetype start = html.indexOf(anchor);
+        ASSERT_GE(start, 0) << anchor.toStdString();
+        const QString text =
+            Normalised(html.mid(start, html.indexOf(QStringLiteral("<h2>"), start) - start));
+        for (const QString& word : section.words) {
+            EXPECT_TRUE(text.contains(word)) << section.context << ": " << word.toStdString();
+        }
+        EXPECT_TRUE(html.contains(QStringLiteral("href=\"#context-%1\"").arg(section.context)))
+            << "not in the contents: " << section.context;
     }
 }
 

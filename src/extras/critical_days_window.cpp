@@ -1,0 +1,188 @@
+#include "extras/critical_days_window.h"
+
+#include "app/application.h"
+#include "model/clock.h"
+#include "model/critical_days_csv.h"
+#include "model/critical_days_ical.h"
+#include "model/iso_date.h"
+#include "platform/file_chooser.h"
+#include "platform/system_clock.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace wavelon {
+namespace {
+
+QDate QDateOf(DayNumber day) {
+    const Date date = DateOf(day);
+    return QDate(date.year, date.month, date.day);
+}
+
+DayNumber DayNumberOfQDate(const QDate& date) {
+    return DayNumberOf(static_cast<uint16_t>(date.year()), static_cast<uint16_t>(date.month()),
+                       static_cast<uint16_t>(date.day()));
+}
+
+QDateEdit* MakeDateEdit(QWidget* parent) {
+    auto* edit = new QDateEdit(parent);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setDateRange(QDateOf(FirstEnterableDay), QDateOf(LastEnterableDay));
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
+} // namespace
+
+CriticalDaysWindow::CriticalDaysWindow(Application& app, QWidget* owner)
+    : ExtraWindow(app, owner, CriticalDaysHelpContext) {
+    setWindowTitle(QStringLiteral("Wavelon: Critical days"));
+    heading_ = new QLabel(this);
+    from_ = MakeDateEdit(this);
+    to_ = MakeDateEdit(this);
+    auto* range = new QHBoxLayout;
+    auto* fromLabel = new QLabel(QStringLiteral("&From:"), this);
+    fromLabel->setBuddy(from_);
+    auto* toLabel = new QLabel(QStringLiteral("&To:"), this);
+    toLabel->setBuddy(to_);
+    range->addWidget(fromLabel);
+    range->addWidget(from_);
+    range->addSpacing(12);
+    range->addWidget(toLabel);
+    range->addWidget(to_);
+    range->addStretch();
+
+    list_ = new QTreeWidget(this);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Day"),
+                            QStringLiteral("Critical cycles"), QStringLiteral("Cycles")});
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summary_ = new QLabel(this);
+
+    alarm_ = new QCheckBox(QStringLiteral("&Reminder the evening before (iCalendar)"), this);
+    saveCsv_ = new QPushButton(QStringLiteral("Save as &CSV..."), this);
+    saveCalendar_ = new QPushButton(QStringLiteral("Save as &iCalendar..."), this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(saveCsv_, QDialogButtonBox::ActionRole);
+    buttons->addButton(saveCalendar_, QDialogButtonBox::ActionRole);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addLayout(range);
+    layout->addWidget(list_, 1);
+    layout->addWidget(summary_);
+    layout->addWidget(alarm_);
+    layout->addWidget(buttons);
+    resize(520, 440);
+
+    connect(from_, &QDateEdit::dateChanged, this, [this] { refresh(); });
+    connect(to_, &QDateEdit::dateChanged, this, [this] { refresh(); });
+    connect(saveCsv_, &QPushButton::clicked, this, [this] { saveCsv(); });
+    connect(saveCalendar_, &QPushButton::clicked, this, [this] { saveCalendar(); });
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void CriticalDaysWindow::showSelectedPerson() {
+    const PersonRecord* person = app_.people.selectedPerson();
+    person_ = person ? *person : PersonRecord{};
+    heading_->setText(QStringLiteral("Critical days of %1, born %2")
+                          .arg(QString::fromStdString(person_.Name),
+                               QString::fromStdString(IsoDate(person_.BirthDay))));
+    const Date today = app_.clock().Today();
+    setRange(DefaultCriticalRange(DayNumberOf(today.year, today.month, today.day)));
+}
+
+void CriticalDaysWindow::setRange(DayRange range) {
+    const QSignalBlocker blockFrom(from_);
+    const QSignalBlocker blockTo(to_);
+    from_->setDate(QDateOf(range.first));
+    to_->setDate(QDateOf(range.last));
+    refresh();
+}
+
+DayRange CriticalDaysWindow::range() const {
+    return DayRange{DayNumberOfQDate(from_->date()), DayNumberOfQDate(to_->date())};
+}
+
+void CriticalDaysWindow::refresh() {
+    const DayRange shown = range();
+    list_->clear();
+    days_.clear();
+    const bool valid = shown.first <= shown.last;
+    if (valid) {
+        days_ = CriticalDaysIn(person_.BirthDay, shown.first, shown.last, app_.settings.NumCycles);
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(days_.size()));
+    for (const CriticalDay& day : days_) {
+        const CriticalDayRow row = CriticalDayRowOf(day);
+        auto* item = new QTreeWidgetItem(
+            {QString::fromStdString(row.date), QString::fromStdString(row.weekday),
+             QString::fromStdString(row.cycles), QString::number(row.count)});
+        if (row.marked) {
+            QFont bold = list_->font();
+            bold.setBold(true);
+            for (int column = 0; column < item->columnCount(); ++column) {
+                item->setFont(column, bold);
+            }
+        }
+        items.append(item);
+    }
+    list_->addTopLevelItems(items);
+    summary_->setText(valid ? QString::fromStdString(CriticalDaysSummary(days_))
+                            : QStringLiteral("The range ends before it begins."));
+    saveCsv_->setEnabled(valid);
+    saveCalendar_->setEnabled(valid);
+}
+
+bool CriticalDaysWindow::saveCsv() {
+    const FileChoice choice = app_.files().saveFileName(
+        this, QStringLiteral("Save critical days as CSV"),
+        QString::fromStdString(SuggestedFileName(person_.Name, "critical days", "csv")),
+        {QStringLiteral("CSV file (*.csv)")}, 0);
+    if (choice.path.isEmpty()) {
+        return false;
+    }
+    const std::string csv = CriticalDaysCsv(person_.Name, days_);
+    const QString failure = SaveFileBytes(WithExtension(choice.path, QStringLiteral("csv")),
+                                          QByteArray::fromStdString(csv));
+    if (!failure.isEmpty()) {
+        reportFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+bool CriticalDaysWindow::saveCalendar() {
+    const FileChoice choice = app_.files().saveFileName(
+        this, QStringLiteral("Save critical days as iCalendar"),
+        QString::fromStdString(SuggestedFileName(person_.Name, "critical days", "ics")),
+        {QStringLiteral("iCalendar file (*.ics)")}, 0);
+    if (choice.path.isEmpty()) {
+        return false;
+    }
+    const CriticalCalendarOptions options{UtcNow(), alarm_->isChecked()};
+    const std::string calendar =
+        CriticalDaysICalendar(person_.Name, person_.BirthDay, days_, options);
+    const QString failure = SaveFileBytes(WithExtension(choice.path, QStringLiteral("ics")),
+                                          QByteArray::fromStdString(calendar));
+    if (!failure.isEmpty()) {
+        reportFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace wavelon

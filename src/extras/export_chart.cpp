@@ -1,0 +1,171 @@
+#include "extras/export_chart.h"
+
+#include "app/application.h"
+#include "chart/chart_painter.h"
+#include "chart/chart_window.h"
+#include "model/clock.h"
+#include "model/critical_day_rows.h"
+#include "platform/file_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <array>
+
+namespace wavelon {
+namespace {
+
+// Large enough for a poster, small enough for the memory of one image.
+constexpr int MaxPictureSide = 10000;
+constexpr int MinPictureSide = 64;
+
+struct FormatName {
+    ImageFormat format;
+    const char* extension;
+    const char* filter;
+};
+
+constexpr std::array<FormatName, 3> Formats = {{
+    {ImageFormat::Png, "png", "PNG image (*.png)"},
+    {ImageFormat::Svg, "svg", "SVG drawing (*.svg)"},
+    {ImageFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+}};
+
+QSpinBox* MakeSideBox(QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(MinPictureSide, MaxPictureSide);
+    box->setSuffix(QStringLiteral(" px"));
+    return box;
+}
+
+} // namespace
+
+ChartPicture CurrentChartPicture(const Application& app, ChartWindow& window, QSize size) {
+    ChartPicture picture;
+    picture.settings = app.settings;
+    if (const PersonRecord* person = app.people.selectedPerson()) {
+        picture.person = *person;
+    }
+    picture.view = window.viewState();
+    const Date today = app.clock().Today();
+    picture.today = DayNumberOf(today.year, today.month, today.day);
+    picture.width = size.width();
+    picture.height = size.height();
+    return picture;
+}
+
+QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio) {
+    const int height = std::max(chartAreaSize.height() - ChartTop, 1);
+    return QSize(std::clamp(qRound(chartAreaSize.width() * devicePixelRatio), MinPictureSide,
+                            MaxPictureSide),
+                 std::clamp(qRound(height * devicePixelRatio), MinPictureSide, MaxPictureSide));
+}
+
+QStringList ImageFormatFilters() {
+    QStringList filters;
+    for (const FormatName& name : Formats) {
+        filters << QString::fromLatin1(name.filter);
+    }
+    return filters;
+}
+
+std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FormatName& name : Formats) {
+        if (suffix == QLatin1String(name.extension)) {
+            return name.format;
+        }
+    }
+    return std::nullopt;
+}
+
+ExportChartWindow::ExportChartWindow(Application& app, ChartWindow& chart)
+    : ExtraWindow(app, &chart, ExportChartHelpContext), chart_(chart) {
+    setWindowTitle(QStringLiteral("Wavelon: Export chart"));
+    width_ = MakeSideBox(this);
+    height_ = MakeSideBox(this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Width:"), width_);
+    form->addRow(QStringLiteral("H&eight:"), height_);
+    auto* note = new QLabel(QStringLiteral("The chart as the window shows it now: the same days, "
+                                           "cycles, colours and legend. Choose PNG, SVG or PDF "
+                                           "by the file type."),
+                            this);
+    note->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(this);
+    export_ = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::AcceptRole);
+    QPushButton* defaultSize =
+        buttons->addButton(QStringLiteral("&Window size"), QDialogButtonBox::ResetRole);
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    export_->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    resize(420, sizeHint().height());
+
+    connect(export_, &QPushButton::clicked, this, [this] { exportChart(); });
+    connect(defaultSize, &QPushButton::clicked, this, &ExportChartWindow::showDefaultSize);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void ExportChartWindow::showSelectedPerson() {
+    const PersonRecord* person = app_.people.selectedPerson();
+    setWindowTitle(QStringLiteral("Wavelon: Export chart of %1")
+                       .arg(QString::fromStdString(person ? person->Name : std::string())));
+    showDefaultSize();
+}
+
+void ExportChartWindow::showDefaultSize() {
+    setPictureSize(
+        DefaultExportSize(chart_.chartArea()->size(), chart_.chartArea()->devicePixelRatioF()));
+}
+
+QSize ExportChartWindow::pictureSize() const {
+    return QSize(width_->value(), height_->value());
+}
+
+void ExportChartWindow::setPictureSize(QSize size) {
+    width_->setValue(size.width());
+    height_->setValue(size.height());
+}
+
+bool ExportChartWindow::exportChart() {
+    const PersonRecord* person = app_.people.selectedPerson();
+    if (person == nullptr) {
+        reportFailure(QStringLiteral("There is no chart to export: add a person in People."));
+        return false;
+    }
+    const FileChoice choice = app_.files().saveFileName(
+        this, QStringLiteral("Export chart"),
+        QString::fromStdString(SuggestedFileName(person->Name, "chart", "png")),
+        ImageFormatFilters(), 0);
+    if (choice.path.isEmpty()) {
+        return false;
+    }
+    const size_t filter =
+        static_cast<size_t>(std::clamp<int>(choice.filter, 0, Formats.size() - 1));
+    const QString path = WithExtension(choice.path, QLatin1String(Formats[filter].extension));
+    const std::optional<ImageFormat> format = ImageFormatOfPath(path);
+    if (!format) {
+        reportFailure(QStringLiteral("Cannot export to %1: the file name must end in .png, .svg "
+                                     "or .pdf.")
+                          .arg(path));
+        return false;
+    }
+    const QString failure = ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize()),
+                                               app_.sineTable, *format, path);
+    if (!failure.isEmpty()) {
+        reportFailure(QStringLiteral("Cannot export the chart: %1").arg(failure));
+        return false;
+    }
+    return true;
+}
+
+} // namespace wavelon

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "chart/chart_export.h"
+#include "extras/extra_window.h"
+
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+class QSpinBox;
+class QPushButton;
+
+namespace wavelon {
+
+class ChartWindow;
+
+inline constexpr uint32_t ExportChartHelpContext = 1000;
+
+// The picture of what the main window's chart shows now, `size` pixels large.
+ChartPicture CurrentChartPicture(const Application& app, ChartWindow& window, QSize size);
+
+// The chart area below the toolbar strip, in the screen's pixels.
+QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio);
+
+// The filters offered when saving, in ImageFormat order.
+QStringList ImageFormatFilters();
+// By the file name's extension, or none when it names no format we write.
+std::optional<ImageFormat> ImageFormatOfPath(const QString& path);
+
+// "Export chart...": the current view as PNG, SVG or PDF.
+class ExportChartWindow final : public ExtraWindow {
+public:
+    ExportChartWindow(Application& app, ChartWindow& chart);
+
+    // Names the selected person and sets the size to the chart's as it
+    // stands on the screen now.
+    void showSelectedPerson();
+    void showDefaultSize();
+    QSize pictureSize() const;
+    void setPictureSize(QSize size);
+    QPushButton* exportButton() const { return export_; }
+
+    // Asks where to save and writes the file; false when cancelled or failed.
+    bool exportChart();
+
+private:
+    ChartWindow& chart_;
+    QSpinBox* width_ = nullptr;
+    QSpinBox* height_ = nullptr;
+    QPushButton* export_ = nullptr;
+};
+
+} // namespace wavelon

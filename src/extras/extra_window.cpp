@@ -1,0 +1,63 @@
+#include "extras/extra_window.h"
+
+#include "app/application.h"
+#include "platform/alerts.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSaveFile>
+
+namespace wavelon {
+
+ExtraWindow::ExtraWindow(Application& app, QWidget* owner, uint32_t helpContext)
+    // A dialog to the window system, so that it is kept above its owner, but
+    // not modal: the chart goes on working beside it.
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      app_(app), helpContext_(helpContext) {}
+
+void ExtraWindow::showHelp() {
+    app_.ShowHelp(HelpCommand::Context, helpContext_, this);
+}
+
+void ExtraWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        showHelp();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ExtraWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        showHelp();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ExtraWindow::reportFailure(const QString& text) {
+    app_.alerts().messageBox(this, text, QStringLiteral("Wavelon"), AlertIcon::Exclamation);
+}
+
+QString SaveFileBytes(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    }
+    return {};
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + extension : path;
+}
+
+} // namespace wavelon

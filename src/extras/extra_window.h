@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <utility>
+
+namespace wavelon {
+
+class Application;
+
+// A window of its own beside the chart, owned by the main window so that it
+// stays above it and goes with it. F1 and the right mouse button open its
+// section of the user guide; Escape closes it.
+class ExtraWindow : public QWidget {
+public:
+    ExtraWindow(Application& app, QWidget* owner, uint32_t helpContext);
+
+    uint32_t helpContext() const { return helpContext_; }
+    void showHelp();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // Shows `text` in a box owned by this window.
+    void reportFailure(const QString& text);
+
+    Application& app_;
+
+private:
+    uint32_t helpContext_;
+};
+
+// Creates the window on first use, over the middle of its owner, then
+// brings it forward with the selected person.
+template <typename Window, typename... Args>
+Window* OpenExtraWindow(Window*& window, Args&&... args) {
+    if (window == nullptr) {
+        window = new Window(std::forward<Args>(args)...);
+        const QWidget* owner = window->parentWidget();
+        window->move(owner->geometry().center() - window->rect().center());
+    }
+    window->showSelectedPerson();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+// Writes `bytes` to `path` whole or not at all; returns an empty text or
+// why it failed.
+QString SaveFileBytes(const QString& path, const QByteArray& bytes);
+
+// `path` with ".extension" added when its file name has no extension.
+QString WithExtension(const QString& path, const QString& extension);
+
+} // namespace wavelon

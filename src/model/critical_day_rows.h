@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/critical_days.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wavelon {
+
+// What the list of critical days shows of one day.
+struct CriticalDayRow {
+    std::string date;    // ISO 8601
+    std::string weekday; // "Monday"
+    std::string cycles;  // "Physical, Emotional"
+    int count = 0;
+    bool marked = false; // two or more cycles critical together
+    friend bool operator==(const CriticalDayRow&, const CriticalDayRow&) = default;
+};
+
+CriticalDayRow CriticalDayRowOf(const CriticalDay& day);
+
+// The days a list covers, both included.
+struct DayRange {
+    DayNumber first = 0;
+    DayNumber last = 0;
+    friend bool operator==(const DayRange&, const DayRange&) = default;
+};
+
+inline constexpr int DefaultCriticalDayCount = 90;
+
+// Today and the 89 days after it, ending at the last day the calendar allows.
+DayRange DefaultCriticalRange(DayNumber today);
+
+// "5 critical days, 2 of them with two or more cycles (in bold)." for the
+// list's foot.
+std::string CriticalDaysSummary(const std::vector<CriticalDay>& days);
+
+// A file name to offer for something made for a person: "Ann - critical
+// days.csv". Characters no file system takes, and control characters,
+// become "_"; an unnamed person is "Wavelon".
+std::string SuggestedFileName(std::string_view personName, std::string_view what,
+                              std::string_view extension);
+
+} // namespace wavelon
