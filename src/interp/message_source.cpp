@@ -70,13 +70,17 @@ void AppendJoined(std::string& out, const std::vector<std::string_view>& paragra
     }
 }
 
-void AppendReplacing(std::string& out, std::string_view text, std::string_view from,
-                     std::string_view to) {
+// `text` with every paragraph break made two line feeds.
+void AppendWithLineFeeds(std::string& out, std::string_view text) {
     size_t at = 0;
-    for (size_t found = text.find(from); found != std::string_view::npos;
-         found = text.find(from, at)) {
-        out.append(text.substr(at, found - at)).append(to);
-        at = found + from.size();
+    for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
+        // Byte by byte: cheaper than a comparison call at every CR.
+        if (cr + 3 < text.size() && text[cr + 1] == '\n' && text[cr + 2] == '\r' &&
+            text[cr + 3] == '\n') {
+            out.append(text.substr(at, cr - at)).append("\n\n");
+            at = cr + ParagraphBreak.size();
+            cr = at - 1;
+        }
     }
     out.append(text.substr(at));
 }
@@ -116,17 +120,18 @@ const std::string& Heading(const CycleStateSet& states) {
 
 // Every combination of states, the Physical state changing slowest, as the
 // source files are ordered.
-std::vector<CycleStateSet> CombinationsInSourceOrder() {
-    std::vector<CycleStateSet> all;
-    for (int n = 0; n < 81; ++n) {
-        CycleStateSet states{};
-        int rest = n;
-        for (int i = CycleCount - 1; i >= 0; --i) {
-            states[i] = StateWords[rest % 3].state;
-            rest /= 3;
+const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
+    static const std::array<CycleStateSet, 81> all = [] {
+        std::array<CycleStateSet, 81> combinations{};
+        for (int n = 0; n < 81; ++n) {
+            int rest = n;
+            for (int i = CycleCount - 1; i >= 0; --i) {
+                combinations[n][i] = StateWords[rest % 3].state;
+                rest /= 3;
+            }
         }
-        all.push_back(states);
-    }
+        return combinations;
+    }();
     return all;
 }
 
@@ -429,7 +434,7 @@ MessageListing ListMessageFile(std::string_view bytes) {
         listing.source += heading;
         listing.source += '\n';
         if (!text.empty()) {
-            AppendReplacing(listing.source, text, ParagraphBreak, "\n\n");
+            AppendWithLineFeeds(listing.source, text);
             listing.source += '\n';
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,11 +64,23 @@ private:
     // A new line whose text is appended to text_.
     Line appendLine(std::string_view text, bool inSection);
     std::optional<size_t> findKey(std::string_view key, size_t from) const;
+    // Keeps keys_ in step when a line is taken out or put in at `at`.
+    void eraseLine(size_t at);
+    void insertLine(size_t at, const Line& line);
+
+    // The key lines of our section by their key's hash, then by position, so
+    // that a lookup passes only the lines that may hold its key.
+    struct KeyLine {
+        uint32_t hash = 0;
+        size_t line = 0;
+        auto operator<=>(const KeyLine&) const = default;
+    };
 
     // The file's own bytes, then the texts of lines set since.
     std::string text_;
     std::string section_;
     std::vector<Line> lines_;
+    std::vector<KeyLine> keys_;
     bool byteOrderMark_ = false;
     std::string lineEnd_ = "\n";
 };
