@@ -69,23 +69,6 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     return Trimmed(name);
 }
 
-struct KeyValue {
-    std::string_view key;
-    std::string_view value;
-};
-
-std::optional<KeyValue> SplitKeyValue(std::string_view line) {
-    const auto text = Trimmed(line);
-    if (text.empty() || text.front() == ';' || text.front() == '[') {
-        return std::nullopt;
-    }
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return KeyValue{Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1))};
-}
-
 // Optional blanks and sign, then digits. Saturates at the int64 range, which
 // is wide enough for every caller to clamp further.
 struct LeadingNumber {
@@ -162,7 +145,8 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
 
 ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSection) const {
     Line line{start, length, inSection};
-    // As HeaderName and SplitKeyValue judge it, trimmed once.
+    // Trimmed once: a header starts with '[', a comment with ';', and any
+    // other line with a '=' in it is a key and its value, each trimmed.
     const std::string_view text = Trimmed(textOf(line));
     if (text.empty() || text.front() == ';') {
         return line;
@@ -173,10 +157,14 @@ ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSect
     }
     if (const auto equals = text.find('='); equals != std::string_view::npos) {
         const std::string_view key = Trimmed(text.substr(0, equals));
+        const std::string_view value = Trimmed(text.substr(equals + 1));
+        const char* lineStart = text_.data() + start;
         line.isKey = true;
-        line.keyStart = static_cast<size_t>(key.data() - (text_.data() + start));
+        line.keyStart = static_cast<size_t>(key.data() - lineStart);
         line.keyLength = key.size();
         line.keyHash = NameHash(key);
+        line.valueStart = static_cast<size_t>(value.data() - lineStart);
+        line.valueLength = value.size();
     }
     return line;
 }
@@ -223,7 +211,8 @@ void ProfileText::insertLine(size_t at, const Line& line) {
 
 std::optional<std::string_view> ProfileText::value(std::string_view key) const {
     if (const auto line = findKey(key, 0)) {
-        return SplitKeyValue(textOf(lines_[*line]))->value;
+        const Line& found = lines_[*line];
+        return textOf(found).substr(found.valueStart, found.valueLength);
     }
     return std::nullopt;
 }

@@ -54,6 +54,8 @@ private:
         bool isKey = false; // a "key=value" line; its key is [keyStart, + keyLength) of it
         size_t keyStart = 0;
         size_t keyLength = 0;
+        size_t valueStart = 0; // and its value [valueStart, + valueLength)
+        size_t valueLength = 0;
         uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
     std::string_view textOf(const Line& line) const {
