@@ -300,6 +300,11 @@ void MessageFileBuilder::closeEntry() {
 }
 
 BuiltMessageFile MessageFileBuilder::finish() {
+    const auto missing =
+        std::ranges::count_if(CombinationsInSourceOrder(), [this](const CycleStateSet& states) {
+            return !firstSeen_[AttributeIndexOf(states)];
+        });
+    problems_.reserve(problems_.size() + static_cast<size_t>(missing));
     for (const CycleStateSet& states : CombinationsInSourceOrder()) {
         if (!firstSeen_[AttributeIndexOf(states)]) {
             problems_.push_back({"", 0, "missing entry " + Heading(states)});
@@ -415,9 +420,13 @@ MessageListing ListMessageFile(std::string_view bytes) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first.Offset < b.first.Offset; });
 
-    // Every message and a heading for each, with room for a few line breaks.
-    constexpr size_t HeadingRoom = 96;
-    listing.source.reserve(bytes.size() + entries.size() * HeadingRoom);
+    // Room for every message and its heading, made once.
+    size_t room = 0;
+    for (const auto& [entry, states] : entries) {
+        const size_t start = std::min<size_t>(entry.Offset, bytes.size());
+        room += std::min<size_t>(entry.Length, bytes.size() - start) + Heading(states).size() + 3;
+    }
+    listing.source.reserve(room);
     std::string text; // one message at a time, in the same room
     for (const auto& [entry, states] : entries) {
         const std::string& heading = Heading(states);
