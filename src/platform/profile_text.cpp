@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -39,8 +40,18 @@ size_t NextLineBreak(std::string_view text, size_t from) {
     return from + found;
 }
 
+// A table rather than two comparisons: every key name looked up or read
+// passes here character by character.
+constexpr std::array<char, 256> LowerAsciiTable = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return table;
+}();
+
 char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return LowerAsciiTable[static_cast<unsigned char>(c)];
 }
 
 // FNV-1a of the name without regard to ASCII case.
