@@ -73,26 +73,6 @@ std::string_view Read(const MessageFileAccess& file, const CycleStateSet& states
     return std::string_view(dest).substr(Prefix.size());
 }
 
-// Whether `text` is well-formed UTF-8, as ValidUtf8 judges it. Checked in
-// pieces that each start on a character, so that bytes that are not text
-// are told apart in their first piece.
-bool WellFormed(std::string_view text) {
-    constexpr size_t Piece = 64;
-    const auto continues = [](char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; };
-    while (!text.empty()) {
-        size_t end = std::min(Piece, text.size());
-        while (end < text.size() && continues(text[end])) {
-            ++end;
-        }
-        const std::string_view piece = text.substr(0, end);
-        if (ValidUtf8(piece) != piece) {
-            return false;
-        }
-        text.remove_prefix(end);
-    }
-    return true;
-}
-
 CycleStateSet StatesOf(int combination) {
     CycleStateSet states{};
     for (CycleState& state : states) {
@@ -164,8 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(cut.size() <= room, "no more than the room");
         Require(whole.starts_with(cut), "a message cut by the room is the start of the whole");
         // A well-formed text is cut on its last whole character that fits.
-        if (cut.size() < whole.size() && stored == entry.Length && WellFormed(whole)) {
-            Require(ValidUtf8(cut) == cut, "a text cut by the room is still well-formed");
+        if (cut.size() < whole.size() && stored == entry.Length && IsValidUtf8(whole)) {
+            Require(IsValidUtf8(cut), "a text cut by the room is still well-formed");
             Require(cut.size() + 4 > room, "and keeps every character that fits");
         }
     }

@@ -7,7 +7,6 @@
 #include "interp/message_source.h"
 
 #include <algorithm>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +17,29 @@ using namespace wavelon;
 using fuzz::Require;
 
 constexpr size_t MostSources = 3;
+
+// The next source from `rest`, split as FuzzedDataProvider's
+// ConsumeRandomLengthString splits, so that the seeds keep their meaning: up
+// to a backslash followed by another byte, a doubled backslash standing for
+// one. Copied in runs between backslashes rather than byte by byte.
+std::string NextSource(std::string_view& rest) {
+    std::string source;
+    while (true) {
+        const size_t slash = rest.find('\\');
+        if (slash == std::string_view::npos || slash + 1 == rest.size()) {
+            source += rest; // a last lone backslash is kept
+            rest = {};
+            return source;
+        }
+        source += rest.substr(0, slash);
+        const bool doubled = rest[slash + 1] == '\\';
+        rest.remove_prefix(slash + 2);
+        if (!doubled) {
+            return source;
+        }
+        source += '\\';
+    }
+}
 
 size_t LineCount(std::string_view text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -43,7 +65,13 @@ void CheckBuild(const std::vector<SourceFile>& sources) {
         Require(source == sources.end() ||
                     static_cast<size_t>(problem.line) <= lineCounts[source - sources.begin()],
                 "a problem names a line of its source");
-        Require(!DescribeProblem(problem).empty(), "a problem says something");
+        Require(!problem.message.empty(), "a problem says something");
+        // Without a file the description is the message itself.
+        if (!problem.file.empty()) {
+            const std::string description = DescribeProblem(problem);
+            Require(description.starts_with(problem.file) && description.ends_with(problem.message),
+                    "a problem is described by its file and message");
+        }
     }
     if (!built.problems.empty()) {
         Require(built.bytes.empty(), "sources with problems make no file");
@@ -75,13 +103,17 @@ void CheckListing(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One source when the input holds no backslash, as the seeds do; more
     // when the fuzzer splits it.
-    FuzzedDataProvider input(data, size);
+    std::string_view rest = fuzz::BytesOf(data, size);
     std::vector<SourceFile> sources;
-    while (input.remaining_bytes() > 0 && sources.size() < MostSources) {
-        const std::string name = "source" + std::to_string(sources.size()) + ".txt";
-        sources.push_back({name, sources.size() + 1 < MostSources
-                                     ? input.ConsumeRandomLengthString(size)
-                                     : input.ConsumeRemainingBytesAsString()});
+    sources.reserve(MostSources);
+    while (!rest.empty() && sources.size() < MostSources) {
+        std::string name = "source" + std::to_string(sources.size()) + ".txt";
+        if (sources.size() + 1 < MostSources) {
+            sources.push_back({std::move(name), NextSource(rest)});
+        } else {
+            sources.push_back({std::move(name), std::string(rest)});
+            rest = {};
+        }
     }
     CheckBuild(sources);
     CheckListing(fuzz::BytesOf(data, size));

@@ -8,6 +8,7 @@
 #include <array>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -49,23 +50,38 @@ std::vector<std::string_view> LinesOf(std::string_view bytes) {
 }
 
 // Every name that stands before a '=' and every section name, in any
-// section: the keys whose reads must survive a change to another key.
+// section: the keys whose reads must survive a change to another key. Each
+// once: a name read again reads the same, and a section is found whatever
+// the case of its letters.
 struct Names {
     std::vector<std::string> keys;
     std::vector<std::string> sections;
 };
 
+std::string Lowered(std::string_view name) {
+    std::string lowered(name);
+    std::ranges::transform(lowered, lowered.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+    });
+    return lowered;
+}
+
 Names NamesIn(std::string_view bytes) {
     Names names;
+    std::unordered_set<std::string_view> keysSeen;
+    std::unordered_set<std::string> sectionsSeen;
     for (const std::string_view line : LinesOf(bytes)) {
         const auto text = Trimmed(line);
         if (text.starts_with('[')) {
             const auto name = Trimmed(text.substr(1, text.find(']') - 1));
-            if (!SameName(name, Section)) {
+            if (!SameName(name, Section) && sectionsSeen.insert(Lowered(name)).second) {
                 names.sections.emplace_back(name);
             }
         } else if (const auto equals = text.find('='); equals != std::string_view::npos) {
-            names.keys.emplace_back(Trimmed(text.substr(0, equals)));
+            const auto key = Trimmed(text.substr(0, equals));
+            if (keysSeen.insert(key).second) {
+                names.keys.emplace_back(key);
+            }
         }
     }
     names.keys.insert(names.keys.end(), ProgramKeys.begin(), ProgramKeys.end());

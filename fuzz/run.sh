@@ -19,7 +19,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWAVELON_BUILD_TESTS=OFF -DWAVELON_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --target fuzzers
 
-export ASAN_OPTIONS=detect_leaks=1
+# Allocation stacks of five frames: every allocation records one, and the
+# default thirty cost the targets more than their own work.
+export ASAN_OPTIONS=detect_leaks=1:malloc_context_size=5
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 

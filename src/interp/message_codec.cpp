@@ -1,5 +1,8 @@
 #include "interp/message_codec.h"
 
+#include <bit>
+#include <cstring>
+
 namespace wavelon {
 namespace {
 
@@ -58,20 +61,51 @@ void DescrambleIndexBlock(std::span<char> block) {
     }
 }
 
+// Messages are chained eight bytes at a time, the bytes of a word in memory
+// order (little-endian), the rest one by one: every message read and built
+// passes here.
+constexpr bool WordsInMemoryOrder = std::endian::native == std::endian::little;
+constexpr uint64_t EveryByte = 0x0101010101010101u;
+
 void ScrambleMessage(std::span<char> bytes, uint16_t offset) {
     auto previous = static_cast<uint8_t>(offset & 0xFF);
-    for (char& byte : bytes) {
-        const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(byte) ^ previous);
-        byte = static_cast<char>(stored);
+    size_t at = 0;
+    if constexpr (WordsInMemoryOrder) {
+        for (; bytes.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            // Each byte becomes the XOR of itself and every byte before it.
+            word ^= word << 8;
+            word ^= word << 16;
+            word ^= word << 32;
+            word ^= previous * EveryByte;
+            std::memcpy(bytes.data() + at, &word, sizeof word);
+            previous = static_cast<uint8_t>(word >> 56);
+        }
+    }
+    for (; at < bytes.size(); ++at) {
+        const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(bytes[at]) ^ previous);
+        bytes[at] = static_cast<char>(stored);
         previous = stored;
     }
 }
 
 void DescrambleMessage(std::span<char> bytes, uint16_t offset) {
     auto previous = static_cast<uint8_t>(offset & 0xFF);
-    for (char& byte : bytes) {
-        const auto stored = static_cast<uint8_t>(byte);
-        byte = static_cast<char>(stored ^ previous);
+    size_t at = 0;
+    if constexpr (WordsInMemoryOrder) {
+        for (; bytes.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            // Each byte XOR the stored byte before it.
+            const uint64_t plain = word ^ ((word << 8) | previous);
+            std::memcpy(bytes.data() + at, &plain, sizeof plain);
+            previous = static_cast<uint8_t>(word >> 56);
+        }
+    }
+    for (; at < bytes.size(); ++at) {
+        const auto stored = static_cast<uint8_t>(bytes[at]);
+        bytes[at] = static_cast<char>(stored ^ previous);
         previous = stored;
     }
 }

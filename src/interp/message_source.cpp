@@ -4,8 +4,8 @@
 #include "interp/message_index.h"
 #include "model/utf8.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
 #include <utility>
 
 namespace wavelon {
@@ -52,42 +52,86 @@ std::string_view TrimEnd(std::string_view line) {
     return end == std::string_view::npos ? std::string_view{} : line.substr(0, end + 1);
 }
 
-std::string Join(const std::vector<std::string_view>& paragraphs) {
-    std::string text;
+// The size of the paragraphs once joined by paragraph breaks.
+size_t JoinedSize(const std::vector<std::string_view>& paragraphs) {
+    size_t size = 0;
     for (std::string_view paragraph : paragraphs) {
-        if (!text.empty()) {
-            text += ParagraphBreak;
-        }
-        text += paragraph;
+        size += paragraph.size();
     }
-    return text;
+    return paragraphs.empty() ? 0 : size + ParagraphBreak.size() * (paragraphs.size() - 1);
 }
 
-std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
+void AppendJoined(std::string& out, const std::vector<std::string_view>& paragraphs) {
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0) {
+            out += ParagraphBreak;
+        }
+        out += paragraphs[i];
+    }
+}
+
+// `text` with every paragraph break made two line feeds.
+void AppendWithLineFeeds(std::string& out, std::string_view text) {
     size_t at = 0;
-    for (size_t found = text.find(from); found != std::string_view::npos;
-         found = text.find(from, at)) {
-        out.append(text.substr(at, found - at)).append(to);
-        at = found + from.size();
+    for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
+        // Byte by byte: cheaper than a comparison call at every CR.
+        if (cr + 3 < text.size() && text[cr + 1] == '\n' && text[cr + 2] == '\r' &&
+            text[cr + 3] == '\n') {
+            out.append(text.substr(at, cr - at)).append("\n\n");
+            at = cr + ParagraphBreak.size();
+            cr = at - 1;
+        }
     }
     out.append(text.substr(at));
-    return out;
+}
+
+// "[Physical positive, ...]" for every combination, made once: every build
+// and listing names all 81 of them.
+std::string ComposeHeading(const CycleStateSet& states) {
+    std::string heading = "[";
+    for (int i = 0; i < CycleCount; ++i) {
+        if (i > 0) {
+            heading += ", ";
+        }
+        heading += CycleNames[i];
+        heading += ' ';
+        heading += WordOf(states[i]);
+    }
+    return heading + "]";
+}
+
+bool AreStates(const CycleStateSet& states) {
+    return std::ranges::all_of(states, [](CycleState state) { return !WordOf(state).empty(); });
+}
+
+// The heading of states that are all positive, critical or negative.
+const std::string& Heading(const CycleStateSet& states) {
+    static const std::array<std::string, 256> headings = [] {
+        std::array<std::string, 256> all;
+        for (int k = 0; k < static_cast<int>(all.size()); ++k) {
+            if (const auto states = StatesOfIndex(static_cast<AttributeIndex>(k))) {
+                all[k] = ComposeHeading(*states);
+            }
+        }
+        return all;
+    }();
+    return headings[AttributeIndexOf(states)];
 }
 
 // Every combination of states, the Physical state changing slowest, as the
 // source files are ordered.
-std::vector<CycleStateSet> CombinationsInSourceOrder() {
-    std::vector<CycleStateSet> all;
-    for (int n = 0; n < 81; ++n) {
-        CycleStateSet states{};
-        int rest = n;
-        for (int i = CycleCount - 1; i >= 0; --i) {
-            states[i] = StateWords[rest % 3].state;
-            rest /= 3;
+const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
+    static const std::array<CycleStateSet, 81> all = [] {
+        std::array<CycleStateSet, 81> combinations{};
+        for (int n = 0; n < 81; ++n) {
+            int rest = n;
+            for (int i = CycleCount - 1; i >= 0; --i) {
+                combinations[n][i] = StateWords[rest % 3].state;
+                rest /= 3;
+            }
         }
-        all.push_back(states);
-    }
+        return combinations;
+    }();
     return all;
 }
 
@@ -108,16 +152,25 @@ private:
     void parseLine(std::string_view line, int number);
     void closeEntry();
     void problem(int line, std::string message) {
-        problems_.push_back({file_, line, std::move(message)});
+        problems_.push_back({std::string(file_), line, std::move(message)});
     }
 
-    std::string file_;
-    std::optional<Entry> entry_;
+    // Where an entry was first seen; the sources outlive the builder.
+    struct Seen {
+        std::string_view file;
+        int line = 0;
+    };
+
+    std::string_view file_;
+    // The open entry, when there is one; its paragraphs keep their room from
+    // one entry to the next.
+    Entry entry_;
+    bool entryOpen_ = false;
     bool inEntries_ = false;       // a heading, good or bad, has been seen in this file
     bool previousWasText_ = false; // the line before was a paragraph
     bool reportedStrayText_ = false;
 
-    std::map<AttributeIndex, std::pair<std::string, int>> firstSeen_;
+    std::array<std::optional<Seen>, std::tuple_size_v<MessageIndex>> firstSeen_;
     MessageIndex index_;
     std::string messages_;
     bool reportedBeyondIndex_ = false;
@@ -126,7 +179,7 @@ private:
 
 void MessageFileBuilder::add(const SourceFile& source) {
     file_ = source.name;
-    entry_.reset();
+    entryOpen_ = false;
     inEntries_ = false;
     previousWasText_ = false;
     reportedStrayText_ = false;
@@ -149,7 +202,7 @@ void MessageFileBuilder::add(const SourceFile& source) {
 }
 
 void MessageFileBuilder::parseLine(std::string_view line, int number) {
-    if (ValidUtf8(line) != line) {
+    if (!IsValidUtf8(line)) {
         problem(number, "invalid UTF-8");
         // Keep the structure, so that the lines after it are not misread.
         if (line.starts_with('[')) {
@@ -164,7 +217,10 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
         inEntries_ = true;
         previousWasText_ = false;
         if (const std::optional<CycleStateSet> states = ParseHeading(TrimEnd(line))) {
-            entry_ = Entry{*states, number, {}};
+            entry_.states = *states;
+            entry_.line = number;
+            entry_.paragraphs.clear();
+            entryOpen_ = true;
         } else {
             problem(number, "malformed heading; expected [Physical S, Emotional S, Intellectual "
                             "S, Intuitional S] with each S positive, critical or negative");
@@ -188,7 +244,7 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
         }
         return;
     }
-    if (!entry_) {
+    if (!entryOpen_) {
         return; // the text of an entry whose heading was refused
     }
     if (previousWasText_) {
@@ -196,32 +252,32 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
                         "line and separate paragraphs by a blank line");
         return;
     }
-    entry_->paragraphs.push_back(line);
+    entry_.paragraphs.push_back(line);
     previousWasText_ = true;
 }
 
 void MessageFileBuilder::closeEntry() {
-    if (!entry_) {
+    if (!entryOpen_) {
         return;
     }
-    const Entry entry = std::move(*entry_);
-    entry_.reset();
-    const std::string heading = HeadingOf(entry.states);
+    entryOpen_ = false;
+    const Entry& entry = entry_;
+    const std::string& heading = Heading(entry.states);
     const AttributeIndex k = AttributeIndexOf(entry.states);
 
-    const auto [seen, isFirst] = firstSeen_.try_emplace(k, file_, entry.line);
-    if (!isFirst) {
-        problem(entry.line, "duplicate entry " + heading + ", first at " + seen->second.first +
-                                ":" + std::to_string(seen->second.second));
+    if (const std::optional<Seen>& seen = firstSeen_[k]) {
+        problem(entry.line, "duplicate entry " + heading + ", first at " + std::string(seen->file) +
+                                ":" + std::to_string(seen->line));
         return;
     }
+    firstSeen_[k] = Seen{file_, entry.line};
     if (entry.paragraphs.empty()) {
         problem(entry.line, "entry " + heading + " has no text");
         return;
     }
-    std::string text = Join(entry.paragraphs);
-    if (text.size() > MaxMessageLength) {
-        problem(entry.line, "the text of " + heading + " is " + std::to_string(text.size()) +
+    const size_t length = JoinedSize(entry.paragraphs);
+    if (length > MaxMessageLength) {
+        problem(entry.line, "the text of " + heading + " is " + std::to_string(length) +
                                 " bytes; at most " + std::to_string(MaxMessageLength) +
                                 " fit the window and the printed page");
     }
@@ -237,15 +293,21 @@ void MessageFileBuilder::closeEntry() {
         return;
     }
     const auto start = static_cast<uint16_t>(offset);
-    ScrambleMessage(text, start);
-    index_[k] = {start, static_cast<uint16_t>(std::min<size_t>(text.size(), 0xFFFF))};
-    messages_ += text;
+    // Joined and scrambled in place at the end of the messages.
+    AppendJoined(messages_, entry.paragraphs);
+    ScrambleMessage(std::span(messages_).subspan(messages_.size() - length), start);
+    index_[k] = {start, static_cast<uint16_t>(std::min<size_t>(length, 0xFFFF))};
 }
 
 BuiltMessageFile MessageFileBuilder::finish() {
+    const auto missing =
+        std::ranges::count_if(CombinationsInSourceOrder(), [this](const CycleStateSet& states) {
+            return !firstSeen_[AttributeIndexOf(states)];
+        });
+    problems_.reserve(problems_.size() + static_cast<size_t>(missing));
     for (const CycleStateSet& states : CombinationsInSourceOrder()) {
-        if (!firstSeen_.contains(AttributeIndexOf(states))) {
-            problems_.push_back({"", 0, "missing entry " + HeadingOf(states)});
+        if (!firstSeen_[AttributeIndexOf(states)]) {
+            problems_.push_back({"", 0, "missing entry " + Heading(states)});
         }
     }
     BuiltMessageFile built;
@@ -272,16 +334,7 @@ std::string DescribeProblem(const SourceProblem& problem) {
 }
 
 std::string HeadingOf(const CycleStateSet& states) {
-    std::string heading = "[";
-    for (int i = 0; i < CycleCount; ++i) {
-        if (i > 0) {
-            heading += ", ";
-        }
-        heading += CycleNames[i];
-        heading += ' ';
-        heading += WordOf(states[i]);
-    }
-    return heading + "]";
+    return AreStates(states) ? Heading(states) : ComposeHeading(states);
 }
 
 std::optional<CycleStateSet> ParseHeading(std::string_view line) {
@@ -349,6 +402,7 @@ MessageListing ListMessageFile(std::string_view bytes) {
     const MessageIndex index = DecodeIndex(block);
 
     std::vector<std::pair<MessageIndexEntry, CycleStateSet>> entries;
+    entries.reserve(index.size());
     for (int k = 0; k < static_cast<int>(index.size()); ++k) {
         const MessageIndexEntry entry = index[k];
         const std::optional<CycleStateSet> states = StatesOfIndex(static_cast<AttributeIndex>(k));
@@ -357,7 +411,7 @@ MessageListing ListMessageFile(std::string_view bytes) {
             continue;
         }
         if (entry.Offset == NoMessage) {
-            listing.problems.push_back("no message for " + HeadingOf(*states));
+            listing.problems.push_back("no message for " + Heading(*states));
         } else {
             entries.emplace_back(entry, *states);
         }
@@ -366,10 +420,18 @@ MessageListing ListMessageFile(std::string_view bytes) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first.Offset < b.first.Offset; });
 
+    // Room for every message and its heading, made once.
+    size_t room = 0;
     for (const auto& [entry, states] : entries) {
-        const std::string heading = HeadingOf(states);
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
-        std::string text(bytes.substr(start, entry.Length));
+        room += std::min<size_t>(entry.Length, bytes.size() - start) + Heading(states).size() + 3;
+    }
+    listing.source.reserve(room);
+    std::string text; // one message at a time, in the same room
+    for (const auto& [entry, states] : entries) {
+        const std::string& heading = Heading(states);
+        const size_t start = std::min<size_t>(entry.Offset, bytes.size());
+        text.assign(bytes.substr(start, entry.Length));
         if (text.size() < entry.Length) {
             listing.problems.push_back("the message of " + heading +
                                        " reaches past the end of the file");
@@ -378,9 +440,11 @@ MessageListing ListMessageFile(std::string_view bytes) {
         if (!listing.source.empty()) {
             listing.source += '\n';
         }
-        listing.source += heading + '\n';
+        listing.source += heading;
+        listing.source += '\n';
         if (!text.empty()) {
-            listing.source += ReplaceAll(text, ParagraphBreak, "\n\n") + '\n';
+            AppendWithLineFeeds(listing.source, text);
+            listing.source += '\n';
         }
     }
     return listing;

@@ -1,13 +1,14 @@
 #include "model/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace wavelon {
 namespace {
 
-// The length of the well-formed character at the start of `text`, or 0.
-size_t CharacterLength(std::string_view text) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
+// The length of the well-formed character at `at` in `text`, or 0.
+size_t CharacterLength(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
     const uint8_t lead = byte(0);
     if (lead < 0x80) {
         return 1;
@@ -24,7 +25,7 @@ size_t CharacterLength(std::string_view text) {
     } else {
         return 0;
     }
-    if (text.size() < length) {
+    if (text.size() - at < length) {
         return 0;
     }
     for (size_t i = 1; i < length; ++i) {
@@ -38,6 +39,29 @@ size_t CharacterLength(std::string_view text) {
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
+// Where the first byte at or after `at` that is not part of a well-formed
+// character stands, or the size. Plain ASCII, most of any text, is passed
+// eight bytes at a time.
+size_t FirstMalformed(std::string_view text, size_t at) {
+    constexpr uint64_t HighBits = 0x8080808080808080u;
+    while (at < text.size()) {
+        if (text.size() - at >= sizeof(uint64_t)) {
+            uint64_t eight = 0;
+            std::memcpy(&eight, text.data() + at, sizeof eight);
+            if ((eight & HighBits) == 0) {
+                at += sizeof eight;
+                continue;
+            }
+        }
+        const size_t length = CharacterLength(text, at);
+        if (length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return text.size();
+}
+
 } // namespace
 
 std::string ValidUtf8(std::string_view text) {
@@ -45,19 +69,18 @@ std::string ValidUtf8(std::string_view text) {
     out.reserve(text.size());
     // Runs of well-formed characters are copied whole.
     size_t runStart = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t length = CharacterLength(text.substr(at));
-        if (length == 0) {
-            out += text.substr(runStart, at - runStart);
-            out += "\xEF\xBF\xBD";
-            runStart = ++at;
-        } else {
-            at += length;
-        }
+    for (size_t bad = FirstMalformed(text, 0); bad < text.size();
+         bad = FirstMalformed(text, runStart)) {
+        out.append(text, runStart, bad - runStart);
+        out += "\xEF\xBF\xBD";
+        runStart = bad + 1;
     }
-    out += text.substr(runStart);
+    out.append(text, runStart);
     return out;
+}
+
+bool IsValidUtf8(std::string_view text) {
+    return FirstMalformed(text, 0) == text.size();
 }
 
 std::string_view TruncateUtf8(std::string_view text, int maxCharacters) {

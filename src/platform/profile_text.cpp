@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -39,8 +40,18 @@ size_t NextLineBreak(std::string_view text, size_t from) {
     return from + found;
 }
 
+// A table rather than two comparisons: every key name looked up or read
+// passes here character by character.
+constexpr std::array<char, 256> LowerAsciiTable = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        table[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return table;
+}();
+
 char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return LowerAsciiTable[static_cast<unsigned char>(c)];
 }
 
 // FNV-1a of the name without regard to ASCII case.
@@ -67,23 +78,6 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     auto name = text.substr(1);
     name = name.substr(0, name.find(']'));
     return Trimmed(name);
-}
-
-struct KeyValue {
-    std::string_view key;
-    std::string_view value;
-};
-
-std::optional<KeyValue> SplitKeyValue(std::string_view line) {
-    const auto text = Trimmed(line);
-    if (text.empty() || text.front() == ';' || text.front() == '[') {
-        return std::nullopt;
-    }
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return KeyValue{Trimmed(text.substr(0, equals)), Trimmed(text.substr(equals + 1))};
 }
 
 // Optional blanks and sign, then digits. Saturates at the int64 range, which
@@ -148,23 +142,40 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
         if (line.isHeader) {
             inSection = line.inSection = SameName(*HeaderName(textOf(line)), section_);
         }
+        if (line.inSection && line.isKey) {
+            keys_.push_back({line.keyHash, lines_.size()});
+        }
         lines_.push_back(line);
         start = end + 1;
         if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
             ++start;
         }
     }
+    std::ranges::sort(keys_);
 }
 
 ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSection) const {
     Line line{start, length, inSection};
-    const std::string_view text = textOf(line);
-    line.isHeader = HeaderName(text).has_value();
-    if (const auto kv = SplitKeyValue(text)) {
+    // Trimmed once: a header starts with '[', a comment with ';', and any
+    // other line with a '=' in it is a key and its value, each trimmed.
+    const std::string_view text = Trimmed(textOf(line));
+    if (text.empty() || text.front() == ';') {
+        return line;
+    }
+    if (text.front() == '[') {
+        line.isHeader = true;
+        return line;
+    }
+    if (const auto equals = text.find('='); equals != std::string_view::npos) {
+        const std::string_view key = Trimmed(text.substr(0, equals));
+        const std::string_view value = Trimmed(text.substr(equals + 1));
+        const char* lineStart = text_.data() + start;
         line.isKey = true;
-        line.keyStart = static_cast<size_t>(kv->key.data() - text.data());
-        line.keyLength = kv->key.size();
-        line.keyHash = NameHash(kv->key);
+        line.keyStart = static_cast<size_t>(key.data() - lineStart);
+        line.keyLength = key.size();
+        line.keyHash = NameHash(key);
+        line.valueStart = static_cast<size_t>(value.data() - lineStart);
+        line.valueLength = value.size();
     }
     return line;
 }
@@ -177,19 +188,42 @@ ProfileText::Line ProfileText::appendLine(std::string_view text, bool inSection)
 
 std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
     const uint32_t hash = NameHash(key);
-    for (size_t i = from; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.keyHash == hash && line.inSection && line.isKey &&
-            SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
-            return i;
+    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, from});
+         it != keys_.end() && it->hash == hash; ++it) {
+        const Line& line = lines_[it->line];
+        if (SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
+            return it->line;
         }
     }
     return std::nullopt;
 }
 
+void ProfileText::eraseLine(size_t at) {
+    const Line& line = lines_[at];
+    if (line.inSection && line.isKey) {
+        keys_.erase(std::ranges::lower_bound(keys_, KeyLine{line.keyHash, at}));
+    }
+    for (KeyLine& key : keys_) {
+        key.line -= key.line > at ? 1 : 0;
+    }
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void ProfileText::insertLine(size_t at, const Line& line) {
+    for (KeyLine& key : keys_) {
+        key.line += key.line >= at ? 1 : 0;
+    }
+    if (line.inSection && line.isKey) {
+        const KeyLine entry{line.keyHash, at};
+        keys_.insert(std::ranges::lower_bound(keys_, entry), entry);
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+}
+
 std::optional<std::string_view> ProfileText::value(std::string_view key) const {
     if (const auto line = findKey(key, 0)) {
-        return SplitKeyValue(textOf(lines_[*line]))->value;
+        const Line& found = lines_[*line];
+        return textOf(found).substr(found.valueStart, found.valueLength);
     }
     return std::nullopt;
 }
@@ -213,14 +247,14 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
     // Later copies of the key go, so that the file says one thing.
     if (first) {
         for (auto next = findKey(key, *first + 1); next; next = findKey(key, *next)) {
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*next));
+            eraseLine(*next);
             changed = true;
         }
     }
 
     if (!value) {
         if (first) {
-            lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*first));
+            eraseLine(*first);
             changed = true;
         }
         return changed;
@@ -238,6 +272,7 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         if (textOf(lines_[*first]) == text) {
             return changed;
         }
+        // The same key in other letters has the same hash: keys_ holds.
         lines_[*first] = appendLine(text, true);
         return true;
     }
@@ -247,8 +282,8 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
     auto header =
         std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
-        lines_.push_back(appendLine("[" + section_ + "]", true));
-        lines_.push_back(appendLine(text, true));
+        insertLine(lines_.size(), appendLine("[" + section_ + "]", true));
+        insertLine(lines_.size(), appendLine(text, true));
         return true;
     }
     auto insertAt = header + 1;
@@ -257,9 +292,8 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
             insertAt = it + 1;
         }
     }
-    const auto at = insertAt - lines_.begin();
-    const Line line = appendLine(text, true);
-    lines_.insert(lines_.begin() + at, line);
+    const auto at = static_cast<size_t>(insertAt - lines_.begin());
+    insertLine(at, appendLine(text, true));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ private:
         bool isKey = false; // a "key=value" line; its key is [keyStart, + keyLength) of it
         size_t keyStart = 0;
         size_t keyLength = 0;
+        size_t valueStart = 0; // and its value [valueStart, + valueLength)
+        size_t valueLength = 0;
         uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
     std::string_view textOf(const Line& line) const {
@@ -63,11 +66,23 @@ private:
     // A new line whose text is appended to text_.
     Line appendLine(std::string_view text, bool inSection);
     std::optional<size_t> findKey(std::string_view key, size_t from) const;
+    // Keeps keys_ in step when a line is taken out or put in at `at`.
+    void eraseLine(size_t at);
+    void insertLine(size_t at, const Line& line);
+
+    // The key lines of our section by their key's hash, then by position, so
+    // that a lookup passes only the lines that may hold its key.
+    struct KeyLine {
+        uint32_t hash = 0;
+        size_t line = 0;
+        auto operator<=>(const KeyLine&) const = default;
+    };
 
     // The file's own bytes, then the texts of lines set since.
     std::string text_;
     std::string section_;
     std::vector<Line> lines_;
+    std::vector<KeyLine> keys_;
     bool byteOrderMark_ = false;
     std::string lineEnd_ = "\n";
 };

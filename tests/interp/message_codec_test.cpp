@@ -38,6 +38,24 @@ TEST(MessageCodecTest, MessageChainCarriesTheStoredByte) {
     EXPECT_EQ(message, Bytes({'A' ^ 0x10, 'B' ^ ('A' ^ 0x10)}));
 }
 
+// Every stored byte is its plain byte XOR the stored byte before it, at any
+// length and on either side of every eight-byte bound.
+TEST(MessageCodecTest, MessageChainHoldsAtEveryLength) {
+    for (size_t length = 0; length <= 19; ++length) {
+        const std::string plain = RandomBytes(length, static_cast<unsigned>(length) + 3);
+        std::string stored = plain;
+        ScrambleMessage(stored, 0x015A);
+        for (size_t i = 0; i < length; ++i) {
+            const auto before = static_cast<uint8_t>(i == 0 ? 0x5A : stored[i - 1]);
+            EXPECT_EQ(static_cast<uint8_t>(stored[i]), static_cast<uint8_t>(plain[i]) ^ before)
+                << "byte " << i << " of " << length;
+        }
+        std::string read = stored;
+        DescrambleMessage(read, 0x015A);
+        EXPECT_EQ(read, plain) << length << " bytes";
+    }
+}
+
 TEST(MessageCodecTest, IndexChainMixesInThePositionModulo256) {
     const std::string stored = RandomBytes(IndexBlockSize, 7);
     IndexBlock block{};

@@ -39,9 +39,18 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
         {"\xF4\x90\x80\x80", std::string(replacement) + std::string(replacement) +
                                  std::string(replacement) +
                                  std::string(replacement)}, // past U+10FFFF
+        // Long plain runs around the characters, on and off eight-byte bounds.
+        {"abcdefghijklmnop\xC3\xA9qrstuvwxyz", "abcdefghijklmnop\xC3\xA9qrstuvwxyz"},
+        {"abcdefg\xE6\x97\xA5hijklmnop", "abcdefg\xE6\x97\xA5hijklmnop"},
+        {"abcdefghijklmnopq\xFF", "abcdefghijklmnopq" + std::string(replacement)},
+        {"abcdefg\xE6\x97", "abcdefg" + std::string(replacement) + std::string(replacement)},
+        {"\x80"
+         "abcdefghijklmnop\xC3",
+         std::string(replacement) + "abcdefghijklmnop" + std::string(replacement)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ValidUtf8(c.text), c.expected);
+        EXPECT_EQ(IsValidUtf8(c.text), c.expected == c.text) << c.text;
     }
 }
 
