@@ -350,6 +350,8 @@ void ChartWindow::windowStateChanged() {
 void ChartWindow::followWindowManager() {
     if (app_.currentLegend && legendSettle_->isActive()) {
         app_.legendRepositionPending = true;
+        // A busy window manager may take a while over its next step.
+        legendSettle_->start();
         area_->update();
     }
 }
