@@ -3,8 +3,8 @@
 // for scale, the QPainter calls the job makes, played back bare.
 #include "app/application.h"
 #include "chart/chart_window.h"
-#include "interp/message_source.h"
 #include "model/clock.h"
+#include "model/message_source.h"
 #include "platform/alerts.h"
 #include "platform/help_engine.h"
 #include "platform/qt_canvas.h"

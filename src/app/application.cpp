@@ -3,14 +3,14 @@
 #include "chart/chart_window.h"
 #include "platform/alerts.h"
 #include "platform/help_file_path.h"
-#include "platform/profile_file.h"
-#include "print/qt_printer_system.h"
+#include "platform/locked_file_storage.h"
+#include "platform/qt_printer_system.h"
 
 namespace wavelon {
 
 Application::Application(Services services)
-    : services_(std::move(services)),
-      settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")),
+    : services_(std::move(services)), settingsFile_(std::make_unique<ProfileFile>(
+                                          ProfileFileOnDisk(services_.settingsPath, "Wavelon"))),
       systemPrinters_(std::make_unique<QtPrinterSystem>()) {}
 
 PrinterSystem& Application::printers() const {
@@ -30,7 +30,7 @@ void Application::InitMainWindow() {
     quietClose = false;
     const ProfileFile::Loaded loaded = settingsFile_->load();
     LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
-    settingsUnreadable_ = loaded.unreadable;
+    settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
     sineTable = BuildSineTable();
     messageIndex.fill(MessageIndexEntry{});
     messageIndexLoaded = false;
@@ -49,7 +49,7 @@ void Application::ReportUnreadableSettings() {
                        "default settings and no people, and saves no changes until it is started "
                        "again with a file it can read, so that the file stays as it is. Please "
                        "refer to the 'Troubleshooting' section in your User's Guide.")
-            .arg(settingsFile_->path(), settingsUnreadable_);
+            .arg(QString::fromStdString(settingsFile_->path()), settingsUnreadable_);
     services_.alerts.beep(AlertIcon::Exclamation);
     services_.alerts.messageBox(mainWindow_.get(), text,
                                 QStringLiteral("Wavelon: Settings Not Read"),
@@ -70,7 +70,8 @@ bool Application::SaveSettings(uint16_t mask) {
         QStringLiteral("Wavelon could not save this change in its settings file %1: %2. The file "
                        "keeps its earlier contents. Please refer to the 'Troubleshooting' section "
                        "in your User's Guide.")
-            .arg(settingsFile_->path(), settingsFile_->lastError());
+            .arg(QString::fromStdString(settingsFile_->path()),
+                 QString::fromStdString(settingsFile_->lastError()));
     services_.alerts.beep(AlertIcon::Exclamation);
     services_.alerts.messageBox(mainWindow_.get(), text,
                                 QStringLiteral("Wavelon: Settings Not Saved"),

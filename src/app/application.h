@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/settings.h"
-#include "interp/message_index.h"
 #include "model/cycles.h"
+#include "model/message_index.h"
 #include "model/people.h"
+#include "model/settings.h"
 #include "platform/help_engine.h"
-#include "print/print_options.h"
+#include "platform/print_options.h"
 
 #include <QPointer>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "cli/entry.h"
 #include "platform/display.h"
 #include "platform/help_viewer.h"
-#include "platform/profile_file.h"
+#include "platform/locked_file_storage.h"
 #include "platform/qt_alerts.h"
 #include "platform/system_clock.h"
 

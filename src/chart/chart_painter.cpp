@@ -1,6 +1,6 @@
 #include "chart/chart_painter.h"
 
-#include "chart/chart_geometry.h"
+#include "model/chart_geometry.h"
 
 #include <algorithm>
 #include <charconv>

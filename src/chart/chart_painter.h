@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/settings.h"
-#include "chart/chart_view_state.h"
-#include "chart/cycle_pens.h"
 #include "model/calendar.h"
+#include "model/canvas.h"
+#include "model/chart_view_state.h"
+#include "model/cycle_pens.h"
 #include "model/cycles.h"
 #include "model/people.h"
-#include "platform/canvas.h"
+#include "model/settings.h"
 
 #include <array>
 #include <optional>

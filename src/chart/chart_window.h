@@ -1,8 +1,8 @@
 #pragma once
 
-#include "chart/chart_view_state.h"
-#include "chart/cycle_pens.h"
-#include "chart/navigation.h"
+#include "model/chart_view_state.h"
+#include "model/cycle_pens.h"
+#include "model/navigation.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,18 +1,19 @@
 #include "cli/command_run.h"
 
-#include "app/settings.h"
 #include "chart/chart_export.h"
-#include "chart/navigation.h"
 #include "cli/json_text.h"
-#include "dialogs/view_choices.h"
 #include "interp/interpretation_window.h"
 #include "interp/message_file.h"
 #include "model/clock.h"
 #include "model/compatibility.h"
 #include "model/critical_days_csv.h"
 #include "model/iso_date.h"
+#include "model/navigation.h"
+#include "model/profile_file.h"
+#include "model/settings.h"
+#include "model/view_choices.h"
 #include "platform/alerts.h"
-#include "platform/profile_file.h"
+#include "platform/locked_file_storage.h"
 
 #include <QString>
 #include <algorithm>
@@ -55,7 +56,7 @@ struct UserData {
 
 UserData ReadUserData(const CommandEnvironment& environment) {
     UserData data;
-    const ProfileFile file(environment.settingsPath, "Wavelon");
+    const ProfileFile file = ProfileFileOnDisk(environment.settingsPath, "Wavelon");
     // No display is asked: without a stored choice the chart is in colour.
     LoadSettings(file, data.settings, data.people, [] { return false; });
     return data;

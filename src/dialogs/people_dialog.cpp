@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_window.h"
-#include "dialogs/date_fields.h"
+#include "model/date_fields.h"
 #include "platform/alerts.h"
 #include "platform/simple_combo_box.h"
 

@@ -4,8 +4,8 @@
 #include "chart/chart_window.h"
 #include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
-#include "dialogs/date_fields.h"
 #include "model/clock.h"
+#include "model/date_fields.h"
 #include "platform/alerts.h"
 
 #include <QCheckBox>

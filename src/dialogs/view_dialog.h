@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/view_choices.h"
 #include "model/calendar.h"
+#include "model/view_choices.h"
 #include "platform/dialog_builder.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_window.h"
-#include "interp/message_codec.h"
+#include "model/message_codec.h"
 #include "platform/alerts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interp/message_index.h"
 #include "model/cycles.h"
+#include "model/message_index.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,5 @@
-#include "platform/canvas.h"
+#include "model/canvas.h"
 
-#include <QImage>
-#include <QPixmap>
 #include <array>
 
 namespace wavelon {
@@ -11,11 +9,6 @@ CanvasRect Canvas::DPtoLP(const CanvasRect& rect) const {
                                        CanvasPoint{rect.right, rect.bottom}};
     DPtoLP(corners);
     return CanvasRect{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-}
-
-void Canvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QPixmap& source,
-                    int32_t sourceX, int32_t sourceY) {
-    BitBlt(x, y, width, height, source.toImage(), sourceX, sourceY);
 }
 
 void DrawLine(Canvas& canvas, int32_t x, int32_t y, int32_t to, bool horizontal) {

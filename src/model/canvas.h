@@ -5,9 +5,6 @@
 #include <string>
 #include <string_view>
 
-class QImage;
-class QPixmap;
-
 namespace wavelon {
 
 // A colour as 0x00BBGGRR.
@@ -164,9 +161,9 @@ constexpr CanvasObject StockHandle(StockObject stock) {
 
 // A drawing surface with the operations and meanings of a Windows device
 // context, so that one drawing routine serves the window, images and the
-// printer. A fresh canvas holds BLACK_PEN, WHITE_BRUSH and SYSTEM_FONT,
-// text alignment 0, OPAQUE background mode, black text on white and its
-// viewport origin at (0, 0).
+// printer (ImageCanvas adds the copying of pictures). A fresh canvas holds BLACK_PEN, WHITE_BRUSH
+// and SYSTEM_FONT, text alignment 0, OPAQUE background mode, black text on white and its viewport
+// origin at (0, 0).
 //
 // Objects are created by the canvas and stay alive until DeleteObject; a
 // selected object cannot be deleted (DeleteObject answers false), so a
@@ -215,13 +212,6 @@ public:
     virtual ColorRef SetTextColor(ColorRef colour) = 0;
     // (x, y) is the reference point the text alignment names.
     virtual void TextOut(int32_t x, int32_t y, std::string_view text) = 0;
-
-    // Copies width × height pixels of `source` from (sourceX, sourceY),
-    // unscaled, to logical (x, y).
-    virtual void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
-                        int32_t sourceX, int32_t sourceY) = 0;
-    void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QPixmap& source,
-                int32_t sourceX, int32_t sourceY);
 };
 
 // A line from (x, y) to `to` along x when `horizontal`, else along y.

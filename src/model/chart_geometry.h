@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/calendar.h"
-#include "platform/canvas.h"
+#include "model/canvas.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "chart/cycle_pens.h"
+#include "model/cycle_pens.h"
 
 namespace wavelon {
 

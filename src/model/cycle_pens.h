@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/canvas.h"
 #include "model/cycles.h"
-#include "platform/canvas.h"
 
 #include <array>
 

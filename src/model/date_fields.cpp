@@ -1,4 +1,4 @@
-#include "dialogs/date_fields.h"
+#include "model/date_fields.h"
 
 #include "model/clock.h"
 

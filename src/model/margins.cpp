@@ -1,6 +1,6 @@
-#include "print/margins.h"
+#include "model/margins.h"
 
-#include "app/settings.h"
+#include "model/settings.h"
 
 #include <algorithm>
 #include <limits>

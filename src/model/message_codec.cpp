@@ -1,4 +1,4 @@
-#include "interp/message_codec.h"
+#include "model/message_codec.h"
 
 namespace wavelon {
 namespace {

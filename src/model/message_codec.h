@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interp/message_index.h"
+#include "model/message_index.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
-#include "interp/message_source.h"
+#include "model/message_source.h"
 
-#include "interp/message_codec.h"
-#include "interp/message_index.h"
+#include "model/message_codec.h"
+#include "model/message_index.h"
 #include "model/utf8.h"
 
 #include <array>

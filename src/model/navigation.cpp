@@ -1,4 +1,4 @@
-#include "chart/navigation.h"
+#include "model/navigation.h"
 
 #include "model/clock.h"
 

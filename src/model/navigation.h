@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/chart_view_state.h"
 #include "model/calendar.h"
+#include "model/chart_view_state.h"
 #include "model/people.h"
 
 #include <array>

@@ -1,14 +1,6 @@
-#include "platform/profile_file.h"
-
-#include "platform/locked_file_storage.h"
-
-#include <QDir>
-#include <QStandardPaths>
+#include "model/profile_file.h"
 
 namespace wavelon {
-
-ProfileFile::ProfileFile(QString path, std::string section)
-    : ProfileFile(std::make_unique<LockedFileStorage>(std::move(path)), std::move(section)) {}
 
 ProfileFile::ProfileFile(std::unique_ptr<ProfileStorage> storage, std::string section)
     : storage_(std::move(storage)), section_(std::move(section)) {}
@@ -26,7 +18,7 @@ bool ProfileFile::update(const std::function<bool(ProfileText&)>& change) {
         }
         return text.bytes();
     });
-    return lastError_.isEmpty();
+    return lastError_.empty();
 }
 
 bool ProfileFile::writeString(std::string_view key, std::string_view value) {
@@ -35,11 +27,6 @@ bool ProfileFile::writeString(std::string_view key, std::string_view value) {
 
 bool ProfileFile::removeKey(std::string_view key) {
     return update([&](ProfileText& text) { return text.set(key, std::nullopt); });
-}
-
-QString DefaultSettingsPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-        .filePath(QStringLiteral("Wavelon.ini"));
 }
 
 } // namespace wavelon

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/profile_storage.h"
-#include "platform/profile_text.h"
+#include "model/profile_storage.h"
+#include "model/profile_text.h"
 
-#include <QString>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -14,20 +13,17 @@ namespace wavelon {
 // every update re-reads it, changes the keys it names and stores the whole
 // file again in one piece, so that everything else in the file survives and
 // a group of keys is saved all at once or not at all. The program's file is
-// a LockedFileStorage on disk.
+// a LockedFileStorage on disk (ProfileFileOnDisk).
 class ProfileFile {
 public:
-    // The file at `path` on disk, created with its folder by the first update
-    // that changes something.
-    ProfileFile(QString path, std::string section);
     ProfileFile(std::unique_ptr<ProfileStorage> storage, std::string section);
 
     // The file's path, for the user.
-    QString path() const { return storage_->name(); }
+    std::string path() const { return storage_->name(); }
 
     struct Loaded {
-        ProfileText text;   // empty when the file is missing or unreadable
-        QString unreadable; // why an existing file could not be read; empty when it could
+        ProfileText text;       // empty when the file is missing or unreadable
+        std::string unreadable; // why an existing file could not be read; empty when it could
     };
     Loaded load() const;
     // The file's current text; empty when it is missing or unreadable.
@@ -42,15 +38,12 @@ public:
     bool removeKey(std::string_view key);
 
     // Why the last update failed; empty when it did not.
-    const QString& lastError() const { return lastError_; }
+    const std::string& lastError() const { return lastError_; }
 
 private:
     std::unique_ptr<ProfileStorage> storage_;
     std::string section_;
-    QString lastError_;
+    std::string lastError_;
 };
-
-// ~/.config/Wavelon/Wavelon.ini or the platform's equivalent.
-QString DefaultSettingsPath();
 
 } // namespace wavelon

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,8 +17,8 @@ inline constexpr int64_t MaxProfileFileSize = int64_t{16} << 20;
 class ProfileStorage {
 public:
     struct Contents {
-        std::string bytes;  // empty when there is nothing yet
-        QString unreadable; // why the bytes could not be read; empty when they could
+        std::string bytes;      // empty when there is nothing yet
+        std::string unreadable; // why the bytes could not be read; empty when they could
     };
     // Given the current bytes, the bytes to store, or nothing to leave them.
     using Change = std::function<std::optional<std::string>(std::string_view current)>;
@@ -27,7 +26,7 @@ public:
     virtual ~ProfileStorage() = default;
 
     // A name for the user: the file's path.
-    virtual QString name() const = 0;
+    virtual std::string name() const = 0;
 
     virtual Contents read() const = 0;
 
@@ -36,7 +35,7 @@ public:
     // more than once and must give the same answer for the same bytes.
     // Returns why nothing could be stored, or an empty text when the change
     // was stored or changed nothing.
-    virtual QString update(const Change& change) = 0;
+    virtual std::string update(const Change& change) = 0;
 };
 
 // Bytes in memory, for the fuzzers and for tests of what is written.
@@ -44,9 +43,9 @@ class MemoryProfileStorage final : public ProfileStorage {
 public:
     explicit MemoryProfileStorage(std::string bytes = {}) : bytes_(std::move(bytes)) {}
 
-    QString name() const override { return QStringLiteral("(memory)"); }
+    std::string name() const override { return "(memory)"; }
     Contents read() const override { return {bytes_, {}}; }
-    QString update(const Change& change) override {
+    std::string update(const Change& change) override {
         if (auto changed = change(bytes_)) {
             bytes_ = std::move(*changed);
             ++writes_;

@@ -1,7 +1,7 @@
-#include "app/settings.h"
+#include "model/settings.h"
 
+#include "model/profile_file.h"
 #include "model/utf8.h"
-#include "platform/profile_file.h"
 
 #include <algorithm>
 #include <string>

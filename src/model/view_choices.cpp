@@ -1,4 +1,4 @@
-#include "dialogs/view_choices.h"
+#include "model/view_choices.h"
 
 #include <algorithm>
 

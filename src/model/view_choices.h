@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/settings.h"
-#include "chart/navigation.h"
 #include "model/calendar.h"
+#include "model/navigation.h"
+#include "model/settings.h"
 
 #include <array>
 #include <cstdint>

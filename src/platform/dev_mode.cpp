@@ -1,4 +1,4 @@
-#include "print/dev_mode.h"
+#include "platform/dev_mode.h"
 
 #include <QDataStream>
 #include <QIODevice>

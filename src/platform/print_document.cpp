@@ -1,9 +1,9 @@
-#include "print/print_document.h"
+#include "platform/print_document.h"
 
 #include "platform/alerts.h"
+#include "platform/printer_system.h"
 #include "platform/qt_canvas.h"
 #include "platform/spool_canvas.h"
-#include "print/printer_system.h"
 
 #include <QPrinter>
 #include <QtMath>

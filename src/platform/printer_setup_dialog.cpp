@@ -1,4 +1,4 @@
-#include "print/printer_setup_dialog.h"
+#include "platform/printer_setup_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/dev_mode.h"
+#include "platform/dev_mode.h"
 
 #include <QDialog>
 #include <QPrinterInfo>

@@ -1,7 +1,7 @@
-#include "print/qt_printer_system.h"
+#include "platform/qt_printer_system.h"
 
-#include "print/dev_mode.h"
-#include "print/printer_setup_dialog.h"
+#include "platform/dev_mode.h"
+#include "platform/printer_setup_dialog.h"
 
 #include <QDir>
 #include <QFile>

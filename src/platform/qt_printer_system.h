@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/dev_mode.h"
-#include "print/printer_system.h"
+#include "platform/dev_mode.h"
+#include "platform/printer_system.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
 #include "print/chart_page.h"
 
 #include "app/application.h"
-#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
-#include "chart/cycle_pens.h"
+#include "model/chart_geometry.h"
+#include "model/cycle_pens.h"
 #include "print/print_job.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "app/application.h"
 #include "chart/chart_window.h"
+#include "model/text_wrap.h"
 #include "platform/alerts.h"
 #include "print/chart_page.h"
 #include "print/print_job.h"
-#include "print/text_wrap.h"
 
 namespace wavelon {
 

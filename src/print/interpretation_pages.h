@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/canvas.h"
 #include "model/cycles.h"
-#include "platform/canvas.h"
-#include "print/page_layout.h"
+#include "model/page_layout.h"
 #include "print/print_run.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/margins.h"
 #include "platform/dialog_builder.h"
-#include "print/margins.h"
 #include "print/printer_device.h"
 
 #include <QByteArray>

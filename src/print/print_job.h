@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interp/message_file.h"
-#include "print/print_document.h"
+#include "platform/print_document.h"
 #include "print/print_run.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "interp/message_file.h"
 #include "model/calendar.h"
+#include "model/page_layout.h"
+#include "platform/print_document.h"
 #include "print/abort_dialog.h"
-#include "print/page_layout.h"
-#include "print/print_document.h"
 
 #include <QPointer>
 #include <cstdint>

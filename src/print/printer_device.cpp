@@ -1,8 +1,8 @@
 #include "print/printer_device.h"
 
-#include "app/settings.h"
+#include "model/settings.h"
 #include "platform/alerts.h"
-#include "print/dev_mode.h"
+#include "platform/dev_mode.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/margins.h"
-#include "print/printer_system.h"
+#include "model/margins.h"
+#include "platform/printer_system.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // The system's own printer layer, on the private scheduler's default queue.
 #include "cups/test_spooler.h"
-#include "print/dev_mode.h"
-#include "print/qt_printer_system.h"
+#include "platform/dev_mode.h"
+#include "platform/qt_printer_system.h"
 
 #include <QApplication>
 #include <QDialog>

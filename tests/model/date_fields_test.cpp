@@ -1,5 +1,5 @@
-#include "dialogs/date_fields.h"
 #include "model/clock.h"
+#include "model/date_fields.h"
 
 #include <gtest/gtest.h>
 

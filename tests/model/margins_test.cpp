@@ -1,4 +1,4 @@
-#include "print/margins.h"
+#include "model/margins.h"
 
 #include <gtest/gtest.h>
 #include <limits>

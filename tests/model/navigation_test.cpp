@@ -1,5 +1,5 @@
-#include "chart/navigation.h"
 #include "model/clock.h"
+#include "model/navigation.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,6 +1,7 @@
-#include "app/settings.h"
-#include "platform/profile_file.h"
-#include "platform/profile_storage.h"
+#include "model/profile_file.h"
+#include "model/profile_storage.h"
+#include "model/settings.h"
+#include "platform/locked_file_storage.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     QString path() const { return folder.file("Wavelon.ini"); }
 
     TempFolder folder;
-    ProfileFile file{folder.file("Wavelon.ini"), "Wavelon"};
+    ProfileFile file = ProfileFileOnDisk(folder.file("Wavelon.ini"), "Wavelon");
     Settings settings;
     PeopleList people;
     int detections = 0;

@@ -1,4 +1,4 @@
-#include "print/text_wrap.h"
+#include "model/text_wrap.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "dialogs/view_choices.h"
 #include "model/clock.h"
+#include "model/view_choices.h"
 
 #include <gtest/gtest.h>
 

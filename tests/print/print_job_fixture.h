@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chart/chart_window.h"
-#include "interp/message_source.h"
+#include "model/message_source.h"
 #include "print/abort_dialog.h"
 #include "print/interpretation_pages.h"
 #include "print/print_job.h"

@@ -1,8 +1,8 @@
 // The user guide, as the build puts it beside the program: every message the
 // program can show is quoted in it, word for word, so that a user who looks
 // the message up finds it.
-#include "dialogs/view_choices.h"
-#include "print/margins.h"
+#include "model/margins.h"
+#include "model/view_choices.h"
 
 #include <QFile>
 #include <QRegularExpression>
