@@ -3,8 +3,8 @@
 // key to the repainted window. Each floor plays back the very QPainter calls
 // the program made, and is checked to paint the same pixels.
 #include "app/application.h"
+#include "app/chart_window.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_window.h"
 #include "model/clock.h"
 #include "model/cycle_pens.h"
 #include "platform/qt_canvas.h"

@@ -2,7 +2,7 @@
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
 // for scale, the QPainter calls the job makes, played back bare.
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "model/clock.h"
 #include "model/message_source.h"
 #include "platform/alerts.h"
@@ -243,7 +243,7 @@ void BM_PrintJobAgainstItsOwnCalls(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
     std::shared_ptr<SpoolCanvas> kept;
-    program.setup.openDocument = [&kept](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());
         kept = document->spool_;
         return document;
@@ -299,7 +299,7 @@ BENCHMARK(BM_PrintJobAgainstItsOwnCalls)->Iterations(15)->Unit(benchmark::kMilli
 void BM_JobLayoutWithoutPrinter(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
-    program.setup.openDocument = [](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [](AppContext&, PrinterInfo& printer) {
         return std::make_unique<KeptDocument>(printer.PrinterDC->measures());
     };
     for (auto _ : state) {
@@ -312,7 +312,7 @@ void BM_KeptPagesThroughQtCanvas(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
     std::shared_ptr<SpoolCanvas> kept;
-    program.setup.openDocument = [&kept](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());
         kept = document->spool_;
         return document;

@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "platform/alerts.h"
 #include "platform/help_file_path.h"
 #include "platform/locked_file_storage.h"
@@ -13,6 +13,14 @@ Application::Application(Services services)
                                           ProfileFileOnDisk(services_.settingsPath, "Wavelon"))),
       systemPrinters_(std::make_unique<QtPrinterSystem>()) {}
 
+QWidget* Application::ownerWindow() const {
+    return mainWindow_.get();
+}
+
+ChartViewState* Application::chartView() const {
+    return mainWindow_ ? &mainWindow_->viewState() : nullptr;
+}
+
 PrinterSystem& Application::printers() const {
     return services_.printers ? *services_.printers : *systemPrinters_;
 }
@@ -23,7 +31,6 @@ Application::~Application() {
 }
 
 void Application::InitMainWindow() {
-    timerHandle = 0;
     printOptions = PrintOptions{};
     currentLegend = nullptr;
     currentInterpretation = nullptr;

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "cli/entry.h"
 #include "platform/display.h"
 #include "platform/help_viewer.h"

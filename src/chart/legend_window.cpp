@@ -1,8 +1,8 @@
 #include "chart/legend_window.h"
 
-#include "app/application.h"
 #include "chart/chart_colours.h"
-#include "chart/chart_window.h"
+#include "chart/chart_host.h"
+#include "platform/app_context.h"
 #include "platform/qt_canvas.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ CanvasRect FrameOf(const QWidget& window) {
     return CanvasRect{frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
 }
 
-void GiveFocusBack(ChartWindow& owner) {
+void GiveFocusBack(QWidget& owner) {
     // Never away from a dialog the user is working in.
     if (!owner.isVisible() || QApplication::activeModalWidget() != nullptr) {
         return;
@@ -47,8 +47,8 @@ void GiveFocusBack(ChartWindow& owner) {
 
 } // namespace
 
-LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
-    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
+    : QWidget(&owner.ownerWidget(), Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);
@@ -85,12 +85,13 @@ void LegendWindow::PlaceLegend() {
     const LegendSize size = WithMeasuringCanvas(*this, [this](Canvas& canvas) {
         return MeasureLegend(canvas, font_, app_.settings.NumCycles);
     });
-    const int32_t frameWidth = owner_.geometry().x() - owner_.frameGeometry().x();
+    const QWidget& owner = owner_.ownerWidget();
+    const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
     const CanvasPoint topLeft =
-        LegendTopLeft(FrameOf(owner_), frameWidth, owner_.viewState().BandHeight, size);
+        LegendTopLeft(FrameOf(owner), frameWidth, owner_.viewState().BandHeight, size);
     setGeometry(topLeft.x, topLeft.y, size.width, size.height);
     app_.legendRepositionPending = false;
-    GiveFocusBack(owner_);
+    GiveFocusBack(owner_.ownerWidget());
 }
 
 void LegendWindow::paintEvent(QPaintEvent*) {
@@ -171,11 +172,11 @@ void LegendWindow::closeEvent(QCloseEvent* event) {
 }
 
 void LegendWindow::showHelp() {
-    app_.ShowHelp(HelpCommand::Context, LegendHelpContext, &owner_);
+    app_.ShowHelp(HelpCommand::Context, LegendHelpContext, &owner_.ownerWidget());
 }
 
-void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
-    if (app.people.Count == 0 || owner.isMinimized()) {
+void ShowOrPlaceLegend(AppContext& app, ChartHost& owner) {
+    if (app.people.Count == 0 || owner.ownerWidget().isMinimized()) {
         return;
     }
     if (app.currentLegend.isNull()) {
@@ -186,7 +187,7 @@ void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
         app.currentLegend = legend;
         legend->PlaceLegend();
         legend->show();
-        GiveFocusBack(owner);
+        GiveFocusBack(owner.ownerWidget());
         return;
     }
     if (app.legendRepositionPending) {
@@ -196,7 +197,7 @@ void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
     }
 }
 
-void CloseLegendQuietly(Application& app) {
+void CloseLegendQuietly(AppContext& app) {
     if (app.currentLegend.isNull()) {
         return;
     }

@@ -7,8 +7,8 @@
 
 namespace wavelon {
 
-class Application;
-class ChartWindow;
+class AppContext;
+class ChartHost;
 
 // The small floating window that names the cycles beside a sample of each
 // cycle's pen. It has no caption or border: a press anywhere drags it, a
@@ -17,7 +17,7 @@ class ChartWindow;
 class LegendWindow final : public QWidget {
 public:
     // A hidden legend owned by `owner`; ShowOrPlaceLegend shows it.
-    LegendWindow(Application& app, ChartWindow& owner);
+    LegendWindow(AppContext& app, ChartHost& owner);
     ~LegendWindow() override;
 
     const LogFont& legendFont() const { return font_; }
@@ -41,8 +41,8 @@ private:
     // the switched-off legend to the settings file when `save` is set.
     void retire(bool save);
 
-    Application& app_;
-    ChartWindow& owner_;
+    AppContext& app_;
+    ChartHost& owner_;
     LogFont font_;
     bool retired_ = false;
     bool closingByUser_ = false; // a double click is closing the window
@@ -59,10 +59,10 @@ private:
 // the legend when it is switched on and missing, or puts it back at the
 // bottom right after the main window was minimised, maximised or restored.
 // Does nothing while the people list is empty or the main window minimised.
-void ShowOrPlaceLegend(Application& app, ChartWindow& owner);
+void ShowOrPlaceLegend(AppContext& app, ChartHost& owner);
 
 // Closes an open legend without recording it as switched off in the
 // settings file.
-void CloseLegendQuietly(Application& app);
+void CloseLegendQuietly(AppContext& app);
 
 } // namespace wavelon

@@ -62,11 +62,6 @@ UserData ReadUserData(const CommandEnvironment& environment) {
     return data;
 }
 
-DayNumber Today(const Clock& clock) {
-    const Date today = clock.Today();
-    return DayNumberOf(today.year, today.month, today.day);
-}
-
 std::string Percent(double share) {
     std::array<char, 16> text{};
     std::snprintf(text.data(), text.size(), "%.1f%%", share * 100);
@@ -128,7 +123,7 @@ std::string CriticalText(const PersonRecord& person, DayNumber first, DayNumber 
 
 int RunCritical(const CommandLine& line, const PersonRecord& person,
                 const CommandEnvironment& env) {
-    const DayNumber first = line.from.value_or(Today(env.clock));
+    const DayNumber first = line.from.value_or(TodayOf(env.clock));
     const int64_t last =
         line.to ? *line.to : int64_t{first} + line.days.value_or(DefaultCriticalDays) - 1;
     if (last > LastEnterableDay) {
@@ -157,7 +152,7 @@ int RunCritical(const CommandLine& line, const PersonRecord& person,
 }
 
 int RunDay(const CommandLine& line, const PersonRecord& person, const CommandEnvironment& env) {
-    const DayNumber day = line.date.value_or(Today(env.clock));
+    const DayNumber day = line.date.value_or(TodayOf(env.clock));
     if (day < person.BirthDay) {
         return Refuse(env, "--date",
                       BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
@@ -249,7 +244,7 @@ int RunChart(const CommandLine& line, const PersonRecord& person, const Settings
         picture.settings.ColourDisplay = false;
     }
     picture.person = person;
-    picture.today = Today(env.clock);
+    picture.today = TodayOf(env.clock);
     picture.width = line.width > 0 ? line.width : DefaultPictureWidth;
     picture.height = line.height > 0 ? line.height : DefaultPictureHeight;
     // The view a new main window shows, or the one that starts on --from.

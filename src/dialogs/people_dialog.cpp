@@ -1,9 +1,9 @@
 #include "dialogs/people_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "chart/chart_host.h"
 #include "model/date_fields.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "platform/simple_combo_box.h"
 
 #include <QLineEdit>
@@ -30,7 +30,7 @@ constexpr DayNumber LastConvertibleDay = 5368526;
 
 } // namespace
 
-PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson)
+PeopleDialog::PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson)
     : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app),
       loadPerson_(std::move(loadPerson)) {
     SimpleComboBox* combo = names();
@@ -207,8 +207,8 @@ void PeopleDialog::accept() {
     done(IdOk);
 }
 
-int RunPeopleDialog(Application& app, ChartWindow& owner) {
-    PeopleDialog dialog(app, &owner, [&owner] { owner.LoadPerson(true); });
+int RunPeopleDialog(AppContext& app, ChartHost& owner) {
+    PeopleDialog dialog(app, &owner.ownerWidget(), [&owner] { owner.LoadPerson(true); });
     return dialog.exec();
 }
 

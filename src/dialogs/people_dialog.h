@@ -10,8 +10,8 @@
 
 namespace wavelon {
 
-class Application;
-class ChartWindow;
+class AppContext;
+class ChartHost;
 class SimpleComboBox;
 
 // Control ids of the people dialog.
@@ -33,7 +33,7 @@ class PeopleDialog final : public TemplateDialog {
 public:
     // `loadPerson` runs after a successful OK has saved the list, so the
     // main window shows the selected person.
-    PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson);
+    PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson);
 
     const PeopleList& workingList() const { return WorkingList; }
     bool listChanged() const { return ListChanged; }
@@ -61,7 +61,7 @@ private:
     std::string typedName() const;
     void setDateTexts(const QString& year, const QString& month, const QString& day);
 
-    Application& app_;
+    AppContext& app_;
     std::function<void()> loadPerson_;
     PeopleList WorkingList;
     bool ListChanged = false;
@@ -71,6 +71,6 @@ private:
 
 // Runs the people dialog modally over the main window; its OK reloads the
 // person there. Returns IdOk or IdCancel.
-int RunPeopleDialog(Application& app, ChartWindow& owner);
+int RunPeopleDialog(AppContext& app, ChartHost& owner);
 
 } // namespace wavelon

@@ -1,12 +1,12 @@
 #include "dialogs/view_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "chart/chart_host.h"
 #include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
 #include "model/clock.h"
 #include "model/date_fields.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -62,16 +62,16 @@ std::optional<ScrollCode> PeriodCodeOfKey(const QKeyEvent& event) {
     return found->code;
 }
 
-void InvalidateChartRect(ChartWindow& window) {
+void InvalidateChartRect(ChartHost& window) {
     const Rect16& r = window.viewState().ChartRect;
     window.chartArea()->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
 }
 
 } // namespace
 
-ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
+ViewDialog::ViewDialog(AppContext& app, ChartHost& owner,
                        InterpretationRefresh refreshInterpretation)
-    : TemplateDialog(u"VIEW", &owner), app_(app), owner_(owner),
+    : TemplateDialog(u"VIEW", &owner.ownerWidget()), app_(app), owner_(owner),
       refreshInterpretation_(std::move(refreshInterpretation)) {
     dateGiven_ = false;
     busy_ = true;
@@ -232,8 +232,7 @@ void ViewDialog::goTo(DayNumber day) {
     InvalidateChartRect(owner_);
 }
 
-int RunViewDialog(Application& app, ChartWindow& owner,
-                  InterpretationRefresh refreshInterpretation) {
+int RunViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation) {
     ViewDialog dialog(app, owner, std::move(refreshInterpretation));
     return dialog.exec();
 }

@@ -1,9 +1,9 @@
 #include "interp/message_file.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
 #include "model/message_codec.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <algorithm>
 #include <fstream>
@@ -59,9 +59,9 @@ std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& pat
     return in;
 }
 
-MessageFileAccess MessageFileOf(Application& app) {
+MessageFileAccess MessageFileOf(AppContext& app) {
     return {app.messageIndex, app.messageIndexLoaded, MessageFileName, app.alerts(),
-            app.MainWindow()};
+            app.ownerWindow()};
 }
 
 void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QString& caption) {

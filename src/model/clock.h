@@ -11,6 +11,12 @@ public:
     virtual Date Today() const = 0;
 };
 
+// Today as a day number.
+inline DayNumber TodayOf(const Clock& clock) {
+    const Date today = clock.Today();
+    return DayNumberOf(today.year, today.month, today.day);
+}
+
 // A clock that always answers the same date.
 class FixedClock final : public Clock {
 public:

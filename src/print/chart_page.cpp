@@ -1,9 +1,9 @@
 #include "print/chart_page.h"
 
-#include "app/application.h"
 #include "chart/chart_painter.h"
 #include "model/chart_geometry.h"
 #include "model/cycle_pens.h"
+#include "platform/app_context.h"
 #include "print/print_job.h"
 
 #include <algorithm>

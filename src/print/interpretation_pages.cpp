@@ -1,9 +1,9 @@
 #include "print/interpretation_pages.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
 #include "model/text_wrap.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "print/chart_page.h"
 #include "print/print_job.h"
 
@@ -138,12 +138,12 @@ void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObjec
     canvas.DeleteObject(style.normalFont);
     canvas.DeleteObject(style.boldFont);
     run.document->AbortDoc();
-    Application& app = run.app;
+    AppContext& app = run.app;
     FinishPrintJob(run, code);
     if (!message.empty()) {
         app.alerts().beep(AlertIcon::Exclamation);
         app.alerts().messageBox(
-            app.MainWindow(),
+            app.ownerWindow(),
             QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
             QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
     }

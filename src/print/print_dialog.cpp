@@ -1,8 +1,8 @@
 #include "print/print_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -28,7 +28,7 @@ int MarginEditOf(int side) {
 
 } // namespace
 
-PrintDialog::PrintDialog(Application& app, PrinterSystem& printers, const std::string& personName,
+PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                          QWidget* owner)
     : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings) {
     if (!device_.OpenPrinter(false, owner, app_.printOptions.DevMode)) {
@@ -279,10 +279,9 @@ void PrintDialog::reject() {
     done(IdCancel);
 }
 
-int RunPrintDialog(Application& app, QWidget* owner, PrinterSystem& printers) {
-    ChartWindow* window = app.MainWindow();
-    PrintDialog dialog(app, printers, window ? window->viewState().PersonName : std::string(),
-                       owner);
+int RunPrintDialog(AppContext& app, QWidget* owner, PrinterSystem& printers) {
+    const ChartViewState* view = app.chartView();
+    PrintDialog dialog(app, printers, view ? view->PersonName : std::string(), owner);
     if (!dialog.ready()) {
         return IdCancel;
     }

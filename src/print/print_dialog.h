@@ -11,7 +11,7 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 
 // Control ids of the "PRINT" template that the program addresses.
 enum PrintDialogItem : int {
@@ -41,7 +41,7 @@ enum PrintDialogItem : int {
 class PrintDialog final : public TemplateDialog {
 public:
     // `personName` (UTF-8) makes the default title.
-    PrintDialog(Application& app, PrinterSystem& printers, const std::string& personName,
+    PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                 QWidget* owner = nullptr);
 
     // False when the default printer could not be opened: the user has been
@@ -72,7 +72,7 @@ private:
     void refuse(const QString& message);
     int16_t checkedOf(std::initializer_list<int16_t> ids) const;
 
-    Application& app_;
+    AppContext& app_;
     PrinterDevice device_;
     MarginSet margins_{};
     bool unitsInches_ = true;
@@ -88,6 +88,6 @@ private:
 
 // Runs the Print dialog modally over `owner` for the person the main window
 // shows: IdOk when the print job may run, else IdCancel.
-int RunPrintDialog(Application& app, QWidget* owner, PrinterSystem& printers);
+int RunPrintDialog(AppContext& app, QWidget* owner, PrinterSystem& printers);
 
 } // namespace wavelon

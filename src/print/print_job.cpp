@@ -1,8 +1,8 @@
 #include "print/print_job.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "print/abort_dialog.h"
 #include "print/chart_page.h"
 #include "print/interpretation_pages.h"
@@ -44,8 +44,8 @@ void DispatchWaitingEvents(const PrintRun& run) {
 }
 
 void ShowProgressDialog(PrintRun& run) {
-    Application& app = run.app;
-    ChartWindow* window = app.MainWindow();
+    AppContext& app = run.app;
+    QWidget* window = app.ownerWindow();
     run.ProgressDialog = new AbortDialog(
         window, [&run] { run.Aborted = true; },
         [&app, window] { app.ShowHelp(HelpCommand::Context, PrintingHelpContext, window); });
@@ -62,28 +62,29 @@ void ShowProgressDialog(PrintRun& run) {
 
 } // namespace
 
-std::unique_ptr<PrintDocument> OpenSpooledDocument(Application& app, PrinterInfo& printer) {
+std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo& printer) {
     if (!printer.PrinterDC) {
         return nullptr;
     }
     return std::make_unique<SpooledPrinterDocument>(*printer.PrinterDC, app.alerts(),
-                                                    app.MainWindow(), printer.Description);
+                                                    app.ownerWindow(), printer.Description);
 }
 
-std::string PageTitle(Application& app) {
+std::string PageTitle(AppContext& app) {
     if (!app.printOptions.Title.isEmpty()) {
         return app.printOptions.Title.toStdString();
     }
-    ChartWindow* window = app.MainWindow();
-    return std::string(DefaultTitlePrefix) + (window ? window->viewState().PersonName : "");
+    const ChartViewState* view = app.chartView();
+    return std::string(DefaultTitlePrefix) + (view ? view->PersonName : "");
 }
 
-bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& setup) {
+bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setup) {
     if (app.people.Count == 0) {
         return false;
     }
-    ChartWindow* window = app.MainWindow();
-    if (!window || !printer.OpenPrinter(true, window, app.printOptions.DevMode)) {
+    QWidget* window = app.ownerWindow();
+    const ChartViewState* chart = app.chartView();
+    if (!window || !chart || !printer.OpenPrinter(true, window, app.printOptions.DevMode)) {
         return false;
     }
     MessageFileAccess messages = MessageFileOf(app);
@@ -97,7 +98,7 @@ bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& set
         return false;
     }
 
-    const ChartViewState& view = window->viewState();
+    const ChartViewState& view = *chart;
     run.measures = MeasuresOf(printer.info);
     run.colourPrinter = printer.info.ColourPrinter;
     run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
@@ -185,7 +186,7 @@ void FinishPrintJob(PrintRun& run, int16_t code) {
         run.closePrinter = nullptr;
     }
     delete run.ProgressDialog.data();
-    ChartWindow* window = run.app.MainWindow();
+    QWidget* window = run.app.ownerWindow();
     if (window) {
         window->setEnabled(true);
         window->activateWindow();

@@ -14,7 +14,7 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 struct SineTable;
 
 // The days a printed chart and its interpretation cover: those in view on
@@ -29,10 +29,10 @@ struct PrintedDays {
 // Everything one print job works with, from its printer context being
 // opened to FinishPrintJob.
 struct PrintRun {
-    PrintRun(Application& application, MessageFileAccess messageFile)
+    PrintRun(AppContext& application, MessageFileAccess messageFile)
         : app(application), messages(std::move(messageFile)) {}
 
-    Application& app;
+    AppContext& app;
     std::unique_ptr<PrintDocument> document; // the printer context's document
     std::function<void()> closePrinter;      // closes the context once the document is gone
     PageMeasures measures;

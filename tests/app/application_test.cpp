@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "support/app_fixture.h"
 
 #include <QFile>

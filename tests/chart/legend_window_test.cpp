@@ -1,4 +1,4 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/legend_window.h"
 #include "support/app_fixture.h"
 

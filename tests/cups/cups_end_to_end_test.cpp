@@ -1,7 +1,7 @@
 // Prints through a real CUPS scheduler into PDF files and reads the pages
 // back with poppler's pdfinfo and pdftotext.
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "cups/test_spooler.h"
 #include "interp/message_file.h"
 #include "model/calendar.h"
@@ -625,7 +625,7 @@ TEST_F(CupsPrintTest, AJobForASchedulerThatWentAwayIsReportedOnce) {
     const QByteArray gone = QFile::encodeName(work.file(QStringLiteral("gone.sock")));
     // The scheduler goes while the pages are drawn: the printer is named.
     PrintJobSetup setup;
-    setup.openDocument = [&gone](Application& application, PrinterInfo& printer) {
+    setup.openDocument = [&gone](AppContext& application, PrinterInfo& printer) {
         std::unique_ptr<PrintDocument> document = OpenSpooledDocument(application, printer);
         cupsSetServer(gone.constData());
         return document;

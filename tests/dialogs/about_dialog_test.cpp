@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "dialogs/about_dialog.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"

@@ -1,4 +1,4 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "interp/interpretation_window.h"
 #include "model/message_source.h"

@@ -451,7 +451,7 @@ TEST_F(PdfPrintTest, EveryPageEndedComesOutOnce) {
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     }
     int pagesEnded = 0;
-    setup.openDocument = [&pagesEnded](Application& app, PrinterInfo& printer) {
+    setup.openDocument = [&pagesEnded](AppContext& app, PrinterInfo& printer) {
         return std::make_unique<CountingDocument>(OpenSpooledDocument(app, printer), pagesEnded);
     };
     const QString pdf = system.outputFile();
@@ -478,7 +478,7 @@ TEST_F(PdfPrintTest, ACancelledJobPrintsNothing) {
 }
 
 TEST_F(PdfPrintTest, APrinterThatRefusesTheDocumentIsReportedOnce) {
-    setup.openDocument = [](Application& app, PrinterInfo& printer) {
+    setup.openDocument = [](AppContext& app, PrinterInfo& printer) {
         printer.PrinterDC->printer().setOutputFileName(QStringLiteral("/nonexistent/folder/x.pdf"));
         return OpenSpooledDocument(app, printer);
     };

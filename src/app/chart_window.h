@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/chart_host.h"
 #include "model/chart_view_state.h"
 #include "model/cycle_pens.h"
 #include "model/navigation.h"
@@ -24,25 +25,18 @@ class ToolbarButton;
 // and the scroll bar along the bottom. It turns buttons, keys and the mouse
 // into the program's commands and navigation, and remembers whether it is
 // normal, minimised or maximised.
-class ChartWindow final : public QWidget {
+class ChartWindow final : public QWidget, public ChartHost {
 public:
     explicit ChartWindow(Application& app);
     ~ChartWindow() override;
 
-    ChartViewState& viewState() { return view_; }
-    const CyclePens& cyclePens() const { return pens_; }
-    // Colours or line styles for the curves, from ColourDisplay.
-    void refreshCyclePens();
-
-    // Sets the scroll bar to where the view now begins, after the view was
-    // moved from outside navigation.
-    void showViewPosition();
-
-    // Takes the selected person into the view, with a repaint or without.
-    void LoadPerson(bool repaint);
-
-    // The chart's own area, below the toolbar and above the scroll bar.
-    QWidget* chartArea() const;
+    QWidget& ownerWidget() override { return *this; }
+    ChartViewState& viewState() override { return view_; }
+    const CyclePens& cyclePens() const override { return pens_; }
+    void refreshCyclePens() override;
+    void showViewPosition() override;
+    void LoadPerson(bool repaint) override;
+    QWidget* chartArea() const override;
     QScrollBar* scrollBar() const { return scrollBar_; }
     ToolbarButton* button(int index) const { return buttons_[index]; }
 
@@ -57,6 +51,10 @@ public:
     void printCommand();
     void helpCommand();
     void aboutCommand();
+
+    // The timer that checks the date while the window is minimised; 0 when
+    // none runs.
+    int dateCheckTimer() const { return timerHandle_; }
 
     // The window's own menu, with "About Wavelon...".
     QMenu* windowMenu() const { return windowMenu_; }
@@ -96,6 +94,7 @@ private:
     int32_t scrollPosition_ = 0; // where the scroll bar stands as far as navigation knows
     QMenu* windowMenu_ = nullptr;
     QTimer* legendSettle_ = nullptr;
+    int timerHandle_ = 0; // the minimised-state timer, 0 when none runs
     std::unique_ptr<HelpHook> helpHook_;
 };
 

@@ -1,4 +1,4 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "support/app_fixture.h"
 
@@ -195,18 +195,18 @@ TEST_F(ChartWindowTest, WindowStateIsSavedAndTheDateCheckedWhileMinimised) {
     window.setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     EXPECT_NE(fixture.settingsText().find("WindowState=1\n"), std::string::npos);
-    ASSERT_NE(fixture.app->timerHandle, 0);
+    ASSERT_NE(window.dateCheckTimer(), 0);
     EXPECT_EQ(view().TimerDay, 20);
 
     fixture.clock.set(Date{2026, 12, 21});
-    QTimerEvent tick(fixture.app->timerHandle);
+    QTimerEvent tick(window.dateCheckTimer());
     QCoreApplication::sendEvent(&window, &tick);
     EXPECT_EQ(view().TimerDay, 21);
 
     window.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     EXPECT_NE(fixture.settingsText().find("WindowState=0\n"), std::string::npos);
-    EXPECT_EQ(fixture.app->timerHandle, 0);
+    EXPECT_EQ(window.dateCheckTimer(), 0);
 }
 
 TEST_F(ChartWindowTest, SavedMaximisedStateIsRestored) {
@@ -224,7 +224,7 @@ TEST_F(ChartWindowTest, StartingMinimisedShowsTheStatesPictureAndChecksTheDate) 
     window.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.isMinimized());
-    EXPECT_NE(fixture.app->timerHandle, 0);
+    EXPECT_NE(window.dateCheckTimer(), 0);
     EXPECT_EQ(window.windowIcon().pixmap(64).toImage(), window.iconStatePicture(64));
     EXPECT_EQ(fixture.settingsText(), settings);
 }

@@ -1,8 +1,8 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 
 #include "app/application.h"
+#include "app/chart_area.h"
 #include "app/first_frame.h"
-#include "chart/chart_area.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_painter.h"
 #include "chart/legend_window.h"
@@ -38,11 +38,6 @@ namespace {
 constexpr int DateCheckMilliseconds = 20000;
 constexpr int LegendSettleMilliseconds = 2000;
 constexpr uint16_t VirtualKeyF1 = 0x70;
-
-DayNumber TodayOf(const Clock& clock) {
-    const Date today = clock.Today();
-    return DayNumberOf(today.year, today.month, today.day);
-}
 
 } // namespace
 
@@ -112,9 +107,9 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
 ChartWindow::~ChartWindow() {
     // The legend goes with this window but stays switched on for the next run.
     app_.quietClose = true;
-    if (app_.timerHandle != 0) {
-        killTimer(app_.timerHandle);
-        app_.timerHandle = 0;
+    if (timerHandle_ != 0) {
+        killTimer(timerHandle_);
+        timerHandle_ = 0;
     }
     if (app_.helpUsed) {
         app_.helpEngine().WinHelp(this, app_.helpFilePath, HelpCommand::Quit, 0);
@@ -274,12 +269,12 @@ void ChartWindow::windowStateChanged() {
     }
     // Started minimised counts as becoming minimised: the date check runs and
     // the task bar shows the states picture.
-    if (state == 1 && app_.timerHandle == 0) {
+    if (state == 1 && timerHandle_ == 0) {
         view_.TimerDay = app_.clock().Today().day;
-        app_.timerHandle = startTimer(DateCheckMilliseconds);
-    } else if (state != 1 && app_.timerHandle != 0) {
-        killTimer(app_.timerHandle);
-        app_.timerHandle = 0;
+        timerHandle_ = startTimer(DateCheckMilliseconds);
+    } else if (state != 1 && timerHandle_ != 0) {
+        killTimer(timerHandle_);
+        timerHandle_ = 0;
     }
     refreshWindowIcon();
     if (state == app_.settings.WindowState) {
@@ -309,7 +304,7 @@ void ChartWindow::moveEvent(QMoveEvent* event) {
 }
 
 void ChartWindow::timerEvent(QTimerEvent* event) {
-    if (event->timerId() != app_.timerHandle) {
+    if (event->timerId() != timerHandle_) {
         QWidget::timerEvent(event);
         return;
     }
@@ -396,54 +391,6 @@ void ChartWindow::printCommand() {
 
 void ChartWindow::helpCommand() {
     app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
-}
-
-ChartArea::ChartArea(ChartWindow& window) : QWidget(&window), window_(window) {
-    // The background, where no grey fill covers it, is the system window
-    // colour, unless the chart's lines and labels would not read on it.
-    setAutoFillBackground(true);
-    setPalette(ReadableChartPalette(palette()));
-}
-
-void ChartArea::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    QtCanvas canvas(painter, palette());
-    // The display's measures, as a window's device context reports them.
-    if (const QScreen* screen = this->screen()) {
-        canvas.overrideDeviceCap(HORZRES, screen->geometry().width());
-        canvas.overrideDeviceCap(VERTRES, screen->geometry().height());
-    }
-    Application& app = window_.app_;
-    const ChartPainted painted =
-        DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,
-                  app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
-    if (painted == ChartPainted::Chart) {
-        ShowOrPlaceLegend(app, window_);
-        NoteChartFrameFinished();
-    }
-}
-
-void ChartArea::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        window_.selectDayAt(event->position().toPoint(), false);
-    } else if (event->button() == Qt::RightButton) {
-        window_.app_.ShowHelp(HelpCommand::Context, window_.app_.helpContext, &window_);
-    }
-}
-
-void ChartArea::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        window_.selectDayAt(event->position().toPoint(), true);
-    }
-}
-
-void ChartArea::wheelEvent(QWheelEvent* event) {
-    // A notch of the wheel moves the selection by a day.
-    const int notches = event->angleDelta().y() / 120;
-    for (int i = 0; i < std::abs(notches); ++i) {
-        window_.scroll(notches > 0 ? ScrollCode::LineUp : ScrollCode::LineDown);
-    }
-    event->accept();
 }
 
 } // namespace wavelon
