@@ -34,7 +34,6 @@ void Application::InitMainWindow() {
     printOptions = PrintOptions{};
     currentLegend = nullptr;
     currentInterpretation = nullptr;
-    quietClose = false;
     const ProfileFile::Loaded loaded = settingsFile_->load();
     LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
     settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
@@ -42,7 +41,7 @@ void Application::InitMainWindow() {
     messageIndex.fill(MessageIndexEntry{});
     messageIndexLoaded = false;
     helpUsed = false;
-    helpContext = 10;
+    helpContext = NoDialogHelpContext;
     helpFilePath = LocateHelpFile(services_.executablePath);
     mainWindow_ = std::make_unique<ChartWindow>(*this);
     if (!settingsUnreadable_.isEmpty()) {
@@ -87,7 +86,7 @@ bool Application::SaveSettings(uint16_t mask) {
 }
 
 void Application::ShowHelp(HelpCommand command, uint32_t context, QWidget* window) {
-    if (command == HelpCommand::Context && context == 10) {
+    if (command == HelpCommand::Context && context == NoDialogHelpContext) {
         command = HelpCommand::Index;
         context = 0;
     }

@@ -74,7 +74,7 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
         auto* button = new ToolbarButton(i, area_);
         button->move(i * ButtonWidth, 0);
         button->onHelpRequest = [this](uint32_t context) {
-            if (context == 600) {
+            if (context == HelpOnHelpContext) {
                 app_.ShowHelp(HelpCommand::HelpOnHelp, 0, this);
             } else {
                 app_.ShowHelp(HelpCommand::Context, context, this);
@@ -105,8 +105,6 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
 }
 
 ChartWindow::~ChartWindow() {
-    // The legend goes with this window but stays switched on for the next run.
-    app_.quietClose = true;
     if (timerHandle_ != 0) {
         killTimer(timerHandle_);
         timerHandle_ = 0;
@@ -283,7 +281,7 @@ void ChartWindow::windowStateChanged() {
     app_.settings.WindowState = state;
     app_.SaveSettings(SaveWindowState);
     if (app_.currentLegend) {
-        app_.legendRepositionPending = true;
+        RequestLegendReposition(app_);
         legendSettle_->start();
         // A restored window may come back from the window system's copy
         // without a paint of its own.
@@ -293,7 +291,7 @@ void ChartWindow::windowStateChanged() {
 
 void ChartWindow::followWindowManager() {
     if (app_.currentLegend && legendSettle_->isActive()) {
-        app_.legendRepositionPending = true;
+        RequestLegendReposition(app_);
         area_->update();
     }
 }
@@ -356,17 +354,15 @@ void ChartWindow::restoreSavedWindowState() {
 }
 
 void ChartWindow::peopleCommand() {
-    app_.helpContext = 100;
+    const HelpContextScope help(app_, PeopleHelpContext);
     RunPeopleDialog(app_, *this);
-    app_.helpContext = 10;
 }
 
 void ChartWindow::viewCommand() {
-    app_.helpContext = 200;
+    const HelpContextScope help(app_, ViewHelpContext);
     RunViewDialog(app_, *this, [this](DayNumber day, DayNumber birthDay) {
         ShowInterpretation(app_, day, birthDay);
     });
-    app_.helpContext = 10;
 }
 
 void ChartWindow::aboutCommand() {
@@ -380,13 +376,12 @@ void ChartWindow::interpretCommand() {
 }
 
 void ChartWindow::printCommand() {
-    app_.helpContext = 400;
+    HelpContextScope help(app_, PrintHelpContext);
     if (app_.people.Count > 0 && RunPrintDialog(app_, this, app_.printers()) == IdOk) {
-        app_.helpContext = 500;
+        help.change(PrintingHelpContext);
         PrinterDevice printer(app_.printers(), app_.alerts(), app_.settings);
         PrintJob(app_, printer);
     }
-    app_.helpContext = 10;
 }
 
 void ChartWindow::helpCommand() {

@@ -8,7 +8,6 @@
 namespace wavelon {
 
 // Where F1 and the right mouse button on the legend lead.
-inline constexpr uint32_t LegendHelpContext = 700;
 
 // The legend's font: a sans-serif face whose characters are nine tenths as
 // tall as those of the font a fresh canvas of the window holds. Asked for by

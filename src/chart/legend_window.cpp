@@ -2,6 +2,7 @@
 
 #include "chart/chart_colours.h"
 #include "chart/chart_host.h"
+#include "model/help_contexts.h"
 #include "platform/app_context.h"
 #include "platform/qt_canvas.h"
 
@@ -90,7 +91,7 @@ void LegendWindow::PlaceLegend() {
     const CanvasPoint topLeft =
         LegendTopLeft(FrameOf(owner), frameWidth, owner_.viewState().BandHeight, size);
     setGeometry(topLeft.x, topLeft.y, size.width, size.height);
-    app_.legendRepositionPending = false;
+    repositionPending_ = false;
     GiveFocusBack(owner_.ownerWidget());
 }
 
@@ -168,7 +169,7 @@ void LegendWindow::closeEvent(QCloseEvent* event) {
     // The window goes later, but the legend ends now. Only the user's double
     // click switches it off in the file: the window system and the program's
     // own shutdown close every window, and the legend must come back next run.
-    retire(closingByUser_ && !app_.quietClose);
+    retire(closingByUser_);
 }
 
 void LegendWindow::showHelp() {
@@ -190,10 +191,9 @@ void ShowOrPlaceLegend(AppContext& app, ChartHost& owner) {
         GiveFocusBack(owner.ownerWidget());
         return;
     }
-    if (app.legendRepositionPending) {
-        if (auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data())) {
-            legend->PlaceLegend();
-        }
+    auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data());
+    if (legend && legend->repositionPending()) {
+        legend->PlaceLegend();
     }
 }
 
@@ -201,9 +201,18 @@ void CloseLegendQuietly(AppContext& app) {
     if (app.currentLegend.isNull()) {
         return;
     }
-    app.quietClose = true;
     app.currentLegend->close();
-    app.quietClose = false;
+}
+
+void RequestLegendReposition(AppContext& app) {
+    if (auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data())) {
+        legend->requestReposition();
+    }
+}
+
+bool LegendRepositionPending(const AppContext& app) {
+    const auto* legend = dynamic_cast<const LegendWindow*>(app.currentLegend.data());
+    return legend && legend->repositionPending();
 }
 
 } // namespace wavelon

@@ -26,6 +26,11 @@ public:
     // main window, then gives the keyboard focus back to the main window.
     void PlaceLegend();
 
+    // The main window's state changed: the next chart paint puts the legend
+    // back at its corner.
+    void requestReposition() { repositionPending_ = true; }
+    bool repositionPending() const { return repositionPending_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,6 +51,7 @@ private:
     LogFont font_;
     bool retired_ = false;
     bool closingByUser_ = false; // a double click is closing the window
+    bool repositionPending_ = false;
 
     // A drag in progress: where the press was on the screen and where the
     // window stood then.
@@ -62,7 +68,12 @@ private:
 void ShowOrPlaceLegend(AppContext& app, ChartHost& owner);
 
 // Closes an open legend without recording it as switched off in the
-// settings file.
+// settings file: only the user's double click does that.
 void CloseLegendQuietly(AppContext& app);
+
+// The open legend, if any, comes back to its corner at the next chart paint.
+void RequestLegendReposition(AppContext& app);
+// Whether the open legend waits to be put back at its corner.
+bool LegendRepositionPending(const AppContext& app);
 
 } // namespace wavelon

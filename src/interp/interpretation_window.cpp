@@ -3,6 +3,7 @@
 #include "interp/message_file.h"
 #include "model/chart_view_state.h"
 #include "model/cycles.h"
+#include "model/help_contexts.h"
 #include "platform/app_context.h"
 #include "platform/frame_placement.h"
 #include "platform/task_bar.h"

@@ -10,8 +10,6 @@ namespace wavelon {
 class AppContext;
 struct MessageFileAccess;
 
-inline constexpr uint32_t InterpretationHelpContext = 300;
-
 // The text of the interpretation window: it can be scrolled but never takes
 // the focus, so nothing can be typed into it.
 class InterpretationEdit final : public QPlainTextEdit {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cycles.h"
+#include "model/help_contexts.h"
 #include "model/message_index.h"
 #include "model/people.h"
 #include "model/settings.h"
@@ -58,16 +59,34 @@ public:
 
     QPointer<QWidget> currentLegend;
     QPointer<QWidget> currentInterpretation;
-    bool quietClose = false;
-    bool legendRepositionPending = false;
 
     bool helpUsed = false;
-    uint32_t helpContext = 10;
+    uint32_t helpContext =
+        NoDialogHelpContext; // set for the length of a dialog by HelpContextScope
     QString helpFilePath;
 
 protected:
     AppContext() = default;
     ~AppContext() = default;
+};
+
+// Sets the help context for as long as a dialog is open, and gives back the
+// one before when it closes, however it closes.
+class HelpContextScope {
+public:
+    HelpContextScope(AppContext& app, uint32_t context) : app_(app), previous_(app.helpContext) {
+        app_.helpContext = context;
+    }
+    ~HelpContextScope() { app_.helpContext = previous_; }
+    HelpContextScope(const HelpContextScope&) = delete;
+    HelpContextScope& operator=(const HelpContextScope&) = delete;
+
+    // A later stage of the same dialog asks for another topic.
+    void change(uint32_t context) { app_.helpContext = context; }
+
+private:
+    AppContext& app_;
+    uint32_t previous_;
 };
 
 } // namespace wavelon

@@ -1,6 +1,7 @@
 #include "print/print_job.h"
 
 #include "model/chart_view_state.h"
+#include "model/help_contexts.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "print/abort_dialog.h"
@@ -13,8 +14,6 @@
 namespace wavelon {
 
 namespace {
-
-constexpr uint32_t PrintingHelpContext = 500;
 
 struct SpoolerFailure {
     int16_t code;

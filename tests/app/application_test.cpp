@@ -33,6 +33,23 @@ TEST(Application, StartUpFillsEveryMemberInOrder) {
     EXPECT_EQ(app.MainWindow()->viewState().FirstDay, DayNumberOf(2026, 12, 20) - 45 / 4);
 }
 
+TEST(HelpContextScope, HoldsItsContextWhileOpenAndGivesBackTheOneBefore) {
+    AppFixture fixture;
+    Application& app = fixture.start();
+    {
+        HelpContextScope print(app, PrintHelpContext);
+        EXPECT_EQ(app.helpContext, PrintHelpContext);
+        {
+            const HelpContextScope legend(app, LegendHelpContext);
+            EXPECT_EQ(app.helpContext, LegendHelpContext);
+        }
+        EXPECT_EQ(app.helpContext, PrintHelpContext);
+        print.change(PrintingHelpContext);
+        EXPECT_EQ(app.helpContext, PrintingHelpContext);
+    }
+    EXPECT_EQ(app.helpContext, NoDialogHelpContext);
+}
+
 TEST(Application, ShutdownSavesNothing) {
     AppFixture fixture;
     const std::string text = "[Wavelon]\nDisplayLegend=1\nPerson0=A:700000\n";

@@ -415,7 +415,6 @@ TEST_F(ViewDialogTest, ChangingOnlyThePeriodClosesTheLegendQuietlyAndSavesOnlyDa
     EXPECT_EQ(fixture.settingsText(), OnePerson + "DaysInView=41\n");
     EXPECT_TRUE(app().currentLegend.isNull());
     EXPECT_TRUE(app().settings.DisplayLegend);
-    EXPECT_FALSE(app().quietClose);
     // Neither a date nor the cycles changed.
     EXPECT_TRUE(refreshes.empty());
     // The selection stays where it was.
