@@ -59,15 +59,15 @@ public:
         std::unique_ptr<QPrinter> printer = PdfPrinter(file_);
         const QRect paper = printer->pageLayout().fullRectPixels(Resolution);
         const QRect printable = printer->pageLayout().paintRectPixels(Resolution);
-        DeviceMeasures measures;
-        measures.colour = true;
-        measures.horzRes = printable.width();
-        measures.vertRes = printable.height();
-        measures.logPixelsX = measures.logPixelsY = Resolution;
-        measures.pageWidth = paper.width();
-        measures.pageHeight = paper.height();
-        measures.printOffsetX = printable.left();
-        measures.printOffsetY = printable.top();
+        PrinterMeasures measures;
+        measures.ColourPrinter = true;
+        measures.HorzRes = printable.width();
+        measures.VertRes = printable.height();
+        measures.LogPixelsX = measures.LogPixelsY = Resolution;
+        measures.PageWidth = paper.width();
+        measures.PageHeight = paper.height();
+        measures.PrintOffsetX = printable.left();
+        measures.PrintOffsetY = printable.top();
         return std::make_unique<PrinterContext>(std::move(printer), measures);
     }
     std::optional<QByteArray> runSetupDialog(QWidget*, const PrinterIdentity&,
@@ -147,16 +147,16 @@ BENCHMARK(BM_PrintJobToPdf)->Unit(benchmark::kMillisecond);
 // Keeps what the job draws instead of printing it.
 class KeptDocument final : public PrintDocument {
 public:
-    explicit KeptDocument(const DeviceMeasures& measures) : image_(1, 1, QImage::Format_RGB32) {
-        image_.setDotsPerMeterX(qRound(measures.logPixelsX / 0.0254));
-        image_.setDotsPerMeterY(qRound(measures.logPixelsY / 0.0254));
+    explicit KeptDocument(const PrinterMeasures& measures) : image_(1, 1, QImage::Format_RGB32) {
+        image_.setDotsPerMeterX(qRound(measures.LogPixelsX / 0.0254));
+        image_.setDotsPerMeterY(qRound(measures.LogPixelsY / 0.0254));
         painter_.begin(&image_);
         measure_ = std::make_unique<QtCanvas>(painter_);
-        measure_->overrideDeviceCap(HORZRES, measures.horzRes);
-        measure_->overrideDeviceCap(VERTRES, measures.vertRes);
-        measure_->overrideDeviceCap(LOGPIXELSX, measures.logPixelsX);
-        measure_->overrideDeviceCap(LOGPIXELSY, measures.logPixelsY);
-        measure_->overrideDeviceCap(PLANES, measures.colour ? 4 : 1);
+        measure_->overrideDeviceCap(HORZRES, measures.HorzRes);
+        measure_->overrideDeviceCap(VERTRES, measures.VertRes);
+        measure_->overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
+        measure_->overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
+        measure_->overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
         spool_ = std::make_shared<SpoolCanvas>(*measure_);
     }
     ~KeptDocument() override {

@@ -151,6 +151,22 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
     }
 }
 
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
+                        int32_t smallRowHeight, const ChartDays& days) {
+    DayScale scale;
+    scale.Rect = logical;
+    scale.DayWidth8 = dayWidth8;
+    scale.YTop = logical.top;
+    scale.MonthRowHeight = bandHeight - 2 * smallRowHeight;
+    scale.YBand = logical.bottom - bandHeight;
+    scale.SmallRowHeight = smallRowHeight;
+    scale.FirstDay = days.FirstDay;
+    scale.BirthDay = days.BirthDay;
+    scale.DaysInView = days.DaysInView;
+    scale.NumCycles = days.NumCycles;
+    return scale;
+}
+
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable) {
@@ -207,17 +223,9 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     DrawLine(canvas, 0, logical.top, logical.right, true);
     DrawLine(canvas, 0, 0, logical.right, true);
 
-    DayScale scale;
-    scale.Rect = logical;
-    scale.DayWidth8 = dayWidth8;
-    scale.YTop = logical.top;
-    scale.MonthRowHeight = monthRowHeight;
-    scale.YBand = yBand;
-    scale.SmallRowHeight = smallRowHeight;
-    scale.FirstDay = view.FirstDay;
-    scale.BirthDay = view.BirthDay;
-    scale.DaysInView = settings.DaysInView;
-    scale.NumCycles = settings.NumCycles;
+    DayScale scale = LayOutDayScale(
+        logical, dayWidth8, bandHeight, smallRowHeight,
+        ChartDays{view.FirstDay, view.BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
     scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
     DrawDayScale(canvas, scale, sineTable);

@@ -49,6 +49,13 @@ struct DayScale {
 // text alignment of its own selected; the caller restores them.
 void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable);
 
+// The day scale of `days` over `logical`, the chart's rectangle in logical
+// units with y 0 on the zero line: the label band of `bandHeight` at its
+// foot, two rows of `smallRowHeight` and the month row below them. No day is
+// selected; the tools are the caller's to fill in.
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
+                        int32_t smallRowHeight, const ChartDays& days);
+
 // The picture of the minimised window: each cycle's initial placed high,
 // middle or low by its state on `today`.
 void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& settings,

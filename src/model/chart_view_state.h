@@ -16,6 +16,14 @@ struct Rect16 {
     friend bool operator==(const Rect16&, const Rect16&) = default;
 };
 
+// The days a chart shows, on the screen or on paper.
+struct ChartDays {
+    DayNumber FirstDay = 0; // the leftmost column
+    DayNumber BirthDay = 0; // at or before FirstDay
+    int16_t DaysInView = 31;
+    int16_t NumCycles = 4;
+};
+
 // Which person and which days the chart shows, and the measures of the last
 // paint that hit tests and the legend read.
 struct ChartViewState {

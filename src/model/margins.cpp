@@ -36,15 +36,15 @@ int32_t ThousandthsPerUnit(bool inches) {
     return inches ? 1000 : 2540;
 }
 
-int32_t ResolutionOf(int side, const PaperMeasures& paper) {
-    return side < 2 ? paper.logPixelsX : paper.logPixelsY;
+int32_t ResolutionOf(int side, const PrinterMeasures& paper) {
+    return side < 2 ? paper.LogPixelsX : paper.LogPixelsY;
 }
 
-std::string MinimumMarginMessage(int side, bool inches, const PaperMeasures& paper) {
+std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& paper) {
     const std::string unit = inches ? "\"\t" : " cm\t";
     const auto minimum = [&](int i) {
         return FormatLength(
-            PerResolution(paper.minMargins[i], ThousandthsPerUnit(inches), ResolutionOf(i, paper)));
+            PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches), ResolutionOf(i, paper)));
     };
     return "The " + std::string(SideNames[side]) +
            " margin is smaller than the minimum printer margin set by the driver. You can correct "
@@ -142,21 +142,21 @@ std::string MarginRangeMessage(int side) {
 }
 
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
-                                         const PaperMeasures& paper) {
+                                         const PrinterMeasures& paper) {
     std::array<int64_t, 4> pixels{};
     for (int side = 0; side < 4; ++side) {
         pixels[side] = MarginToPixels(margins[side], ResolutionOf(side, paper), inches);
     }
     for (int side = 0; side < 4; ++side) {
-        if (pixels[side] < paper.minMargins[side]) {
+        if (pixels[side] < paper.MinMargins[side]) {
             return MinimumMarginMessage(side, inches, paper);
         }
     }
     // Sums in 64 bits: two large margins at a high resolution outgrow 16 and 32 bits alike.
-    if (pixels[0] + pixels[1] >= paper.pageWidth) {
+    if (pixels[0] + pixels[1] >= paper.PageWidth) {
         return NoSpaceMessage("width", "left", "right");
     }
-    if (pixels[2] + pixels[3] >= paper.pageHeight) {
+    if (pixels[2] + pixels[3] >= paper.PageHeight) {
         return NoSpaceMessage("height", "top", "bottom");
     }
     return std::nullopt;

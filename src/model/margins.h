@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/printer_measures.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,19 +47,10 @@ bool MarginInRange(int32_t margin);
 // The message for a margin text that is not a number from 0 to 100.
 std::string MarginRangeMessage(int side);
 
-// The printer's measures the margins are checked against, in device pixels.
-struct PaperMeasures {
-    std::array<int32_t, 4> minMargins{};
-    int32_t logPixelsX = 0;
-    int32_t logPixelsY = 0;
-    int32_t pageWidth = 0;
-    int32_t pageHeight = 0;
-};
-
 // Why the margins do not fit the printer: below a minimum margin (naming
 // the first such side) or leaving no room on the paper. Nothing when they fit.
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
-                                         const PaperMeasures& paper);
+                                         const PrinterMeasures& paper);
 
 // The margin texts of the sides marked in `edited`, read into `margins` in
 // side order. A side that reads is unmarked and counts as the user's. Stops

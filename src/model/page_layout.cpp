@@ -38,11 +38,11 @@ bool ChartOnlyPart(PageChoice choice) {
 
 } // namespace
 
-int32_t FooterHeight(const PageMeasures& measures) {
+int32_t FooterHeight(const PrinterMeasures& measures) {
     return TwentyFifths(4, measures.LogPixelsY);
 }
 
-int32_t TitleHeight(const PageMeasures& measures, PageChoice choice) {
+int32_t TitleHeight(const PrinterMeasures& measures, PageChoice choice) {
     int32_t space = measures.VertRes - measures.marginBottom() - measures.marginTop();
     if (ChartOnlyPart(choice)) {
         space /= 2;
@@ -50,16 +50,16 @@ int32_t TitleHeight(const PageMeasures& measures, PageChoice choice) {
     return SlotHeight(PageFontSlot::Title, space, measures.LogPixelsY);
 }
 
-int32_t FontWidthFor(int32_t height, const PageMeasures& measures) {
+int32_t FontWidthFor(int32_t height, const PrinterMeasures& measures) {
     return height * measures.LogPixelsX / measures.LogPixelsY / 3;
 }
 
-FontSize PageFontSize(PageFontSlot slot, int32_t space, const PageMeasures& measures) {
+FontSize PageFontSize(PageFontSlot slot, int32_t space, const PrinterMeasures& measures) {
     const int32_t height = SlotHeight(slot, space, measures.LogPixelsY);
     return FontSize{height, FontWidthFor(height, measures)};
 }
 
-JobLayout LayOutJob(const PageMeasures& measures, PageChoice choice) {
+JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice) {
     JobLayout layout;
     layout.TitleHeight = TitleHeight(measures, choice);
     const int32_t footer = FooterHeight(measures);
@@ -90,7 +90,7 @@ JobLayout LayOutJob(const PageMeasures& measures, PageChoice choice) {
     return layout;
 }
 
-PageFrame LayOutPageFrame(const PageMeasures& measures, PageChoice choice, int16_t pageNumber,
+PageFrame LayOutPageFrame(const PrinterMeasures& measures, PageChoice choice, int16_t pageNumber,
                           int32_t titleHeight, int32_t titleWidth, int32_t footerWidth) {
     PageFrame frame;
     frame.TitleCentred = pageNumber > 1 ||
@@ -129,7 +129,7 @@ PageFrame LayOutPageFrame(const PageMeasures& measures, PageChoice choice, int16
     return frame;
 }
 
-ChartPageGeometry LayOutChartPage(const PageMeasures& measures, PageChoice choice,
+ChartPageGeometry LayOutChartPage(const PrinterMeasures& measures, PageChoice choice,
                                   const CanvasRect& chart, int32_t legendHeight,
                                   int16_t daysInView) {
     ChartPageGeometry geometry;
@@ -198,11 +198,11 @@ LegendLayout LayOutLegend(const CanvasRect& area, int32_t chartBottom, int32_t l
     return legend;
 }
 
-int32_t ColumnGap(const PageMeasures& measures) {
+int32_t ColumnGap(const PrinterMeasures& measures) {
     return measures.LogPixelsX * 8 / 25;
 }
 
-TextFlow::TextFlow(const PageMeasures& measures, PageChoice choice, const CanvasRect& text,
+TextFlow::TextFlow(const PrinterMeasures& measures, PageChoice choice, const CanvasRect& text,
                    int32_t titleHeight, int32_t lineHeight, int16_t columns)
     : measures_(measures), text_(text), titleHeight_(titleHeight), lineHeight_(lineHeight),
       columns_(columns) {

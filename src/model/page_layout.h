@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/canvas.h"
+#include "model/printer_measures.h"
 
 #include <array>
 #include <cstdint>
@@ -28,28 +29,6 @@ struct PageChoice {
     bool chartAndText() const { return Content == PrintChartAndInterpretation; }
 };
 
-// The printer's measures in device pixels, relative to the printable area.
-// Everything is computed in 32 bits: at 300 dots per inch some of the
-// products reach past 16 bits on large paper.
-struct PageMeasures {
-    int32_t HorzRes = 0;
-    int32_t VertRes = 0;
-    int32_t LogPixelsX = 0;
-    int32_t LogPixelsY = 0;
-    std::array<int32_t, 4> ExtraMargins{}; // the user's margins: Left, Right, Top, Bottom
-
-    int32_t marginLeft() const { return ExtraMargins[0]; }
-    int32_t marginRight() const { return ExtraMargins[1]; }
-    int32_t marginTop() const { return ExtraMargins[2]; }
-    int32_t marginBottom() const { return ExtraMargins[3]; }
-    // Light grey comes out as a dither on coarse printers; only fine ones get it.
-    bool printsGrey() const { return LogPixelsX > 200 && LogPixelsY > 200; }
-    // The line halfway down between the top and the bottom margin.
-    int32_t midPage() const { return (VertRes + marginTop() - marginBottom()) / 2; }
-    // The line halfway across between the left and the right margin.
-    int32_t midWidth() const { return (HorzRes + marginLeft() - marginRight()) / 2; }
-};
-
 // n twenty-fifths of an inch at `logPixels` dots per inch.
 constexpr int32_t TwentyFifths(int32_t n, int32_t logPixels) {
     return n * logPixels / 25;
@@ -57,11 +36,11 @@ constexpr int32_t TwentyFifths(int32_t n, int32_t logPixels) {
 
 // The band at the page's foot that holds "Wavelon V1.1"; also the footer
 // font's cell height.
-int32_t FooterHeight(const PageMeasures& measures);
+int32_t FooterHeight(const PrinterMeasures& measures);
 
 // The title band's height: it follows the page (or the chart-only half of
 // it) from 4/25 to 9/25 of an inch.
-int32_t TitleHeight(const PageMeasures& measures, PageChoice choice);
+int32_t TitleHeight(const PrinterMeasures& measures, PageChoice choice);
 
 // The fonts of the printed chart, each sized by the room it is given.
 enum class PageFontSlot : int { Title = 1, Small = 2, Month = 3, Legend = 4 };
@@ -72,11 +51,11 @@ struct FontSize {
     friend bool operator==(const FontSize&, const FontSize&) = default;
 };
 
-FontSize PageFontSize(PageFontSlot slot, int32_t space, const PageMeasures& measures);
+FontSize PageFontSize(PageFontSlot slot, int32_t space, const PrinterMeasures& measures);
 
 // A font's width for a cell `height`, keeping its shape on printers whose
 // two resolutions differ.
-int32_t FontWidthFor(int32_t height, const PageMeasures& measures);
+int32_t FontWidthFor(int32_t height, const PrinterMeasures& measures);
 
 // Where a job puts its chart and its text on the first page.
 struct JobLayout {
@@ -88,7 +67,7 @@ struct JobLayout {
     bool TextOnNextPage = false;
 };
 
-JobLayout LayOutJob(const PageMeasures& measures, PageChoice choice);
+JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice);
 
 // The frame, title and footer that finish every page.
 struct PageFrame {
@@ -102,7 +81,7 @@ struct PageFrame {
 };
 
 // `titleWidth` and `footerWidth` are the extents of the two texts in their fonts.
-PageFrame LayOutPageFrame(const PageMeasures& measures, PageChoice choice, int16_t pageNumber,
+PageFrame LayOutPageFrame(const PrinterMeasures& measures, PageChoice choice, int16_t pageNumber,
                           int32_t titleHeight, int32_t titleWidth, int32_t footerWidth);
 
 // The chart inside the rectangle a job gave it.
@@ -116,7 +95,7 @@ struct ChartPageGeometry {
 };
 
 // `legendHeight` is the legend font's cell height.
-ChartPageGeometry LayOutChartPage(const PageMeasures& measures, PageChoice choice,
+ChartPageGeometry LayOutChartPage(const PrinterMeasures& measures, PageChoice choice,
                                   const CanvasRect& chart, int32_t legendHeight,
                                   int16_t daysInView);
 
@@ -147,7 +126,7 @@ struct TextColumn {
 };
 
 // The room between two text columns.
-int32_t ColumnGap(const PageMeasures& measures);
+int32_t ColumnGap(const PrinterMeasures& measures);
 
 // How interpretation blocks flow from column to column and page to page.
 // Blocks never split: one that does not fit the rest of its column moves
@@ -156,7 +135,7 @@ class TextFlow {
 public:
     enum class Move { None, NextColumn, NextPage };
 
-    TextFlow(const PageMeasures& measures, PageChoice choice, const CanvasRect& text,
+    TextFlow(const PrinterMeasures& measures, PageChoice choice, const CanvasRect& text,
              int32_t titleHeight, int32_t lineHeight, int16_t columns);
 
     const TextColumn& column() const { return column_; }
@@ -172,7 +151,7 @@ private:
     TextColumn nextPageColumn() const;
     int32_t firstColumnRight() const;
 
-    PageMeasures measures_;
+    PrinterMeasures measures_;
     CanvasRect text_;
     int32_t titleHeight_ = 0;
     int32_t lineHeight_ = 0;

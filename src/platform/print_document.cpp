@@ -18,10 +18,10 @@ int DotsPerMeter(int32_t dotsPerInch) {
 
 // A one-pixel image at the printer's resolution: fonts matched and measured
 // on it come out as they will on the printer.
-QImage MeasuringImage(const DeviceMeasures& measures) {
+QImage MeasuringImage(const PrinterMeasures& measures) {
     QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMeter(measures.logPixelsX));
-    image.setDotsPerMeterY(DotsPerMeter(measures.logPixelsY));
+    image.setDotsPerMeterX(DotsPerMeter(measures.LogPixelsX));
+    image.setDotsPerMeterY(DotsPerMeter(measures.LogPixelsY));
     return image;
 }
 
@@ -34,12 +34,12 @@ SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& 
       measureImage_(MeasuringImage(context.measures())) {
     measurePainter_.begin(&measureImage_);
     measureCanvas_ = std::make_unique<QtCanvas>(measurePainter_);
-    const DeviceMeasures& measures = context.measures();
-    measureCanvas_->overrideDeviceCap(HORZRES, measures.horzRes);
-    measureCanvas_->overrideDeviceCap(VERTRES, measures.vertRes);
-    measureCanvas_->overrideDeviceCap(LOGPIXELSX, measures.logPixelsX);
-    measureCanvas_->overrideDeviceCap(LOGPIXELSY, measures.logPixelsY);
-    measureCanvas_->overrideDeviceCap(PLANES, measures.colour ? 4 : 1);
+    const PrinterMeasures& measures = context.measures();
+    measureCanvas_->overrideDeviceCap(HORZRES, measures.HorzRes);
+    measureCanvas_->overrideDeviceCap(VERTRES, measures.VertRes);
+    measureCanvas_->overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
+    measureCanvas_->overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
+    measureCanvas_->overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
     spool_ = std::make_unique<SpoolCanvas>(*measureCanvas_);
 }
 
@@ -84,7 +84,7 @@ int16_t SpooledPrinterDocument::EndDoc() {
     bool complete = false;
     {
         QtCanvas target(painter);
-        target.overrideDeviceCap(PLANES, context_.measures().colour ? 4 : 1);
+        target.overrideDeviceCap(PLANES, context_.measures().ColourPrinter ? 4 : 1);
         complete = spool_->replay(target, [&printer] { return printer.newPage(); });
     }
     const bool ended = painter.end();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/printer_measures.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -20,20 +22,6 @@ struct PrinterIdentity {
     friend bool operator==(const PrinterIdentity&, const PrinterIdentity&) = default;
 };
 
-// What an open printer context measures, in device pixels.
-struct DeviceMeasures {
-    bool colour = false;    // PLANES > 1
-    int32_t horzRes = 0;    // printable width
-    int32_t vertRes = 0;    // printable height
-    int32_t logPixelsX = 0; // pixels per inch across
-    int32_t logPixelsY = 0; // pixels per inch down
-    int32_t pageWidth = 0;  // the whole sheet
-    int32_t pageHeight = 0;
-    int32_t printOffsetX = 0; // the printable area's corner on the sheet
-    int32_t printOffsetY = 0;
-    friend bool operator==(const DeviceMeasures&, const DeviceMeasures&) = default;
-};
-
 // Hands a document painted on a context's printer to the printing system:
 // empty when it took the job, else the printing system's reason for
 // refusing it.
@@ -44,21 +32,21 @@ using JobHandOver = std::function<QString()>;
 // never painted on. Destroying it closes it.
 class PrinterContext {
 public:
-    PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures,
+    PrinterContext(std::unique_ptr<QPrinter> printer, const PrinterMeasures& measures,
                    JobHandOver handOver = {});
     ~PrinterContext();
     PrinterContext(const PrinterContext&) = delete;
     PrinterContext& operator=(const PrinterContext&) = delete;
 
     QPrinter& printer() const { return *printer_; }
-    const DeviceMeasures& measures() const { return measures_; }
+    const PrinterMeasures& measures() const { return measures_; }
     // Called once the document has been painted and the painter ended. A
     // printer that prints as it is painted on hands over nothing.
     QString handOver() const { return handOver_ ? handOver_() : QString(); }
 
 private:
     std::unique_ptr<QPrinter> printer_;
-    DeviceMeasures measures_;
+    PrinterMeasures measures_;
     JobHandOver handOver_;
 };
 

@@ -102,7 +102,7 @@ std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const P
         TurnedMargins(PortraitBorders(info, setup.pageSize), setup.orientation);
     printer->setPageLayout(
         QPageLayout(setup.pageSize, setup.orientation, borders, QPageLayout::Point));
-    const DeviceMeasures measures = MeasuresOf(*printer, colour);
+    const PrinterMeasures measures = MeasuresOf(*printer, colour);
     QPrinter* painted = printer.get();
     // The queue's own name, without an instance after a slash.
     const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
@@ -126,19 +126,19 @@ std::unique_ptr<QPrinter> NativePrinter(const QPrinterInfo& info, const PrinterS
 
 } // namespace
 
-DeviceMeasures MeasuresOf(const QPrinter& printer, bool colour) {
+PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour) {
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toAlignedRect();
     const QRect printable = printer.pageRect(QPrinter::DevicePixel).toAlignedRect();
-    DeviceMeasures measures;
-    measures.colour = colour;
-    measures.horzRes = printable.width();
-    measures.vertRes = printable.height();
-    measures.logPixelsX = printer.logicalDpiX();
-    measures.logPixelsY = printer.logicalDpiY();
-    measures.pageWidth = paper.width();
-    measures.pageHeight = paper.height();
-    measures.printOffsetX = printable.left() - paper.left();
-    measures.printOffsetY = printable.top() - paper.top();
+    PrinterMeasures measures;
+    measures.ColourPrinter = colour;
+    measures.HorzRes = printable.width();
+    measures.VertRes = printable.height();
+    measures.LogPixelsX = printer.logicalDpiX();
+    measures.LogPixelsY = printer.logicalDpiY();
+    measures.PageWidth = paper.width();
+    measures.PageHeight = paper.height();
+    measures.PrintOffsetX = printable.left() - paper.left();
+    measures.PrintOffsetY = printable.top() - paper.top();
     return measures;
 }
 
@@ -200,7 +200,7 @@ std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdenti
     if (!device->isValid()) {
         return nullptr;
     }
-    const DeviceMeasures measures = MeasuresOf(*device, colour);
+    const PrinterMeasures measures = MeasuresOf(*device, colour);
     return std::make_unique<PrinterContext>(std::move(device), measures);
 #endif
 }

@@ -41,7 +41,7 @@ private:
 
 // What a printer context reports: the paper, the printable rectangle on it
 // and the resolution, in device pixels.
-DeviceMeasures MeasuresOf(const QPrinter& printer, bool colour);
+PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour);
 
 // The set-up of `devMode` when it was made for `printer`, else the
 // printer's own: its default paper, colour and sides, portrait.

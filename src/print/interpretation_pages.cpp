@@ -72,7 +72,7 @@ std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown) {
     return heading;
 }
 
-LogFont InterpretationFont(const PageMeasures& measures, bool bold) {
+LogFont InterpretationFont(const PrinterMeasures& measures, bool bold) {
     LogFont font;
     font.lfHeight = TwentyFifths(4, measures.LogPixelsY);
     font.lfWidth = measures.LogPixelsX * 4 / 75;
@@ -161,7 +161,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
     style.rightReserve = metrics.tmMaxCharWidth;
     SelectTextSettings(canvas, style.normalFont);
 
-    const PrintedDays& days = run.days;
+    const ChartDays& days = run.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
     TextFlow flow(run.measures, run.choice, text, titleHeight, style.lineHeight, run.TextColumns);
     BlockWidths widths(canvas, style);

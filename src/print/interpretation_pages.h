@@ -40,7 +40,7 @@ std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDa
 std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown);
 
 // The Times fonts of the interpretation, at 4/25 of an inch.
-LogFont InterpretationFont(const PageMeasures& measures, bool bold);
+LogFont InterpretationFont(const PrinterMeasures& measures, bool bold);
 
 // The fonts and measures a block is laid out with.
 struct TextBlockStyle {

@@ -186,15 +186,8 @@ bool PrintDialog::validateMarginEdits() {
 }
 
 bool PrintDialog::checkMarginsAgainstPrinter() {
-    const PrinterInfo& info = device_.info;
-    PaperMeasures paper;
-    paper.minMargins = info.MinMargins;
-    paper.logPixelsX = info.LogPixelsX;
-    paper.logPixelsY = info.LogPixelsY;
-    paper.pageWidth = info.PageWidth;
-    paper.pageHeight = info.PageHeight;
     if (const std::optional<std::string> problem =
-            MarginProblem(margins_, isChecked(InchesButton), paper)) {
+            MarginProblem(margins_, isChecked(InchesButton), device_.info)) {
         refuse(FromUtf8(*problem));
         return false;
     }

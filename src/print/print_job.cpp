@@ -25,16 +25,6 @@ constexpr std::array<SpoolerFailure, 2> SpoolerFailures = {{
     {SP_OUTOFMEMORY, "Insufficient free memory to complete printing."},
 }};
 
-PageMeasures MeasuresOf(const PrinterInfo& printer) {
-    PageMeasures measures;
-    measures.HorzRes = printer.HorzRes;
-    measures.VertRes = printer.VertRes;
-    measures.LogPixelsX = printer.LogPixelsX;
-    measures.LogPixelsY = printer.LogPixelsY;
-    measures.ExtraMargins = printer.ExtraMargins;
-    return measures;
-}
-
 // Lets the window system deliver what waits, unless the user has cancelled.
 void DispatchWaitingEvents(const PrintRun& run) {
     if (!run.Aborted) {
@@ -98,13 +88,13 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     }
 
     const ChartViewState& view = *chart;
-    run.measures = MeasuresOf(printer.info);
+    run.measures = static_cast<const PrinterMeasures&>(printer.info);
     run.colourPrinter = printer.info.ColourPrinter;
     run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
     run.useColour = app.printOptions.UseColour;
     run.title = PageTitle(app);
     run.days =
-        PrintedDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
+        ChartDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
     run.Aborted = false;
 
     int16_t result = run.document->SetAbortProc([&run] { return PrintAbortProc(run); });

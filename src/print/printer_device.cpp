@@ -38,7 +38,7 @@ public:
 
 } // namespace
 
-PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures,
+PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const PrinterMeasures& measures,
                                JobHandOver handOver)
     : printer_(std::move(printer)), measures_(measures), handOver_(std::move(handOver)) {}
 
@@ -79,16 +79,7 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
                            PrintErrorCaption, AlertIcon::Hand);
         return false;
     }
-    const DeviceMeasures& measures = info.PrinterDC->measures();
-    info.ColourPrinter = measures.colour;
-    info.HorzRes = measures.horzRes;
-    info.VertRes = measures.vertRes;
-    info.LogPixelsX = measures.logPixelsX;
-    info.LogPixelsY = measures.logPixelsY;
-    info.PageWidth = measures.pageWidth;
-    info.PageHeight = measures.pageHeight;
-    info.PrintOffsetX = measures.printOffsetX;
-    info.PrintOffsetY = measures.printOffsetY;
+    static_cast<PrinterMeasures&>(info) = info.PrinterDC->measures();
     info.PrintRight = info.PrintOffsetX + info.HorzRes;
     info.PrintBottom = info.PrintOffsetY + info.VertRes;
     info.MinMargins = {info.PrintOffsetX, std::max(0, info.PageWidth - info.PrintRight),

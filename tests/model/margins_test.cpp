@@ -175,18 +175,18 @@ TEST(MarginToPixelsTest, AlongAnAxisOfTheGivenResolution) {
 }
 
 // Letter paper at 300 dpi with borders 75, 75, 60, 90.
-PaperMeasures Letter300() {
-    PaperMeasures paper;
-    paper.minMargins = {75, 75, 60, 90};
-    paper.logPixelsX = 300;
-    paper.logPixelsY = 300;
-    paper.pageWidth = 2550;
-    paper.pageHeight = 3300;
+PrinterMeasures Letter300() {
+    PrinterMeasures paper;
+    paper.MinMargins = {75, 75, 60, 90};
+    paper.LogPixelsX = 300;
+    paper.LogPixelsY = 300;
+    paper.PageWidth = 2550;
+    paper.PageHeight = 3300;
     return paper;
 }
 
 TEST(MarginProblemTest, DefaultsAndOrdinaryMarginsFit) {
-    const PaperMeasures paper = Letter300();
+    const PrinterMeasures paper = Letter300();
     EXPECT_EQ(MarginProblem({6604, 6604, 5334, 7874}, true, paper), std::nullopt);
     EXPECT_EQ(MarginProblem({25400, 25400, 25400, 25400}, true, paper), std::nullopt);
     EXPECT_EQ(MarginProblem({64516, 64516, 64516, 64516}, false, paper), std::nullopt);

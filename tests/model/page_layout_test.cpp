@@ -1,15 +1,18 @@
 #include "model/page_layout.h"
+#include "support/page_measures.h"
 
 #include <gtest/gtest.h>
 
 namespace wavelon {
 namespace {
 
+using test::Page;
+
 // Letter paper at 300 dots per inch, printable 2400 × 3150, with the user's
 // margins 75, 75, 90 and 60 pixels beyond the printer's own borders.
-constexpr PageMeasures Laser{2400, 3150, 300, 300, {75, 75, 90, 60}};
+constexpr PrinterMeasures Laser = Page(2400, 3150, 300, 300, {75, 75, 90, 60});
 // Letter paper at 150 dots per inch, printable 1215 × 1590, margins of 15.
-constexpr PageMeasures Matrix{1215, 1590, 150, 150, {15, 15, 15, 15}};
+constexpr PrinterMeasures Matrix = Page(1215, 1590, 150, 150, {15, 15, 15, 15});
 
 constexpr PageChoice ChartFull{PrintChartOnly, FullPageChart};
 constexpr PageChoice ChartHalf{PrintChartOnly, HalfPageChart};
@@ -19,14 +22,14 @@ constexpr PageChoice BothFull{PrintChartAndInterpretation, FullPageChart};
 constexpr PageChoice BothHalf{PrintChartAndInterpretation, HalfPageChart};
 constexpr PageChoice BothQuarter{PrintChartAndInterpretation, QuarterPageChart};
 
-PageMeasures WithHeight(PageMeasures measures, int32_t vertRes) {
+PrinterMeasures WithHeight(PrinterMeasures measures, int32_t vertRes) {
     measures.VertRes = vertRes;
     return measures;
 }
 
 TEST(TitleHeight, FollowsThePageBetweenFourAndNineTwentyFifths) {
     struct Case {
-        PageMeasures measures;
+        PrinterMeasures measures;
         PageChoice choice;
         int32_t expected;
     };
@@ -68,7 +71,7 @@ TEST(PageFontSize, EachSlotKeepsWithinItsLimits) {
 }
 
 TEST(PageFontSize, KeepsTheShapeOnPrintersWithTwoResolutions) {
-    const PageMeasures wideDots{2400, 1575, 300, 150, {}};
+    const PrinterMeasures wideDots = Page(2400, 1575, 300, 150, {});
     // 4/25 inch is 24 rows at 150 dots, and as wide as 24 × 300 / 150 / 3.
     EXPECT_EQ(PageFontSize(PageFontSlot::Legend, 100, wideDots), (FontSize{18, 12}));
     EXPECT_EQ(FontWidthFor(24, wideDots), 16);
@@ -128,7 +131,7 @@ TEST(LayOutJob, TwoTextColumnsOnTextWiderThanSixInchesOrBesideAQuarterChart) {
         {300, ChartQuarter, 1}, // a quarter chart alone: no text beside it
     };
     for (const Case& c : cases) {
-        PageMeasures measures = Laser;
+        PrinterMeasures measures = Laser;
         measures.ExtraMargins[0] = measures.ExtraMargins[1] = c.horizontalMargins;
         EXPECT_EQ(LayOutJob(measures, c.choice).TextColumns, c.columns) << c.horizontalMargins;
     }
@@ -197,8 +200,8 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
 TEST(LayOutPageFrame, GreyTitleOnlyOnFinePrinters) {
     EXPECT_TRUE(LayOutPageFrame(Laser, ChartFull, 1, 108, 10, 10).GreyTitle);
     EXPECT_FALSE(LayOutPageFrame(Matrix, ChartFull, 1, 54, 10, 10).GreyTitle);
-    EXPECT_FALSE(LayOutPageFrame(PageMeasures{2400, 1575, 300, 150, {}}, ChartFull, 1, 24, 10, 10)
-                     .GreyTitle);
+    EXPECT_FALSE(
+        LayOutPageFrame(Page(2400, 1575, 300, 150, {}), ChartFull, 1, 24, 10, 10).GreyTitle);
 }
 
 TEST(LayOutChartPage, LeavesTwoLegendLinesBelowTheChart) {
@@ -214,7 +217,7 @@ TEST(LayOutChartPage, LeavesTwoLegendLinesBelowTheChart) {
 TEST(LayOutChartPage, GreyUnderTheLegendReachesTheFrameWhenTheChartIsAlone) {
     struct Case {
         const char* name;
-        PageMeasures measures;
+        PrinterMeasures measures;
         PageChoice choice;
         std::optional<CanvasRect> strip;
     };
@@ -256,7 +259,7 @@ TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
 TEST(LayOutChartPage, DayWidthOfWidePaperDoesNotWrapAround) {
     // Legal paper across at 300 dots per inch: eight times its width is
     // beyond 16 bits.
-    const PageMeasures legalAcross{4200, 2550, 300, 300, {50, 50, 50, 50}};
+    const PrinterMeasures legalAcross = Page(4200, 2550, 300, 300, {50, 50, 50, 50});
     const CanvasRect chart{50, 150, 4150, 2400};
     EXPECT_EQ(LayOutChartPage(legalAcross, ChartFull, chart, 48, 7).DayWidth8, 4685);
     EXPECT_EQ(LayOutChartPage(legalAcross, ChartFull, chart, 48, 90).DayWidth8, 364);

@@ -69,7 +69,7 @@ public:
     const std::vector<SetupCall>& setups() const { return setups_; }
 
     // The measures a context on `printer` reports with the set-up `setup`.
-    static DeviceMeasures MeasuresFor(const FakePrinter& printer, const PrinterSetup& setup);
+    static PrinterMeasures MeasuresFor(const FakePrinter& printer, const PrinterSetup& setup);
     // Where the next context's pages go.
     QString outputFile() const;
 

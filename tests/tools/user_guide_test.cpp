@@ -46,11 +46,11 @@ struct Quoted {
 // composes from parts are composed the same way here; the words in italics in
 // the guide ("name", "printer", "Left"...) stand for the parts that vary.
 std::vector<Quoted> Messages() {
-    PaperMeasures paper;
-    paper.minMargins = {75, 75, 75, 75};
-    paper.logPixelsX = paper.logPixelsY = 300;
-    paper.pageWidth = 2550;
-    paper.pageHeight = 3300;
+    PrinterMeasures paper;
+    paper.MinMargins = {75, 75, 75, 75};
+    paper.LogPixelsX = paper.LogPixelsY = 300;
+    paper.PageWidth = 2550;
+    paper.PageHeight = 3300;
     const MarginSet belowMinimum{0, 25400, 25400, 25400};
     const MarginSet tooWide{1270000, 1270000, 25400, 25400};
     const MarginSet tooTall{25400, 25400, 1651000, 1651000};
