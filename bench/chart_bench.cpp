@@ -9,6 +9,7 @@
 #include "model/cycle_pens.h"
 #include "platform/qt_canvas.h"
 #include "support/bench_app.h"
+#include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
 

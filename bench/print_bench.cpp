@@ -12,6 +12,7 @@
 #include "print/print_job.h"
 #include "print/printer_device.h"
 #include "support/bench_app.h"
+#include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
 

@@ -5,6 +5,7 @@
 #include "fuzz_support.h"
 #include "model/clock.h"
 #include "model/date_fields.h"
+#include "support/fixed_clock.h"
 
 #include <charconv>
 #include <fuzzer/FuzzedDataProvider.h>

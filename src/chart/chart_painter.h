@@ -14,7 +14,7 @@
 namespace wavelon {
 
 // The chart begins below the toolbar strip.
-inline constexpr int32_t ChartTop = 42;
+inline constexpr int32_t ChartTop = ToolbarHeight;
 inline constexpr ColorRef GridGrey = 0x00505050;
 
 // The pens and fonts DrawDayScale draws with. The caller creates them and,

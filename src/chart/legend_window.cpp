@@ -21,10 +21,7 @@ namespace {
 // Runs `use` on a canvas with the widget's font and resolution, for
 // measuring outside a paint.
 template <typename Use> auto WithMeasuringCanvas(const QWidget& widget, Use&& use) {
-    constexpr double InchesPerMetre = 1 / 0.0254;
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(widget.logicalDpiX() * InchesPerMetre));
-    image.setDotsPerMeterY(qRound(widget.logicalDpiY() * InchesPerMetre));
+    QImage image = MeasuringImage(widget.logicalDpiX(), widget.logicalDpiY());
     QPainter painter(&image);
     painter.setFont(widget.font());
     QtCanvas canvas(painter, widget.palette());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/chart_view_state.h"
 #include "model/help_contexts.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,7 @@ namespace wavelon {
 
 inline constexpr int ButtonCount = 5;
 inline constexpr int ButtonWidth = 52;
-inline constexpr int ButtonHeight = 42;
+inline constexpr int ButtonHeight = ToolbarHeight;
 
 // The toolbar, left to right. Each label's character after "&" is the
 // button's shortcut key; the labels themselves are not shown.

@@ -7,6 +7,10 @@
 
 namespace wavelon {
 
+// The toolbar's strip along the top of the chart window, in pixels: the
+// buttons fill it and the chart begins below it.
+inline constexpr int32_t ToolbarHeight = 42;
+
 // A rectangle in device units; right and bottom lie just outside it.
 struct Rect16 {
     int16_t left = 0;

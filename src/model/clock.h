@@ -17,15 +17,4 @@ inline DayNumber TodayOf(const Clock& clock) {
     return DayNumberOf(today.year, today.month, today.day);
 }
 
-// A clock that always answers the same date.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(Date today) : today_(today) {}
-    Date Today() const override { return today_; }
-    void set(Date today) { today_ = today; }
-
-private:
-    Date today_;
-};
-
 } // namespace wavelon

@@ -1,5 +1,6 @@
 #include "model/margins.h"
 
+#include "model/saturate.h"
 #include "model/settings.h"
 
 #include <algorithm>
@@ -14,18 +15,13 @@ namespace {
 constexpr int64_t MaxDivisor = 1'000'000'000;
 constexpr int64_t MaxDigits = 100'000'000'000'000;
 
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 // length × unit div resolution; a printer that reports no resolution
 // measures nothing rather than dividing by zero.
 int32_t PerResolution(int32_t length, int32_t unit, int32_t resolution) {
     if (resolution <= 0) {
         return 0;
     }
-    return Saturated(int64_t{length} * unit / resolution);
+    return SaturatingCast<int32_t>(int64_t{length} * unit / resolution);
 }
 
 std::string Digit(int32_t value) {
@@ -87,7 +83,7 @@ std::optional<int32_t> ParseMargin(std::string_view text) {
         value = std::min(value * 10 + (c - '0'), MaxDigits);
     }
     // value / divisor units, rounded to the nearest 1/25400.
-    return Saturated((value * MarginsPerUnit + divisor / 2) / divisor);
+    return SaturatingCast<int32_t>((value * MarginsPerUnit + divisor / 2) / divisor);
 }
 
 std::string MarginText(int32_t margin) {
@@ -117,9 +113,9 @@ int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {
 
 int32_t ConvertMargin(int32_t margin, bool toInches) {
     if (toInches) {
-        return Saturated(int64_t{margin} * 100 / 254);
+        return SaturatingCast<int32_t>(int64_t{margin} * 100 / 254);
     }
-    return Saturated(int64_t{margin / 10} * 254 / 10);
+    return SaturatingCast<int32_t>(int64_t{margin / 10} * 254 / 10);
 }
 
 int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
@@ -129,7 +125,7 @@ int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
     // Rounded to the nearest pixel, so that a margin typed as the minimum the
     // printer lists is that minimum.
     const int64_t half = scaled < 0 ? -perInch / 2 : perInch / 2;
-    return Saturated((scaled + half) / perInch);
+    return SaturatingCast<int32_t>((scaled + half) / perInch);
 }
 
 bool MarginInRange(int32_t margin) {

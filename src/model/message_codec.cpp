@@ -1,5 +1,7 @@
 #include "model/message_codec.h"
 
+#include "model/utf8.h"
+
 namespace wavelon {
 namespace {
 
@@ -14,28 +16,6 @@ uint16_t Word(const IndexBlock& block, size_t at) {
 void PutWord(IndexBlock& block, size_t at, uint16_t value) {
     block[at] = static_cast<char>(value & 0xFF);
     block[at + 1] = static_cast<char>(value >> 8);
-}
-
-// How many bytes a UTF-8 character with this lead byte has; 0 when the byte
-// cannot start one.
-size_t SequenceLength(uint8_t lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 0;
-}
-
-bool IsContinuation(char byte) {
-    return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
 }
 
 } // namespace
@@ -98,14 +78,14 @@ size_t WholeUtf8Length(std::string_view text) {
     // Only the last character can be incomplete: find where it starts, at
     // most three continuation bytes back.
     size_t start = text.size();
-    while (start > 0 && text.size() - start < 4 && IsContinuation(text[start - 1])) {
+    while (start > 0 && text.size() - start < 4 && IsUtf8Continuation(text[start - 1])) {
         --start;
     }
     if (start == 0) {
         return text.size();
     }
     const size_t lead = start - 1;
-    const size_t needed = SequenceLength(static_cast<uint8_t>(text[lead]));
+    const size_t needed = Utf8SequenceLength(static_cast<uint8_t>(text[lead]));
     const size_t present = text.size() - lead;
     return needed > present ? lead : text.size();
 }

@@ -1,6 +1,7 @@
 #include "model/navigation.h"
 
 #include "model/clock.h"
+#include "model/saturate.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,13 +17,8 @@ constexpr int32_t DaysInAYear = 365;
 
 // The birth day of a person can be any 32-bit value read from the settings
 // file, so day arithmetic runs in 64 bits and lands back inside DayNumber.
-DayNumber SaturatedDay(int64_t day) {
-    return static_cast<DayNumber>(std::clamp<int64_t>(day, std::numeric_limits<DayNumber>::min(),
-                                                      std::numeric_limits<DayNumber>::max()));
-}
-
 DayNumber DaysAfter(DayNumber day, int64_t delta) {
-    return SaturatedDay(int64_t{day} + delta);
+    return SaturatingCast<DayNumber>(int64_t{day} + delta);
 }
 
 // The same month and day in the year before or after, counting on into
@@ -164,7 +160,6 @@ NavigationEffects HandleScroll(ChartViewState& view, const ScrollRequest& reques
 
 NavigationEffects SelectDayAt(ChartViewState& view, int32_t x, int32_t y, bool doubleClick,
                               int32_t clientHeight, const NavigationContext& context) {
-    constexpr int32_t ToolbarHeight = 42;
     NavigationEffects effects;
     if (context.selectedPerson == nullptr || view.DayWidth8 <= 0 || x < 0) {
         return effects;

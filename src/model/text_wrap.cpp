@@ -1,5 +1,7 @@
 #include "model/text_wrap.h"
 
+#include "model/utf8.h"
+
 #include <algorithm>
 
 namespace wavelon {
@@ -14,14 +16,10 @@ bool IsBreak(char c) {
     return c == ' ' || EndsLine(c);
 }
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The start of the UTF-8 character after the one at `at`.
 size_t NextCharacter(std::string_view text, size_t at) {
     ++at;
-    while (at < text.size() && IsContinuationByte(text[at])) {
+    while (at < text.size() && IsUtf8Continuation(text[at])) {
         ++at;
     }
     return at;

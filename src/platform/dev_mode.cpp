@@ -1,5 +1,7 @@
 #include "platform/dev_mode.h"
 
+#include "model/utf8.h"
+
 #include <QDataStream>
 #include <QIODevice>
 
@@ -23,8 +25,7 @@ QByteArray DevModeNameOf(const QString& deviceName) {
     const QByteArray utf8 = deviceName.toUtf8();
     qsizetype length = std::min<qsizetype>(utf8.size(), DevModeNameRoom - 1);
     // Back up to the start of a character, never inside one.
-    while (length > 0 && length < utf8.size() &&
-           (static_cast<uchar>(utf8[length]) & 0xC0) == 0x80) {
+    while (length > 0 && length < utf8.size() && IsUtf8Continuation(utf8[length])) {
         --length;
     }
     return utf8.left(length);

@@ -20,4 +20,8 @@ public:
                 int32_t sourceX, int32_t sourceY);
 };
 
+// A one-pixel image at a device's resolution: fonts matched and measured on
+// it come out as they will on that device.
+QImage MeasuringImage(int32_t dotsPerInchX, int32_t dotsPerInchY);
+
 } // namespace wavelon

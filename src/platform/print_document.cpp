@@ -10,28 +10,11 @@
 
 namespace wavelon {
 
-namespace {
-
-int DotsPerMeter(int32_t dotsPerInch) {
-    return qRound(dotsPerInch / 0.0254);
-}
-
-// A one-pixel image at the printer's resolution: fonts matched and measured
-// on it come out as they will on the printer.
-QImage MeasuringImage(const PrinterMeasures& measures) {
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMeter(measures.LogPixelsX));
-    image.setDotsPerMeterY(DotsPerMeter(measures.LogPixelsY));
-    return image;
-}
-
-} // namespace
-
 SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& alerts,
                                                QWidget* owner, QString printerDescription)
     : context_(context), alerts_(alerts), owner_(owner),
       printerDescription_(std::move(printerDescription)),
-      measureImage_(MeasuringImage(context.measures())) {
+      measureImage_(MeasuringImage(context.measures().LogPixelsX, context.measures().LogPixelsY)) {
     measurePainter_.begin(&measureImage_);
     measureCanvas_ = std::make_unique<QtCanvas>(measurePainter_);
     const PrinterMeasures& measures = context.measures();

@@ -13,6 +13,7 @@
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
+#include "support/fixed_clock.h"
 #include "support/private_cups.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"

@@ -3,6 +3,7 @@
 #include "dialogs/about_dialog.h"
 #include "model/clock.h"
 #include "platform/bitmaps.h"
+#include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"

@@ -3,6 +3,7 @@
 #include "dialogs/people_dialog.h"
 #include "model/clock.h"
 #include "platform/simple_combo_box.h"
+#include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"

@@ -3,6 +3,7 @@
 #include "model/clock.h"
 #include "model/message_codec.h"
 #include "model/message_source.h"
+#include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"

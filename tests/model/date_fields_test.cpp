@@ -1,5 +1,6 @@
 #include "model/clock.h"
 #include "model/date_fields.h"
+#include "support/fixed_clock.h"
 
 #include <gtest/gtest.h>
 

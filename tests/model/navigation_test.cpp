@@ -1,5 +1,6 @@
 #include "model/clock.h"
 #include "model/navigation.h"
+#include "support/fixed_clock.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -2,6 +2,7 @@
 #include "print/chart_page.h"
 #include "support/page_measures.h"
 #include "support/recording_canvas.h"
+#include "support/sized_font.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,12 +14,7 @@ using test::CanvasCall;
 using test::RecordingCanvas;
 
 // A font asked for by its cell height and average width only.
-LogFont SizedFont(int32_t height, int32_t width) {
-    LogFont font;
-    font.lfHeight = height;
-    font.lfWidth = width;
-    return font;
-}
+using test::SizedFont;
 
 // Letter paper at 300 dots per inch with the user's margins beyond the
 // printer's borders, and a coarse 150 dots-per-inch printer.
