@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/margin_choices.h"
 #include "model/margins.h"
 #include "platform/dialog_builder.h"
 #include "print/printer_device.h"
@@ -49,7 +50,7 @@ public:
     bool ready() const { return ready_; }
     const PrinterInfo& printerInfo() const { return device_.info; }
     const MarginSet& margins() const { return margins_; }
-    bool inches() const { return unitsInches_; }
+    bool inches() const { return choices_.inches(); }
 
     // "Print".
     void accept() override;
@@ -75,10 +76,7 @@ private:
     AppContext& app_;
     PrinterDevice device_;
     MarginSet margins_{};
-    bool unitsInches_ = true;
-    bool customMargins_ = false;
-    bool marginsEdited_ = false;
-    bool unitsChanged_ = false;
+    MarginChoices choices_;
     bool titleEdited_ = false;
     std::array<bool, 4> sideEdited_{};
     bool busy_ = false;
