@@ -2,6 +2,7 @@
 
 #include "model/calendar.h"
 #include "model/people.h"
+#include "model/people_editor.h"
 #include "platform/dialog_builder.h"
 
 #include <QString>
@@ -35,10 +36,10 @@ public:
     // main window shows the selected person.
     PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson);
 
-    const PeopleList& workingList() const { return WorkingList; }
-    bool listChanged() const { return ListChanged; }
-    bool nameEdited() const { return NameEdited; }
-    bool dateEdited() const { return DateEdited; }
+    const PeopleList& workingList() const { return editor_.list(); }
+    bool listChanged() const { return editor_.listChanged(); }
+    bool nameEdited() const { return editor_.nameEdited(); }
+    bool dateEdited() const { return editor_.dateEdited(); }
 
     SimpleComboBox* names() const;
 
@@ -63,10 +64,7 @@ private:
 
     AppContext& app_;
     std::function<void()> loadPerson_;
-    PeopleList WorkingList;
-    bool ListChanged = false;
-    bool NameEdited = false;
-    bool DateEdited = false;
+    PeopleEditor editor_;
 };
 
 // Runs the people dialog modally over the main window; its OK reloads the
