@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/chart_window.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/help_file_path.h"
 #include "platform/locked_file_storage.h"
@@ -51,14 +52,10 @@ void Application::InitMainWindow() {
 
 void Application::ReportUnreadableSettings() {
     const QString text =
-        QStringLiteral("Wavelon could not read its settings file %1: %2. It starts with its "
-                       "default settings and no people, and saves no changes until it is started "
-                       "again with a file it can read, so that the file stays as it is. Please "
-                       "refer to the 'Troubleshooting' section in your User's Guide.")
+        MessageText(SettingsNotReadText)
             .arg(QString::fromStdString(settingsFile_->path()), settingsUnreadable_);
     services_.alerts.beep(AlertIcon::Exclamation);
-    services_.alerts.messageBox(mainWindow_.get(), text,
-                                QStringLiteral("Wavelon: Settings Not Read"),
+    services_.alerts.messageBox(mainWindow_.get(), text, MessageText(SettingsNotReadCaption),
                                 AlertIcon::Exclamation);
 }
 
@@ -72,15 +69,11 @@ bool Application::SaveSettings(uint16_t mask) {
         return true;
     }
     // The change holds for this run; the file keeps what it had.
-    const QString text =
-        QStringLiteral("Wavelon could not save this change in its settings file %1: %2. The file "
-                       "keeps its earlier contents. Please refer to the 'Troubleshooting' section "
-                       "in your User's Guide.")
-            .arg(QString::fromStdString(settingsFile_->path()),
-                 QString::fromStdString(settingsFile_->lastError()));
+    const QString text = MessageText(SettingsNotSavedText)
+                             .arg(QString::fromStdString(settingsFile_->path()),
+                                  QString::fromStdString(settingsFile_->lastError()));
     services_.alerts.beep(AlertIcon::Exclamation);
-    services_.alerts.messageBox(mainWindow_.get(), text,
-                                QStringLiteral("Wavelon: Settings Not Saved"),
+    services_.alerts.messageBox(mainWindow_.get(), text, MessageText(SettingsNotSavedCaption),
                                 AlertIcon::Exclamation);
     return false;
 }

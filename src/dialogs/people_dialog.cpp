@@ -2,6 +2,7 @@
 
 #include "chart/chart_host.h"
 #include "model/date_fields.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "platform/simple_combo_box.h"
@@ -14,13 +15,6 @@
 namespace wavelon {
 namespace {
 
-const QString DateErrorText = QStringLiteral(
-    "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "
-    "month).\rMonth should be between 1 and 12.\rYear should be between 1800 and 2800.");
-const QString DateErrorCaption = QStringLiteral("Error in Date of Birth");
-const QString FullText = QStringLiteral("The names database is currently full. You must remove at "
-                                        "least one name before you can add a new one.");
-const QString FullCaption = QStringLiteral("Database Full");
 const QString DefaultName = QStringLiteral("NewName");
 
 // Only the first characters of a date field are read.
@@ -99,14 +93,16 @@ DayNumber PeopleDialog::ReadBirthDate() {
         return *day;
     }
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, DateErrorText, DateErrorCaption, AlertIcon::Hand);
+    app_.alerts().messageBox(this, MessageText(DateErrorText), MessageText(BirthDateErrorCaption),
+                             AlertIcon::Hand);
     return 0;
 }
 
 bool PeopleDialog::AddPerson() {
     if (editor_.full()) {
         app_.alerts().beep(AlertIcon::Hand);
-        app_.alerts().messageBox(this, FullText, FullCaption, AlertIcon::Hand);
+        app_.alerts().messageBox(this, MessageText(PeopleFullText), MessageText(PeopleFullCaption),
+                                 AlertIcon::Hand);
         return false;
     }
     SimpleComboBox* combo = names();

@@ -169,7 +169,7 @@ std::optional<DayNumber> ViewDialog::readGoToDate() {
 
 void ViewDialog::refuseDate(const QString& text) {
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, text, QString::fromUtf8(DateErrorCaption), AlertIcon::Hand);
+    app_.alerts().messageBox(this, text, MessageText(DateErrorCaption), AlertIcon::Hand);
 }
 
 ViewChoices ViewDialog::choices() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/messages.h"
 #include "model/navigation.h"
 #include "model/settings.h"
 
@@ -29,10 +30,6 @@ int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPos
 // "31 days".
 std::string PeriodLabel(int16_t days);
 
-inline constexpr std::string_view DateErrorCaption = "Error in Date";
-inline constexpr std::string_view DateErrorText =
-    "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "
-    "month).\rMonth should be between 1 and 12.\rYear should be between 1800 and 2800.";
 std::string BeforeBirthText(std::string_view personName);
 
 // What the View dialog's controls say when OK is pressed.

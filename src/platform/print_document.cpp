@@ -1,5 +1,6 @@
 #include "platform/print_document.h"
 
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/printer_system.h"
 #include "platform/qt_canvas.h"
@@ -59,10 +60,7 @@ int16_t SpooledPrinterDocument::EndDoc() {
     QPrinter& printer = context_.printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
-        return fail(QStringLiteral("The printing system did not accept the document for %1, so "
-                                   "nothing was printed. Please refer to the 'Troubleshooting' "
-                                   "section in your User's Guide.")
-                        .arg(printerDescription_));
+        return fail(MessageText(JobRefusedText).arg(printerDescription_));
     }
     bool complete = false;
     {
@@ -73,10 +71,7 @@ int16_t SpooledPrinterDocument::EndDoc() {
     const bool ended = painter.end();
     spool_->discard();
     if (!complete || !ended || printer.printerState() == QPrinter::Error) {
-        return fail(QStringLiteral("The printing system stopped while printing on %1; the "
-                                   "document may be incomplete. Please refer to the "
-                                   "'Troubleshooting' section in your User's Guide.")
-                        .arg(printerDescription_));
+        return fail(MessageText(JobStoppedText).arg(printerDescription_));
     }
     if (const QString reason = context_.handOver(); !reason.isEmpty()) {
         QString said = reason.trimmed();
@@ -98,8 +93,7 @@ int16_t SpooledPrinterDocument::AbortDoc() {
 
 int16_t SpooledPrinterDocument::fail(const QString& text) {
     alerts_.beep(AlertIcon::Exclamation);
-    alerts_.messageBox(owner_, text, QString::fromUtf8(PrintFailureCaption),
-                       AlertIcon::Exclamation);
+    alerts_.messageBox(owner_, text, MessageText(PrintErrorCaption), AlertIcon::Exclamation);
     return ReportedFailure(SP_ERROR);
 }
 

@@ -18,8 +18,6 @@ class PrinterContext;
 class QtCanvas;
 class SpoolCanvas;
 
-inline constexpr char PrintFailureCaption[] = "Wavelon: Print Error";
-
 // Results of the printer's escapes; success is positive.
 inline constexpr int16_t SP_ERROR = -1;
 inline constexpr int16_t SP_APPABORT = -2; // the user cancelled

@@ -1,6 +1,7 @@
 #include "print/interpretation_pages.h"
 
 #include "model/chart_view_state.h"
+#include "model/messages.h"
 #include "model/text_wrap.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
@@ -142,10 +143,8 @@ void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObjec
     FinishPrintJob(run, code);
     if (!message.empty()) {
         app.alerts().beep(AlertIcon::Exclamation);
-        app.alerts().messageBox(
-            app.ownerWindow(),
-            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-            QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+        app.alerts().messageBox(app.ownerWindow(), MessageText(message),
+                                MessageText(PrintErrorCaption), AlertIcon::Exclamation);
     }
 }
 
@@ -177,7 +176,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
         }
         const int32_t height = LayoutTextBlock(widths, block, flow.column(), false);
         if (height > flow.tallestBlock()) {
-            AbortInterpretation(run, style, earlierFont, PageTooSmallMessage, SP_APPABORT);
+            AbortInterpretation(run, style, earlierFont, PageTooSmallText, SP_APPABORT);
             return false;
         }
         if (flow.place(height) == TextFlow::Move::NextPage) {

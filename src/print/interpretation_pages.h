@@ -15,9 +15,6 @@
 
 namespace wavelon {
 
-inline constexpr char PageTooSmallMessage[] =
-    "The page size you have selected is too small to print the interpretation text. Correct "
-    "this by reducing the margins and/or choosing a larger paper size.";
 inline constexpr char InterpretationFontFace[] = "Times";
 // A block's heading and text, and the terminator, fit in this many bytes.
 inline constexpr size_t TextBlockRoom = 2048;

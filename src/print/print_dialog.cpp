@@ -1,6 +1,7 @@
 #include "print/print_dialog.h"
 
 #include "model/chart_view_state.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 
@@ -12,7 +13,6 @@ namespace wavelon {
 
 namespace {
 
-const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
 constexpr int TitleRoom = 40;
 constexpr int MarginTextRoom = 256;
 constexpr std::array<int, 4> ChartFormatControls = {FullPageButton, HalfPageButton,
@@ -187,7 +187,7 @@ bool PrintDialog::checkMarginsAgainstPrinter() {
 
 void PrintDialog::refuse(const QString& message) {
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, message, PrintErrorCaption, AlertIcon::Hand);
+    app_.alerts().messageBox(this, message, MessageText(PrintErrorCaption), AlertIcon::Hand);
 }
 
 void PrintDialog::setupPrinter() {

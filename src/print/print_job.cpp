@@ -2,6 +2,7 @@
 
 #include "model/chart_view_state.h"
 #include "model/help_contexts.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "print/abort_dialog.h"
@@ -21,8 +22,8 @@ struct SpoolerFailure {
 };
 
 constexpr std::array<SpoolerFailure, 2> SpoolerFailures = {{
-    {SP_OUTOFDISK, "Insufficient free disk space for temporary print files."},
-    {SP_OUTOFMEMORY, "Insufficient free memory to complete printing."},
+    {SP_OUTOFDISK, OutOfDiskText},
+    {SP_OUTOFMEMORY, OutOfMemoryText},
 }};
 
 // Lets the window system deliver what waits, unless the user has cancelled.
@@ -184,9 +185,8 @@ void FinishPrintJob(PrintRun& run, int16_t code) {
     if (!message.empty()) {
         Alerts& alerts = run.app.alerts();
         alerts.beep(AlertIcon::Exclamation);
-        alerts.messageBox(window,
-                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                          QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+        alerts.messageBox(window, MessageText(message), MessageText(PrintErrorCaption),
+                          AlertIcon::Exclamation);
     }
 }
 

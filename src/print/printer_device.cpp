@@ -1,5 +1,6 @@
 #include "print/printer_device.h"
 
+#include "model/messages.h"
 #include "model/settings.h"
 #include "platform/alerts.h"
 #include "platform/dev_mode.h"
@@ -12,8 +13,6 @@
 namespace wavelon {
 
 namespace {
-
-const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
 
 // At most `room` characters, never half a surrogate pair.
 QString Cut(const QString& text, int room = PrinterTextRoom) {
@@ -63,10 +62,8 @@ bool PrinterDevice::ReadDefaultPrinter() {
 bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode) {
     if (!ReadDefaultPrinter()) {
         alerts_.beep(AlertIcon::Hand);
-        alerts_.messageBox(owner,
-                           QStringLiteral("Cannot identify default printer. Use Control Panel to "
-                                          "set a default printer."),
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(NoDefaultPrinterText), MessageText(PrintErrorCaption),
+                           AlertIcon::Hand);
         return false;
     }
     // A block made for another printer is never handed on.
@@ -75,8 +72,8 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     info.PrinterDC.reset();
     info.PrinterDC = system_.openContext(identity_, block, forPrinting);
     if (!info.PrinterDC) {
-        alerts_.messageBox(owner, QStringLiteral("Unable to print on ") + info.Description,
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(CannotPrintOnText).arg(info.Description),
+                           MessageText(PrintErrorCaption), AlertIcon::Hand);
         return false;
     }
     static_cast<PrinterMeasures&>(info) = info.PrinterDC->measures();
@@ -109,10 +106,8 @@ bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
         chosen = system_.runSetupDialog(owner, identity_, input);
     }
     if (!chosen) {
-        alerts_.messageBox(owner,
-                           QStringLiteral("Unable to load printer driver. Please refer to the "
-                                          "'Troubleshooting' section in your User's Guide."),
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(DriverLoadFailureText),
+                           MessageText(PrintErrorCaption), AlertIcon::Hand);
         return false;
     }
     devModeCopy = *chosen;

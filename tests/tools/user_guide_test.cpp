@@ -2,6 +2,7 @@
 // program can show is quoted in it, word for word, so that a user who looks
 // the message up finds it.
 #include "model/margins.h"
+#include "model/messages.h"
 #include "model/view_choices.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ QString Text(std::string_view text) {
 }
 
 struct Quoted {
-    const char* caption;
+    std::string_view caption;
     QString text; // with the guide's stand-ins for names, printers and files
 };
 
@@ -59,52 +60,32 @@ std::vector<Quoted> Messages() {
     const QString minimumMessage =
         Text(MarginProblem(belowMinimum, true, paper).value_or("<fits>")).section("\r\n\r\n", 0, 0);
 
+    const QString file = QStringLiteral("file");
+    const QString reason = QStringLiteral("reason");
+    const QString printer = QStringLiteral("printer");
     return {
-        {"File Open Error",
-         "Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the "
-         "'Troubleshooting' section in your User's Guide."},
-        {"Internal Error",
-         "Unable to read index from interpretation message file Wavelon.dat. Please refer to the "
-         "'Troubleshooting' section in your User's Guide."},
-        {"Internal Error",
-         "An internal error has been detected whilst compiling the interpretation text. Please "
-         "refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Error in Date of Birth", Text(DateErrorText)},
-        {"Error in Date", Text(DateErrorText)},
-        {"Error in Date", Text(BeforeBirthText("name"))},
-        {"Database Full",
-         "The names database is currently full. You must remove at least one name before you can "
-         "add a new one."},
-        {"Wavelon: Print Error",
-         "Cannot identify default printer. Use Control Panel to set a default printer."},
-        {"Wavelon: Print Error", "Unable to print on printer printer on location"},
-        {"Wavelon: Print Error",
-         "Unable to load printer driver. Please refer to the 'Troubleshooting' section in your "
-         "User's Guide."},
-        {"Wavelon: Print Error", Text(MarginRangeMessage(0))},
-        {"Wavelon: Print Error", minimumMessage},
-        {"Wavelon: Print Error", Text(MarginProblem(tooWide, true, paper).value_or("<fits>"))},
-        {"Wavelon: Print Error", Text(MarginProblem(tooTall, true, paper).value_or("<fits>"))},
-        {"Wavelon: Print Error",
-         "The page size you have selected is too small to print the interpretation text. Correct "
-         "this by reducing the margins and/or choosing a larger paper size."},
-        {"Wavelon: Print Error", "Insufficient free disk space for temporary print files."},
-        {"Wavelon: Print Error", "Insufficient free memory to complete printing."},
-        {"Wavelon: Print Error",
-         "The printing system did not accept the document for printer, so nothing was printed. "
-         "Please refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Wavelon: Print Error",
-         "The printing system stopped while printing on printer; the document may be incomplete. "
-         "Please refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Wavelon: Settings Not Saved",
-         "Wavelon could not save this change in its settings file file: reason. The file keeps "
-         "its earlier contents. Please refer to the 'Troubleshooting' section in your User's "
-         "Guide."},
-        {"Wavelon: Settings Not Read",
-         "Wavelon could not read its settings file file: reason. It starts with its default "
-         "settings and no people, and saves no changes until it is started again with a file it "
-         "can read, so that the file stays as it is. Please refer to the 'Troubleshooting' "
-         "section in your User's Guide."},
+        {FileOpenErrorCaption, Text(MessageFileOpenFailureText)},
+        {InternalErrorCaption, Text(IndexReadFailureText)},
+        {InternalErrorCaption, Text(InternalErrorText)},
+        {BirthDateErrorCaption, Text(DateErrorText)},
+        {DateErrorCaption, Text(DateErrorText)},
+        {DateErrorCaption, Text(BeforeBirthText("name"))},
+        {PeopleFullCaption, Text(PeopleFullText)},
+        {PrintErrorCaption, Text(NoDefaultPrinterText)},
+        {PrintErrorCaption,
+         Text(CannotPrintOnText).arg(QStringLiteral("printer printer on location"))},
+        {PrintErrorCaption, Text(DriverLoadFailureText)},
+        {PrintErrorCaption, Text(MarginRangeMessage(0))},
+        {PrintErrorCaption, minimumMessage},
+        {PrintErrorCaption, Text(MarginProblem(tooWide, true, paper).value_or("<fits>"))},
+        {PrintErrorCaption, Text(MarginProblem(tooTall, true, paper).value_or("<fits>"))},
+        {PrintErrorCaption, Text(PageTooSmallText)},
+        {PrintErrorCaption, Text(OutOfDiskText)},
+        {PrintErrorCaption, Text(OutOfMemoryText)},
+        {PrintErrorCaption, Text(JobRefusedText).arg(printer)},
+        {PrintErrorCaption, Text(JobStoppedText).arg(printer)},
+        {SettingsNotSavedCaption, Text(SettingsNotSavedText).arg(file, reason)},
+        {SettingsNotReadCaption, Text(SettingsNotReadText).arg(file, reason)},
     };
 }
 
@@ -118,7 +99,7 @@ TEST(UserGuideTest, QuotesEveryMessageWithItsCaption) {
     for (const Quoted& message : Messages()) {
         const QString text = Normalised(message.text);
         EXPECT_TRUE(section.contains(text)) << "not quoted: " << text.toStdString();
-        EXPECT_TRUE(section.contains(QString::fromUtf8(message.caption)))
+        EXPECT_TRUE(section.contains(Text(message.caption)))
             << "caption not named: " << message.caption;
     }
 }
