@@ -148,16 +148,11 @@ BENCHMARK(BM_PrintJobToPdf)->Unit(benchmark::kMillisecond);
 // Keeps what the job draws instead of printing it.
 class KeptDocument final : public PrintDocument {
 public:
-    explicit KeptDocument(const PrinterMeasures& measures) : image_(1, 1, QImage::Format_RGB32) {
-        image_.setDotsPerMeterX(qRound(measures.LogPixelsX / 0.0254));
-        image_.setDotsPerMeterY(qRound(measures.LogPixelsY / 0.0254));
+    explicit KeptDocument(const PrinterMeasures& measures)
+        : image_(MeasuringImage(measures.LogPixelsX, measures.LogPixelsY)) {
         painter_.begin(&image_);
         measure_ = std::make_unique<QtCanvas>(painter_);
-        measure_->overrideDeviceCap(HORZRES, measures.HorzRes);
-        measure_->overrideDeviceCap(VERTRES, measures.VertRes);
-        measure_->overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
-        measure_->overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
-        measure_->overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
+        AnswerAsPrinter(*measure_, measures);
         spool_ = std::make_shared<SpoolCanvas>(*measure_);
     }
     ~KeptDocument() override {

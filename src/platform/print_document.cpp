@@ -11,6 +11,14 @@
 
 namespace wavelon {
 
+void AnswerAsPrinter(QtCanvas& canvas, const PrinterMeasures& measures) {
+    canvas.overrideDeviceCap(HORZRES, measures.HorzRes);
+    canvas.overrideDeviceCap(VERTRES, measures.VertRes);
+    canvas.overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
+    canvas.overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
+    canvas.overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
+}
+
 SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& alerts,
                                                QWidget* owner, QString printerDescription)
     : context_(context), alerts_(alerts), owner_(owner),
@@ -18,12 +26,7 @@ SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& 
       measureImage_(MeasuringImage(context.measures().LogPixelsX, context.measures().LogPixelsY)) {
     measurePainter_.begin(&measureImage_);
     measureCanvas_ = std::make_unique<QtCanvas>(measurePainter_);
-    const PrinterMeasures& measures = context.measures();
-    measureCanvas_->overrideDeviceCap(HORZRES, measures.HorzRes);
-    measureCanvas_->overrideDeviceCap(VERTRES, measures.VertRes);
-    measureCanvas_->overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
-    measureCanvas_->overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
-    measureCanvas_->overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
+    AnswerAsPrinter(*measureCanvas_, context.measures());
     spool_ = std::make_unique<SpoolCanvas>(*measureCanvas_);
 }
 

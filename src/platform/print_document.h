@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/canvas.h"
+#include "model/printer_measures.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,6 +37,10 @@ using AbortProc = std::function<bool()>;
 
 // One document on a printer: the canvas its pages are drawn on, and the
 // spooler's escapes that start it, end its pages and end or cancel it.
+// Makes `canvas` answer the device questions as the printer of `measures`
+// does, so that a job measured on it lays out as on the printer.
+void AnswerAsPrinter(QtCanvas& canvas, const PrinterMeasures& measures);
+
 class PrintDocument {
 public:
     virtual ~PrintDocument() = default;
