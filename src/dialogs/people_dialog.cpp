@@ -1,6 +1,7 @@
 #include "dialogs/people_dialog.h"
 
 #include "chart/chart_host.h"
+#include "dialogs/date_entry.h"
 #include "model/date_fields.h"
 #include "model/messages.h"
 #include "platform/alerts.h"
@@ -17,8 +18,6 @@ namespace {
 
 const QString DefaultName = QStringLiteral("NewName");
 
-// Only the first characters of a date field are read.
-constexpr qsizetype NumberFieldLength = 8;
 // The last day number that DateOf turns back into a date.
 constexpr DayNumber LastConvertibleDay = 5368526;
 
@@ -84,12 +83,9 @@ void PeopleDialog::ShowBirthDate() {
 }
 
 DayNumber PeopleDialog::ReadBirthDate() {
-    const auto field = [this](int id) {
-        return itemText(id).left(NumberFieldLength).toStdString();
-    };
-    if (const std::optional<DayNumber> day =
-            DayFromDateFields(field(people_ids::BirthDayOfMonth), field(people_ids::BirthMonth),
-                              field(people_ids::BirthYear), app_.clock())) {
+    if (const std::optional<DayNumber> day = ReadDateEntry(
+            *this, {people_ids::BirthDayOfMonth, people_ids::BirthMonth, people_ids::BirthYear},
+            app_.clock())) {
         return *day;
     }
     app_.alerts().beep(AlertIcon::Hand);

@@ -3,6 +3,7 @@
 #include "chart/chart_host.h"
 #include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
+#include "dialogs/date_entry.h"
 #include "model/clock.h"
 #include "model/date_fields.h"
 #include "platform/alerts.h"
@@ -158,9 +159,7 @@ void ViewDialog::onDateEdited() {
 }
 
 std::optional<DayNumber> ViewDialog::readGoToDate() {
-    const auto field = [this](int id) { return itemText(id).left(8).toStdString(); };
-    const auto day =
-        DayFromDateFields(field(DayField), field(MonthField), field(YearField), app_.clock());
+    const auto day = ReadDateEntry(*this, {DayField, MonthField, YearField}, app_.clock());
     if (!day) {
         refuseDate(QString::fromUtf8(DateErrorText));
     }
