@@ -3,12 +3,13 @@
 // key to the repainted window. Each floor plays back the very QPainter calls
 // the program made, and is checked to paint the same pixels.
 #include "app/application.h"
+#include "app/chart_window.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_window.h"
-#include "chart/cycle_pens.h"
 #include "model/clock.h"
+#include "model/cycle_pens.h"
 #include "platform/qt_canvas.h"
 #include "support/bench_app.h"
+#include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
 

@@ -4,6 +4,7 @@
 #include "cli/command_run.h"
 #include "model/clock.h"
 #include "model/critical_days.h"
+#include "support/fixed_clock.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
 // for scale, the QPainter calls the job makes, played back bare.
 #include "app/application.h"
-#include "chart/chart_window.h"
-#include "interp/message_source.h"
+#include "app/chart_window.h"
 #include "model/clock.h"
+#include "model/message_source.h"
 #include "platform/alerts.h"
 #include "platform/help_engine.h"
 #include "platform/qt_canvas.h"
@@ -12,6 +12,7 @@
 #include "print/print_job.h"
 #include "print/printer_device.h"
 #include "support/bench_app.h"
+#include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
 
@@ -59,15 +60,15 @@ public:
         std::unique_ptr<QPrinter> printer = PdfPrinter(file_);
         const QRect paper = printer->pageLayout().fullRectPixels(Resolution);
         const QRect printable = printer->pageLayout().paintRectPixels(Resolution);
-        DeviceMeasures measures;
-        measures.colour = true;
-        measures.horzRes = printable.width();
-        measures.vertRes = printable.height();
-        measures.logPixelsX = measures.logPixelsY = Resolution;
-        measures.pageWidth = paper.width();
-        measures.pageHeight = paper.height();
-        measures.printOffsetX = printable.left();
-        measures.printOffsetY = printable.top();
+        PrinterMeasures measures;
+        measures.ColourPrinter = true;
+        measures.HorzRes = printable.width();
+        measures.VertRes = printable.height();
+        measures.LogPixelsX = measures.LogPixelsY = Resolution;
+        measures.PageWidth = paper.width();
+        measures.PageHeight = paper.height();
+        measures.PrintOffsetX = printable.left();
+        measures.PrintOffsetY = printable.top();
         return std::make_unique<PrinterContext>(std::move(printer), measures);
     }
     std::optional<QByteArray> runSetupDialog(QWidget*, const PrinterIdentity&,
@@ -147,16 +148,11 @@ BENCHMARK(BM_PrintJobToPdf)->Unit(benchmark::kMillisecond);
 // Keeps what the job draws instead of printing it.
 class KeptDocument final : public PrintDocument {
 public:
-    explicit KeptDocument(const DeviceMeasures& measures) : image_(1, 1, QImage::Format_RGB32) {
-        image_.setDotsPerMeterX(qRound(measures.logPixelsX / 0.0254));
-        image_.setDotsPerMeterY(qRound(measures.logPixelsY / 0.0254));
+    explicit KeptDocument(const PrinterMeasures& measures)
+        : image_(MeasuringImage(measures.LogPixelsX, measures.LogPixelsY)) {
         painter_.begin(&image_);
         measure_ = std::make_unique<QtCanvas>(painter_);
-        measure_->overrideDeviceCap(HORZRES, measures.horzRes);
-        measure_->overrideDeviceCap(VERTRES, measures.vertRes);
-        measure_->overrideDeviceCap(LOGPIXELSX, measures.logPixelsX);
-        measure_->overrideDeviceCap(LOGPIXELSY, measures.logPixelsY);
-        measure_->overrideDeviceCap(PLANES, measures.colour ? 4 : 1);
+        AnswerAsPrinter(*measure_, measures);
         spool_ = std::make_shared<SpoolCanvas>(*measure_);
     }
     ~KeptDocument() override {
@@ -243,7 +239,7 @@ void BM_PrintJobAgainstItsOwnCalls(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
     std::shared_ptr<SpoolCanvas> kept;
-    program.setup.openDocument = [&kept](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());
         kept = document->spool_;
         return document;
@@ -299,7 +295,7 @@ BENCHMARK(BM_PrintJobAgainstItsOwnCalls)->Iterations(15)->Unit(benchmark::kMilli
 void BM_JobLayoutWithoutPrinter(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
-    program.setup.openDocument = [](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [](AppContext&, PrinterInfo& printer) {
         return std::make_unique<KeptDocument>(printer.PrinterDC->measures());
     };
     for (auto _ : state) {
@@ -312,7 +308,7 @@ void BM_KeptPagesThroughQtCanvas(benchmark::State& state) {
     PrintingProgram program;
     PrinterDevice device(program.printers, program.alerts, program.app->settings);
     std::shared_ptr<SpoolCanvas> kept;
-    program.setup.openDocument = [&kept](Application&, PrinterInfo& printer) {
+    program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());
         kept = document->spool_;
         return document;

@@ -1,8 +1,9 @@
 // What a save costs when the settings file is large: one key (a window state
 // change) and the whole list of 50 people (the People dialog's OK), in a file
 // padded to 1 MB, 15 MB and 100 MB by a section of someone else's.
-#include "app/settings.h"
-#include "platform/profile_file.h"
+#include "model/profile_file.h"
+#include "model/settings.h"
+#include "platform/locked_file_storage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +38,7 @@ struct Fixture {
             std::abort();
         }
         file.close();
-        ProfileFile profile(path, "Wavelon");
+        ProfileFile profile = ProfileFileOnDisk(path, "Wavelon");
         LoadSettings(profile, settings, people, [] { return false; });
     }
 
@@ -55,7 +56,7 @@ void Report(benchmark::State& state, bool allSaved) {
 
 void BM_SaveOneKey(benchmark::State& state) {
     Fixture fixture(static_cast<size_t>(state.range(0)) << 20);
-    ProfileFile file(fixture.path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(fixture.path, "Wavelon");
     bool allSaved = true;
     for (auto _ : state) {
         fixture.settings.DaysInView =
@@ -68,7 +69,7 @@ BENCHMARK(BM_SaveOneKey)->Arg(1)->Arg(15)->Arg(100)->Unit(benchmark::kMillisecon
 
 void BM_SaveFiftyPeople(benchmark::State& state) {
     Fixture fixture(static_cast<size_t>(state.range(0)) << 20);
-    ProfileFile file(fixture.path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(fixture.path, "Wavelon");
     bool allSaved = true;
     int round = 0;
     for (auto _ : state) {

@@ -31,7 +31,7 @@ set(wavelon_generated_dir ${CMAKE_BINARY_DIR}/packaging)
 # finds its guide.
 file(RELATIVE_PATH wavelon_help_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATADIR}/wavelon/wavelon.hlp)
-target_compile_definitions(wavelon_lib PRIVATE
+target_compile_definitions(wavelon_platform PRIVATE
   WAVELON_HELP_FROM_BINDIR="${wavelon_help_from_bindir}")
 
 # The programs, the message file and the user guide.

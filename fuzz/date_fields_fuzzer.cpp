@@ -2,9 +2,10 @@
 // standard library reads the digits after the blanks of its first eight
 // characters, and the fields name a day exactly when they name a real date
 // from 1800 to 2800, which is then the day given.
-#include "dialogs/date_fields.h"
 #include "fuzz_support.h"
 #include "model/clock.h"
+#include "model/date_fields.h"
+#include "support/fixed_clock.h"
 
 #include <charconv>
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,9 +2,9 @@
 // margin in range reads back from its own text to two decimals, switching
 // units loses at most the last place, and reading four edited sides stops at
 // the first bad one.
-#include "app/settings.h"
 #include "fuzz_support.h"
-#include "print/margins.h"
+#include "model/margins.h"
+#include "model/settings.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <string>

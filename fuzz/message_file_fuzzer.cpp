@@ -4,8 +4,8 @@
 // message read whole. The file is read from memory through the same lookups
 // the program makes on the disk.
 #include "fuzz_support.h"
-#include "interp/message_codec.h"
 #include "interp/message_file.h"
+#include "model/message_codec.h"
 #include "model/utf8.h"
 #include "platform/alerts.h"
 

@@ -3,8 +3,8 @@
 // the same file again, and a message file that lists without problems lists
 // the same once rebuilt from its listing.
 #include "fuzz_support.h"
-#include "interp/message_codec.h"
-#include "interp/message_source.h"
+#include "model/message_codec.h"
+#include "model/message_source.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 // number reader, writing the text out and reading it again changes nothing,
 // and setting or removing one key changes that key only.
 #include "fuzz_support.h"
-#include "platform/profile_text.h"
+#include "model/profile_text.h"
 
 #include <algorithm>
 #include <array>

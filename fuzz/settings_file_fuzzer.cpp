@@ -2,11 +2,11 @@
 // limit the program relies on, and saving it all and loading again gives the
 // same settings and people. The file is kept in memory: the text it is read
 // and written as is the program's own, only the disk under it is left out.
-#include "app/settings.h"
 #include "fuzz_support.h"
+#include "model/profile_file.h"
+#include "model/profile_storage.h"
+#include "model/settings.h"
 #include "model/utf8.h"
-#include "platform/profile_file.h"
-#include "platform/profile_storage.h"
 
 #include <memory>
 #include <string>

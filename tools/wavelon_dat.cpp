@@ -1,6 +1,6 @@
 // wavelon-dat: builds the interpretation message file from its source texts,
 // and lists a message file back as source.
-#include "interp/message_source.h"
+#include "model/message_source.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,19 +1,28 @@
 #include "app/application.h"
 
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/file_chooser.h"
 #include "platform/help_file_path.h"
-#include "platform/profile_file.h"
-#include "print/qt_printer_system.h"
+#include "platform/locked_file_storage.h"
+#include "platform/qt_printer_system.h"
 
 namespace wavelon {
 
 Application::Application(Services services)
-    : services_(std::move(services)),
-      settingsFile_(std::make_unique<ProfileFile>(services_.settingsPath, "Wavelon")),
+    : services_(std::move(services)), settingsFile_(std::make_unique<ProfileFile>(
+                                          ProfileFileOnDisk(services_.settingsPath, "Wavelon"))),
       systemPrinters_(std::make_unique<QtPrinterSystem>()),
       systemFiles_(std::make_unique<QtFileChooser>()) {}
+
+QWidget* Application::ownerWindow() const {
+    return mainWindow_.get();
+}
+
+ChartViewState* Application::chartView() const {
+    return mainWindow_ ? &mainWindow_->viewState() : nullptr;
+}
 
 PrinterSystem& Application::printers() const {
     return services_.printers ? *services_.printers : *systemPrinters_;
@@ -29,19 +38,17 @@ Application::~Application() {
 }
 
 void Application::InitMainWindow() {
-    timerHandle = 0;
     printOptions = PrintOptions{};
     currentLegend = nullptr;
     currentInterpretation = nullptr;
-    quietClose = false;
     const ProfileFile::Loaded loaded = settingsFile_->load();
     LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
-    settingsUnreadable_ = loaded.unreadable;
+    settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
     sineTable = BuildSineTable();
     messageIndex.fill(MessageIndexEntry{});
     messageIndexLoaded = false;
     helpUsed = false;
-    helpContext = 10;
+    helpContext = NoDialogHelpContext;
     helpFilePath = LocateHelpFile(services_.executablePath);
     mainWindow_ = std::make_unique<ChartWindow>(*this);
     if (!settingsUnreadable_.isEmpty()) {
@@ -51,14 +58,10 @@ void Application::InitMainWindow() {
 
 void Application::ReportUnreadableSettings() {
     const QString text =
-        QStringLiteral("Wavelon could not read its settings file %1: %2. It starts with its "
-                       "default settings and no people, and saves no changes until it is started "
-                       "again with a file it can read, so that the file stays as it is. Please "
-                       "refer to the 'Troubleshooting' section in your User's Guide.")
-            .arg(settingsFile_->path(), settingsUnreadable_);
+        MessageText(SettingsNotReadText)
+            .arg(QString::fromStdString(settingsFile_->path()), settingsUnreadable_);
     services_.alerts.beep(AlertIcon::Exclamation);
-    services_.alerts.messageBox(mainWindow_.get(), text,
-                                QStringLiteral("Wavelon: Settings Not Read"),
+    services_.alerts.messageBox(mainWindow_.get(), text, MessageText(SettingsNotReadCaption),
                                 AlertIcon::Exclamation);
 }
 
@@ -72,20 +75,17 @@ bool Application::SaveSettings(uint16_t mask) {
         return true;
     }
     // The change holds for this run; the file keeps what it had.
-    const QString text =
-        QStringLiteral("Wavelon could not save this change in its settings file %1: %2. The file "
-                       "keeps its earlier contents. Please refer to the 'Troubleshooting' section "
-                       "in your User's Guide.")
-            .arg(settingsFile_->path(), settingsFile_->lastError());
+    const QString text = MessageText(SettingsNotSavedText)
+                             .arg(QString::fromStdString(settingsFile_->path()),
+                                  QString::fromStdString(settingsFile_->lastError()));
     services_.alerts.beep(AlertIcon::Exclamation);
-    services_.alerts.messageBox(mainWindow_.get(), text,
-                                QStringLiteral("Wavelon: Settings Not Saved"),
+    services_.alerts.messageBox(mainWindow_.get(), text, MessageText(SettingsNotSavedCaption),
                                 AlertIcon::Exclamation);
     return false;
 }
 
 void Application::ShowHelp(HelpCommand command, uint32_t context, QWidget* window) {
-    if (command == HelpCommand::Context && context == 10) {
+    if (command == HelpCommand::Context && context == NoDialogHelpContext) {
         command = HelpCommand::Index;
         context = 0;
     }

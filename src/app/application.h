@@ -1,13 +1,9 @@
 #pragma once
 
-#include "app/settings.h"
-#include "interp/message_index.h"
-#include "model/cycles.h"
-#include "model/people.h"
+#include "model/settings.h"
+#include "platform/app_context.h"
 #include "platform/help_engine.h"
-#include "print/print_options.h"
 
-#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -35,13 +31,12 @@ struct Services {
     FileChooser* files = nullptr;      // none: the system's file dialog
 };
 
-// All state that outlives a window or a dialog, for the whole run.
-class Application {
+// The program's run: it owns the state and the services the features reach
+// through AppContext, and the main window.
+class Application final : public AppContext {
 public:
     explicit Application(Services services);
     ~Application();
-    Application(const Application&) = delete;
-    Application& operator=(const Application&) = delete;
 
     // Fills every member in start-up order and constructs the main window
     // (not yet shown).
@@ -49,37 +44,18 @@ public:
 
     ChartWindow* MainWindow() const { return mainWindow_.get(); }
 
-    // Writes the keys `mask` names (see SettingsKeys); false when the file
-    // could not be written, or is not written in this run because it could
-    // not be read at start-up.
-    bool SaveSettings(uint16_t mask);
+    bool SaveSettings(uint16_t mask) override;
+    void ShowHelp(HelpCommand command, uint32_t context, QWidget* window) override;
 
-    // The one way to the help engine. The context 10 (no dialog open) shows
-    // the contents.
-    void ShowHelp(HelpCommand command, uint32_t context, QWidget* window);
+    const Clock& clock() const override { return services_.clock; }
+    Alerts& alerts() const override { return services_.alerts; }
+    HelpEngine& helpEngine() const override { return services_.help; }
+    PrinterSystem& printers() const override;
 
-    const Clock& clock() const { return services_.clock; }
-    Alerts& alerts() const { return services_.alerts; }
-    HelpEngine& helpEngine() const { return services_.help; }
-    PrinterSystem& printers() const;
     FileChooser& files() const;
 
-    Settings settings;
-    PeopleList people;
-    SineTable sineTable;
-    MessageIndex messageIndex;
-    bool messageIndexLoaded = false;
-    PrintOptions printOptions;
-
-    QPointer<QWidget> currentLegend;
-    QPointer<QWidget> currentInterpretation;
-    bool quietClose = false;
-    bool legendRepositionPending = false;
-    int timerHandle = 0; // the minimised-state timer, 0 when none runs
-
-    bool helpUsed = false;
-    uint32_t helpContext = 10;
-    QString helpFilePath;
+    QWidget* ownerWindow() const override;
+    ChartViewState* chartView() const override;
 
 private:
     void ReportUnreadableSettings();

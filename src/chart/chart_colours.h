@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "model/canvas.h"
 
 class QPalette;
 

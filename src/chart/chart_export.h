@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/settings.h"
-#include "chart/chart_view_state.h"
 #include "chart/image_format.h"
+#include "model/chart_view_state.h"
 #include "model/cycles.h"
+#include "model/settings.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "chart/chart_painter.h"
 
-#include "chart/chart_geometry.h"
+#include "model/chart_geometry.h"
+#include "model/saturate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,13 +15,9 @@ namespace {
 constexpr int32_t MaxCurveColumns = 333;
 using CurvePoints = std::array<CanvasPoint, 3 * MaxCurveColumns + 1>;
 
-int16_t Clamp16(int32_t value) {
-    return static_cast<int16_t>(std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
-}
-
 Rect16 ToRect16(const CanvasRect& rect) {
-    return Rect16{Clamp16(rect.left), Clamp16(rect.top), Clamp16(rect.right), Clamp16(rect.bottom)};
+    return Rect16{SaturatingCast<int16_t>(rect.left), SaturatingCast<int16_t>(rect.top),
+                  SaturatingCast<int16_t>(rect.right), SaturatingCast<int16_t>(rect.bottom)};
 }
 
 // Days since the birth, brought into 0 .. length - 1 also for a day before
@@ -78,7 +75,7 @@ void DrawCurvesOf(Canvas& canvas, const DayScale& scale, DayNumber birthDay,
         return;
     }
     // The sample 1000 ends one unit below the top line.
-    const int16_t amplitude = Clamp16(scale.Rect.top + 1);
+    const int16_t amplitude = SaturatingCast<int16_t>(scale.Rect.top + 1);
     CurvePoints points{};
     for (int k = 1; k <= std::min<int>(scale.NumCycles, CycleCount); ++k) {
         canvas.SelectObject(pens[static_cast<size_t>(k - 1)]);
@@ -160,6 +157,22 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
     }
 }
 
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
+                        int32_t smallRowHeight, const ChartDays& days) {
+    DayScale scale;
+    scale.Rect = logical;
+    scale.DayWidth8 = dayWidth8;
+    scale.YTop = logical.top;
+    scale.MonthRowHeight = bandHeight - 2 * smallRowHeight;
+    scale.YBand = logical.bottom - bandHeight;
+    scale.SmallRowHeight = smallRowHeight;
+    scale.FirstDay = days.FirstDay;
+    scale.BirthDay = days.BirthDay;
+    scale.DaysInView = days.DaysInView;
+    scale.NumCycles = days.NumCycles;
+    return scale;
+}
+
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable,
@@ -182,7 +195,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     chart.top = ChartTop;
     view.ChartRect = ToRect16(chart);
     const int32_t dayWidth8 = DayWidth8For(chart.right, settings.DaysInView);
-    view.DayWidth8 = Clamp16(dayWidth8);
+    view.DayWidth8 = SaturatingCast<int16_t>(dayWidth8);
 
     const LogFont smallRequest = SmallChartFont(dayWidth8);
     const CanvasObject smallFont = canvas.CreateFontIndirect(smallRequest);
@@ -192,8 +205,8 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     canvas.SelectObject(monthFont);
     const int32_t bandHeight = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight;
     const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;
-    view.BandHeight = Clamp16(bandHeight);
-    view.MonthRowHeight = Clamp16(monthRowHeight);
+    view.BandHeight = SaturatingCast<int16_t>(bandHeight);
+    view.MonthRowHeight = SaturatingCast<int16_t>(monthRowHeight);
 
     // Logical y 0 is the zero line, halfway between the toolbar and the band.
     canvas.SetViewportOrg(0, (ChartTop + chart.bottom - bandHeight) / 2);
@@ -217,17 +230,9 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     DrawLine(canvas, 0, logical.top, logical.right, true);
     DrawLine(canvas, 0, 0, logical.right, true);
 
-    DayScale scale;
-    scale.Rect = logical;
-    scale.DayWidth8 = dayWidth8;
-    scale.YTop = logical.top;
-    scale.MonthRowHeight = monthRowHeight;
-    scale.YBand = yBand;
-    scale.SmallRowHeight = smallRowHeight;
-    scale.FirstDay = view.FirstDay;
-    scale.BirthDay = view.BirthDay;
-    scale.DaysInView = settings.DaysInView;
-    scale.NumCycles = settings.NumCycles;
+    DayScale scale = LayOutDayScale(
+        logical, dayWidth8, bandHeight, smallRowHeight,
+        ChartDays{view.FirstDay, view.BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
     scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
     std::array<CanvasObject, CycleCount> secondPens{};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/settings.h"
-#include "chart/chart_view_state.h"
-#include "chart/cycle_pens.h"
 #include "model/calendar.h"
+#include "model/canvas.h"
+#include "model/chart_view_state.h"
+#include "model/cycle_pens.h"
 #include "model/cycles.h"
 #include "model/people.h"
-#include "platform/canvas.h"
+#include "model/settings.h"
 
 #include <array>
 #include <optional>
@@ -14,7 +14,7 @@
 namespace wavelon {
 
 // The chart begins below the toolbar strip.
-inline constexpr int32_t ChartTop = 42;
+inline constexpr int32_t ChartTop = ToolbarHeight;
 inline constexpr ColorRef GridGrey = 0x00505050;
 
 // The pens and fonts DrawDayScale draws with. The caller creates them and,
@@ -56,6 +56,13 @@ struct DayScale {
 // are measured in the font selected on entry. Leaves a pen, a font and the
 // text alignment of its own selected; the caller restores them.
 void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable);
+
+// The day scale of `days` over `logical`, the chart's rectangle in logical
+// units with y 0 on the zero line: the label band of `bandHeight` at its
+// foot, two rows of `smallRowHeight` and the month row below them. No day is
+// selected; the tools are the caller's to fill in.
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
+                        int32_t smallRowHeight, const ChartDays& days);
 
 // The picture of the minimised window: each cycle's initial placed high,
 // middle or low by its state on `today`.

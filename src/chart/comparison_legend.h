@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/cycle_pens.h"
-#include "platform/canvas.h"
+#include "model/cycle_pens.h"
+#include "model/canvas.h"
 
 #include <array>
 #include <string>

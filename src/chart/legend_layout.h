@@ -1,14 +1,13 @@
 #pragma once
 
-#include "chart/cycle_pens.h"
-#include "platform/canvas.h"
+#include "model/canvas.h"
+#include "model/cycle_pens.h"
 
 #include <cstdint>
 
 namespace wavelon {
 
 // Where F1 and the right mouse button on the legend lead.
-inline constexpr uint32_t LegendHelpContext = 700;
 
 // The legend's font: a sans-serif face whose characters are nine tenths as
 // tall as those of the font a fresh canvas of the window holds. Asked for by

@@ -1,8 +1,9 @@
 #include "chart/legend_window.h"
 
-#include "app/application.h"
 #include "chart/chart_colours.h"
-#include "chart/chart_window.h"
+#include "chart/chart_host.h"
+#include "model/help_contexts.h"
+#include "platform/app_context.h"
 #include "platform/accessibility.h"
 #include "platform/qt_canvas.h"
 
@@ -21,10 +22,7 @@ namespace {
 // Runs `use` on a canvas with the widget's font and resolution, for
 // measuring outside a paint.
 template <typename Use> auto WithMeasuringCanvas(const QWidget& widget, Use&& use) {
-    constexpr double InchesPerMetre = 1 / 0.0254;
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.setDotsPerMeterX(qRound(widget.logicalDpiX() * InchesPerMetre));
-    image.setDotsPerMeterY(qRound(widget.logicalDpiY() * InchesPerMetre));
+    QImage image = MeasuringImage(widget.logicalDpiX(), widget.logicalDpiY());
     QPainter painter(&image);
     painter.setFont(widget.font());
     QtCanvas canvas(painter, widget.palette());
@@ -37,7 +35,7 @@ CanvasRect FrameOf(const QWidget& window) {
     return CanvasRect{frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
 }
 
-void GiveFocusBack(ChartWindow& owner) {
+void GiveFocusBack(QWidget& owner) {
     // Never away from a dialog the user is working in.
     if (!owner.isVisible() || QApplication::activeModalWidget() != nullptr) {
         return;
@@ -48,8 +46,8 @@ void GiveFocusBack(ChartWindow& owner) {
 
 } // namespace
 
-LegendWindow::LegendWindow(Application& app, ChartWindow& owner)
-    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
+    : QWidget(&owner.ownerWidget(), Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
     SetAccessibleRole(this, QAccessible::Window);
     // Frameless, it has no title for a screen reader to read.
     setAccessibleName(QStringLiteral("Legend"));
@@ -89,12 +87,13 @@ void LegendWindow::PlaceLegend() {
     const LegendSize size = WithMeasuringCanvas(*this, [this](Canvas& canvas) {
         return MeasureLegend(canvas, font_, app_.settings.NumCycles);
     });
-    const int32_t frameWidth = owner_.geometry().x() - owner_.frameGeometry().x();
+    const QWidget& owner = owner_.ownerWidget();
+    const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
     const CanvasPoint topLeft =
-        LegendTopLeft(FrameOf(owner_), frameWidth, owner_.viewState().BandHeight, size);
+        LegendTopLeft(FrameOf(owner), frameWidth, owner_.viewState().BandHeight, size);
     setGeometry(topLeft.x, topLeft.y, size.width, size.height);
-    app_.legendRepositionPending = false;
-    GiveFocusBack(owner_);
+    repositionPending_ = false;
+    GiveFocusBack(owner_.ownerWidget());
 }
 
 void LegendWindow::paintEvent(QPaintEvent*) {
@@ -171,15 +170,15 @@ void LegendWindow::closeEvent(QCloseEvent* event) {
     // The window goes later, but the legend ends now. Only the user's double
     // click switches it off in the file: the window system and the program's
     // own shutdown close every window, and the legend must come back next run.
-    retire(closingByUser_ && !app_.quietClose);
+    retire(closingByUser_);
 }
 
 void LegendWindow::showHelp() {
-    app_.ShowHelp(HelpCommand::Context, LegendHelpContext, &owner_);
+    app_.ShowHelp(HelpCommand::Context, LegendHelpContext, &owner_.ownerWidget());
 }
 
-void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
-    if (app.people.Count == 0 || owner.isMinimized()) {
+void ShowOrPlaceLegend(AppContext& app, ChartHost& owner) {
+    if (app.people.Count == 0 || owner.ownerWidget().isMinimized()) {
         return;
     }
     if (app.currentLegend.isNull()) {
@@ -190,23 +189,31 @@ void ShowOrPlaceLegend(Application& app, ChartWindow& owner) {
         app.currentLegend = legend;
         legend->PlaceLegend();
         legend->show();
-        GiveFocusBack(owner);
+        GiveFocusBack(owner.ownerWidget());
         return;
     }
-    if (app.legendRepositionPending) {
-        if (auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data())) {
-            legend->PlaceLegend();
-        }
+    auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data());
+    if (legend && legend->repositionPending()) {
+        legend->PlaceLegend();
     }
 }
 
-void CloseLegendQuietly(Application& app) {
+void CloseLegendQuietly(AppContext& app) {
     if (app.currentLegend.isNull()) {
         return;
     }
-    app.quietClose = true;
     app.currentLegend->close();
-    app.quietClose = false;
+}
+
+void RequestLegendReposition(AppContext& app) {
+    if (auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data())) {
+        legend->requestReposition();
+    }
+}
+
+bool LegendRepositionPending(const AppContext& app) {
+    const auto* legend = dynamic_cast<const LegendWindow*>(app.currentLegend.data());
+    return legend && legend->repositionPending();
 }
 
 } // namespace wavelon

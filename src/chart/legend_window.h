@@ -7,8 +7,8 @@
 
 namespace wavelon {
 
-class Application;
-class ChartWindow;
+class AppContext;
+class ChartHost;
 
 // The small floating window that names the cycles beside a sample of each
 // cycle's pen. It has no caption or border: a press anywhere drags it, a
@@ -17,7 +17,7 @@ class ChartWindow;
 class LegendWindow final : public QWidget {
 public:
     // A hidden legend owned by `owner`; ShowOrPlaceLegend shows it.
-    LegendWindow(Application& app, ChartWindow& owner);
+    LegendWindow(AppContext& app, ChartHost& owner);
     ~LegendWindow() override;
 
     const LogFont& legendFont() const { return font_; }
@@ -25,6 +25,11 @@ public:
     // Sizes the legend to its names and puts it at the bottom right of the
     // main window, then gives the keyboard focus back to the main window.
     void PlaceLegend();
+
+    // The main window's state changed: the next chart paint puts the legend
+    // back at its corner.
+    void requestReposition() { repositionPending_ = true; }
+    bool repositionPending() const { return repositionPending_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,11 +46,12 @@ private:
     // the switched-off legend to the settings file when `save` is set.
     void retire(bool save);
 
-    Application& app_;
-    ChartWindow& owner_;
+    AppContext& app_;
+    ChartHost& owner_;
     LogFont font_;
     bool retired_ = false;
     bool closingByUser_ = false; // a double click is closing the window
+    bool repositionPending_ = false;
 
     // A drag in progress: where the press was on the screen and where the
     // window stood then.
@@ -59,10 +65,15 @@ private:
 // the legend when it is switched on and missing, or puts it back at the
 // bottom right after the main window was minimised, maximised or restored.
 // Does nothing while the people list is empty or the main window minimised.
-void ShowOrPlaceLegend(Application& app, ChartWindow& owner);
+void ShowOrPlaceLegend(AppContext& app, ChartHost& owner);
 
 // Closes an open legend without recording it as switched off in the
-// settings file.
-void CloseLegendQuietly(Application& app);
+// settings file: only the user's double click does that.
+void CloseLegendQuietly(AppContext& app);
+
+// The open legend, if any, comes back to its corner at the next chart paint.
+void RequestLegendReposition(AppContext& app);
+// Whether the open legend waits to be put back at its corner.
+bool LegendRepositionPending(const AppContext& app);
 
 } // namespace wavelon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/navigation.h"
+#include "model/navigation.h"
 
 #include <optional>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/chart_view_state.h"
+#include "model/help_contexts.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 #include <array>
@@ -11,17 +14,18 @@ namespace wavelon {
 
 inline constexpr int ButtonCount = 5;
 inline constexpr int ButtonWidth = 52;
-inline constexpr int ButtonHeight = 42;
+inline constexpr int ButtonHeight = ToolbarHeight;
 
 // The toolbar, left to right. Each label's character after "&" is the
 // button's shortcut key; the labels themselves are not shown.
-inline constexpr std::array<int, ButtonCount> ButtonIds = {100, 200, 400, 300, 500};
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     "&People", "&View", "&Interpret", "P&rint", "&Help"};
 inline constexpr std::array<std::string_view, ButtonCount> ButtonBitmapStems = {
     "PEOPLE", "VIEW", "INTERP", "PRINT", "HELP"};
 // 600 stands for help on using help.
-inline constexpr std::array<uint32_t, ButtonCount> ButtonHelpContexts = {100, 200, 300, 400, 600};
+inline constexpr std::array<uint32_t, ButtonCount> ButtonHelpContexts = {
+    PeopleHelpContext, ViewHelpContext, InterpretationHelpContext, PrintHelpContext,
+    HelpOnHelpContext};
 
 enum ButtonIndex { PeopleButton, ViewButton, InterpretButton, PrintButton, HelpButton };
 

@@ -1,7 +1,7 @@
 #include "cli/command_line.h"
 
-#include "dialogs/view_choices.h"
 #include "model/iso_date.h"
+#include "model/view_choices.h"
 
 #include <array>
 #include <charconv>

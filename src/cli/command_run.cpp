@@ -1,18 +1,19 @@
 #include "cli/command_run.h"
 
-#include "app/settings.h"
 #include "chart/chart_export.h"
-#include "chart/navigation.h"
 #include "cli/json_text.h"
-#include "dialogs/view_choices.h"
 #include "interp/interpretation_window.h"
 #include "interp/message_file.h"
 #include "model/clock.h"
 #include "model/compatibility.h"
 #include "model/critical_days_csv.h"
 #include "model/iso_date.h"
+#include "model/navigation.h"
+#include "model/profile_file.h"
+#include "model/settings.h"
+#include "model/view_choices.h"
 #include "platform/alerts.h"
-#include "platform/profile_file.h"
+#include "platform/locked_file_storage.h"
 
 #include <QString>
 #include <algorithm>
@@ -55,15 +56,10 @@ struct UserData {
 
 UserData ReadUserData(const CommandEnvironment& environment) {
     UserData data;
-    const ProfileFile file(environment.settingsPath, "Wavelon");
+    const ProfileFile file = ProfileFileOnDisk(environment.settingsPath, "Wavelon");
     // No display is asked: without a stored choice the chart is in colour.
     LoadSettings(file, data.settings, data.people, [] { return false; });
     return data;
-}
-
-DayNumber Today(const Clock& clock) {
-    const Date today = clock.Today();
-    return DayNumberOf(today.year, today.month, today.day);
 }
 
 std::string Fixed(double value) {
@@ -121,7 +117,7 @@ std::string CriticalText(const PersonRecord& person, DayNumber first, DayNumber 
 
 int RunCritical(const CommandLine& line, const PersonRecord& person,
                 const CommandEnvironment& env) {
-    const DayNumber first = line.from.value_or(Today(env.clock));
+    const DayNumber first = line.from.value_or(TodayOf(env.clock));
     const int64_t last =
         line.to ? *line.to : int64_t{first} + line.days.value_or(DefaultCriticalDays) - 1;
     if (last > LastEnterableDay) {
@@ -150,7 +146,7 @@ int RunCritical(const CommandLine& line, const PersonRecord& person,
 }
 
 int RunDay(const CommandLine& line, const PersonRecord& person, const CommandEnvironment& env) {
-    const DayNumber day = line.date.value_or(Today(env.clock));
+    const DayNumber day = line.date.value_or(TodayOf(env.clock));
     if (day < person.BirthDay) {
         return Refuse(env, "--date",
                       BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
@@ -241,7 +237,7 @@ int RunChart(const CommandLine& line, const PersonRecord& person, const Settings
         picture.settings.ColourDisplay = false;
     }
     picture.person = person;
-    picture.today = Today(env.clock);
+    picture.today = TodayOf(env.clock);
     picture.width = line.width > 0 ? line.width : DefaultPictureWidth;
     picture.height = line.height > 0 ? line.height : DefaultPictureHeight;
     // The view a new main window shows, or the one that starts on --from.

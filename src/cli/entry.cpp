@@ -3,7 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 #include "interp/message_file.h"
-#include "platform/profile_file.h"
+#include "platform/locked_file_storage.h"
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>

@@ -47,7 +47,7 @@ void AboutDialog::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(IconPosition, AboutIcon.pixmap(IconSize, IconSize));
 }
 
-void RunAboutDialog(Application&, QWidget* owner) {
+void RunAboutDialog(AppContext&, QWidget* owner) {
     AboutDialog dialog(owner);
     dialog.exec();
 }

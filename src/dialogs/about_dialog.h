@@ -9,7 +9,7 @@ class QWidget;
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 
 // Names the program and its version, beside the program's icon; OK closes it.
 class AboutDialog final : public TemplateDialog {
@@ -31,7 +31,7 @@ private:
 };
 
 // Runs the about box modally over `owner`.
-void RunAboutDialog(Application& app, QWidget* owner);
+void RunAboutDialog(AppContext& app, QWidget* owner);
 
 // The font of the about box's title: `cellHeight` pixels from the top of
 // its tallest letters to the bottom of its descenders, "Arial" or another

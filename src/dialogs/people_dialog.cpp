@@ -1,9 +1,11 @@
 #include "dialogs/people_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
-#include "dialogs/date_fields.h"
+#include "chart/chart_host.h"
+#include "dialogs/date_entry.h"
+#include "model/date_fields.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "platform/simple_combo_box.h"
 
 #include <QLineEdit>
@@ -14,47 +16,38 @@
 namespace wavelon {
 namespace {
 
-const QString DateErrorText = QStringLiteral(
-    "Please check the date you have specified.\rDay should be between 1 and 31 (depends on "
-    "month).\rMonth should be between 1 and 12.\rYear should be between 1800 and 2800.");
-const QString DateErrorCaption = QStringLiteral("Error in Date of Birth");
-const QString FullText = QStringLiteral("The names database is currently full. You must remove at "
-                                        "least one name before you can add a new one.");
-const QString FullCaption = QStringLiteral("Database Full");
 const QString DefaultName = QStringLiteral("NewName");
 
-// Only the first characters of a date field are read.
-constexpr qsizetype NumberFieldLength = 8;
 // The last day number that DateOf turns back into a date.
 constexpr DayNumber LastConvertibleDay = 5368526;
 
 } // namespace
 
-PeopleDialog::PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson)
+PeopleDialog::PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson)
     : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app),
-      loadPerson_(std::move(loadPerson)) {
+      loadPerson_(std::move(loadPerson)), editor_(app.people) {
     SimpleComboBox* combo = names();
-    WorkingList = app_.people;
-    for (int16_t i = 0; i < WorkingList.Count; ++i) {
-        combo->addItem(QString::fromUtf8(WorkingList.People[i].Name));
+    const PeopleList& list = editor_.list();
+    for (int16_t i = 0; i < list.Count; ++i) {
+        combo->addItem(QString::fromUtf8(list.People[i].Name));
     }
     combo->setMaxCharacters(MaxNameLength);
-    if (WorkingList.Count > 0) {
-        combo->setCurrentIndex(WorkingList.Selected);
+    if (!editor_.empty()) {
+        combo->setCurrentIndex(list.Selected);
         ShowBirthDate();
     }
 
-    connect(combo, &SimpleComboBox::editTextEdited, this, [this] { NameEdited = true; });
+    connect(combo, &SimpleComboBox::editTextEdited, this, [this] { editor_.nameTyped(); });
     connect(combo, &SimpleComboBox::selectionChosen, this, &PeopleDialog::selectionChosen);
     connect(combo, &SimpleComboBox::itemDoubleClicked, this, &PeopleDialog::accept);
     for (int id : {people_ids::BirthDayOfMonth, people_ids::BirthMonth, people_ids::BirthYear}) {
-        connect(edit(id), &QLineEdit::textEdited, this, [this] { DateEdited = true; });
+        connect(edit(id), &QLineEdit::textEdited, this, [this] { editor_.dateTyped(); });
     }
     connect(pushButton(people_ids::Add), &QAbstractButton::clicked, this, &PeopleDialog::AddPerson);
     connect(pushButton(people_ids::Remove), &QAbstractButton::clicked, this,
             &PeopleDialog::RemovePerson);
 
-    ListChanged = NameEdited = DateEdited = false;
+    editor_.discardEdits();
 }
 
 SimpleComboBox* PeopleDialog::names() const {
@@ -74,11 +67,12 @@ void PeopleDialog::setDateTexts(const QString& year, const QString& month, const
 }
 
 void PeopleDialog::ShowBirthDate() {
-    if (WorkingList.Count == 0) {
+    if (editor_.empty()) {
         setDateTexts({}, {}, {});
         return;
     }
-    const DayNumber birthDay = WorkingList.People[WorkingList.Selected].BirthDay;
+    const PeopleList& list = editor_.list();
+    const DayNumber birthDay = list.People[list.Selected].BirthDay;
     // 0 means no date; an edited file may hold numbers that are no date at all.
     if (birthDay < 1 || birthDay > LastConvertibleDay) {
         return;
@@ -89,30 +83,29 @@ void PeopleDialog::ShowBirthDate() {
 }
 
 DayNumber PeopleDialog::ReadBirthDate() {
-    const auto field = [this](int id) {
-        return itemText(id).left(NumberFieldLength).toStdString();
-    };
-    if (const std::optional<DayNumber> day =
-            DayFromDateFields(field(people_ids::BirthDayOfMonth), field(people_ids::BirthMonth),
-                              field(people_ids::BirthYear), app_.clock())) {
+    if (const std::optional<DayNumber> day = ReadDateEntry(
+            *this, {people_ids::BirthDayOfMonth, people_ids::BirthMonth, people_ids::BirthYear},
+            app_.clock())) {
         return *day;
     }
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, DateErrorText, DateErrorCaption, AlertIcon::Hand);
+    app_.alerts().messageBox(this, MessageText(DateErrorText), MessageText(BirthDateErrorCaption),
+                             AlertIcon::Hand);
     return 0;
 }
 
 bool PeopleDialog::AddPerson() {
-    if (WorkingList.Count >= MaxPeople) {
+    if (editor_.full()) {
         app_.alerts().beep(AlertIcon::Hand);
-        app_.alerts().messageBox(this, FullText, FullCaption, AlertIcon::Hand);
+        app_.alerts().messageBox(this, MessageText(PeopleFullText), MessageText(PeopleFullCaption),
+                                 AlertIcon::Hand);
         return false;
     }
     SimpleComboBox* combo = names();
-    if (!NameEdited) {
+    if (!editor_.nameEdited()) {
         combo->setEditText(DefaultName);
     }
-    if (!DateEdited) {
+    if (!editor_.dateEdited()) {
         setDateTexts(QStringLiteral("1992"), QStringLiteral("1"), QStringLiteral("1"));
     }
     const DayNumber day = ReadBirthDate();
@@ -120,95 +113,78 @@ bool PeopleDialog::AddPerson() {
         return false;
     }
     const PersonRecord person{typedName(), day};
-    const int16_t index = AppendPerson(WorkingList, person);
+    const int16_t index = editor_.add(person);
     combo->insertItem(index, QString::fromUtf8(person.Name));
     combo->setCurrentIndex(index);
     combo->setFocus(Qt::OtherFocusReason);
-    NameEdited = DateEdited = false;
-    ListChanged = true;
     return true;
 }
 
 bool PeopleDialog::CommitEdits(bool checkDate) {
     bool result = true;
-    if (NameEdited) {
-        if (WorkingList.Count > 0) {
-            PersonRecord& selected = WorkingList.People[WorkingList.Selected];
-            selected.Name = typedName();
+    if (editor_.nameEdited()) {
+        if (!editor_.empty()) {
+            const int16_t at = editor_.renameSelected(typedName());
             SimpleComboBox* combo = names();
-            combo->removeItem(WorkingList.Selected);
-            combo->insertItem(WorkingList.Selected, QString::fromUtf8(selected.Name));
-            combo->setCurrentIndex(WorkingList.Selected);
-            ListChanged = true;
+            combo->removeItem(at);
+            combo->insertItem(at, QString::fromUtf8(editor_.list().People[at].Name));
+            combo->setCurrentIndex(at);
         } else {
             result = AddPerson();
         }
     }
-    if (DateEdited && checkDate) {
+    if (editor_.dateEdited() && checkDate) {
         const DayNumber day = ReadBirthDate();
         if (day == 0) {
             return false;
         }
-        // With an empty list the date lands in the unused first slot.
-        WorkingList.People[WorkingList.Selected].BirthDay = day;
-        ListChanged = true;
+        editor_.redateSelected(day);
     }
     return result;
 }
 
 void PeopleDialog::selectionChosen(int index) {
-    if (index == WorkingList.Selected) {
+    if (index == editor_.list().Selected) {
         // Choosing the same entry again throws away what was typed.
-        NameEdited = DateEdited = false;
+        editor_.discardEdits();
     }
     SimpleComboBox* combo = names();
     if (CommitEdits(true)) {
-        WorkingList.Selected = static_cast<int16_t>(index);
+        editor_.select(static_cast<int16_t>(index));
         combo->setCurrentIndex(index);
         ShowBirthDate();
-        NameEdited = DateEdited = false;
     } else {
         // The typed texts stay for correction.
-        combo->setCurrentIndex(WorkingList.Selected);
+        combo->setCurrentIndex(editor_.list().Selected);
     }
 }
 
 void PeopleDialog::RemovePerson() {
-    if (WorkingList.Count == 0) {
+    if (editor_.empty()) {
         return;
     }
     CommitEdits(false);
     SimpleComboBox* combo = names();
-    combo->removeItem(WorkingList.Selected);
-    RemoveSelected(WorkingList);
-    ListChanged = true;
+    combo->removeItem(editor_.list().Selected);
+    editor_.removeSelected();
     // An emptied list leaves the field empty too.
-    combo->setCurrentIndex(WorkingList.Count > 0 ? WorkingList.Selected : -1);
+    combo->setCurrentIndex(editor_.empty() ? -1 : editor_.list().Selected);
     ShowBirthDate();
-    NameEdited = DateEdited = false;
 }
 
 void PeopleDialog::accept() {
     if (!CommitEdits(true)) {
         return;
     }
-    PeopleList& people = app_.people;
-    people.Selected = WorkingList.Selected;
-    if (ListChanged) {
-        people.Count = WorkingList.Count;
-        std::copy_n(WorkingList.People.begin(), WorkingList.Count, people.People.begin());
-        app_.SaveSettings(SavePeople | SaveSelectedPerson);
-    } else {
-        app_.SaveSettings(SaveSelectedPerson);
-    }
+    app_.SaveSettings(editor_.commitTo(app_.people));
     if (loadPerson_) {
         loadPerson_();
     }
     done(IdOk);
 }
 
-int RunPeopleDialog(Application& app, ChartWindow& owner) {
-    PeopleDialog dialog(app, &owner, [&owner] { owner.LoadPerson(true); });
+int RunPeopleDialog(AppContext& app, ChartHost& owner) {
+    PeopleDialog dialog(app, &owner.ownerWidget(), [&owner] { owner.LoadPerson(true); });
     return dialog.exec();
 }
 

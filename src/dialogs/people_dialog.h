@@ -2,6 +2,7 @@
 
 #include "model/calendar.h"
 #include "model/people.h"
+#include "model/people_editor.h"
 #include "platform/dialog_builder.h"
 
 #include <QString>
@@ -10,8 +11,8 @@
 
 namespace wavelon {
 
-class Application;
-class ChartWindow;
+class AppContext;
+class ChartHost;
 class SimpleComboBox;
 
 // Control ids of the people dialog.
@@ -33,12 +34,12 @@ class PeopleDialog final : public TemplateDialog {
 public:
     // `loadPerson` runs after a successful OK has saved the list, so the
     // main window shows the selected person.
-    PeopleDialog(Application& app, QWidget* owner, std::function<void()> loadPerson);
+    PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson);
 
-    const PeopleList& workingList() const { return WorkingList; }
-    bool listChanged() const { return ListChanged; }
-    bool nameEdited() const { return NameEdited; }
-    bool dateEdited() const { return DateEdited; }
+    const PeopleList& workingList() const { return editor_.list(); }
+    bool listChanged() const { return editor_.listChanged(); }
+    bool nameEdited() const { return editor_.nameEdited(); }
+    bool dateEdited() const { return editor_.dateEdited(); }
 
     SimpleComboBox* names() const;
 
@@ -61,16 +62,13 @@ private:
     std::string typedName() const;
     void setDateTexts(const QString& year, const QString& month, const QString& day);
 
-    Application& app_;
+    AppContext& app_;
     std::function<void()> loadPerson_;
-    PeopleList WorkingList;
-    bool ListChanged = false;
-    bool NameEdited = false;
-    bool DateEdited = false;
+    PeopleEditor editor_;
 };
 
 // Runs the people dialog modally over the main window; its OK reloads the
 // person there. Returns IdOk or IdCancel.
-int RunPeopleDialog(Application& app, ChartWindow& owner);
+int RunPeopleDialog(AppContext& app, ChartHost& owner);
 
 } // namespace wavelon

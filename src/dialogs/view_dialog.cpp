@@ -1,12 +1,13 @@
 #include "dialogs/view_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "chart/chart_host.h"
 #include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
-#include "dialogs/date_fields.h"
+#include "dialogs/date_entry.h"
 #include "model/clock.h"
+#include "model/date_fields.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -62,16 +63,16 @@ std::optional<ScrollCode> PeriodCodeOfKey(const QKeyEvent& event) {
     return found->code;
 }
 
-void InvalidateChartRect(ChartWindow& window) {
+void InvalidateChartRect(ChartHost& window) {
     const Rect16& r = window.viewState().ChartRect;
     window.chartArea()->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
 }
 
 } // namespace
 
-ViewDialog::ViewDialog(Application& app, ChartWindow& owner,
+ViewDialog::ViewDialog(AppContext& app, ChartHost& owner,
                        InterpretationRefresh refreshInterpretation)
-    : TemplateDialog(u"VIEW", &owner), app_(app), owner_(owner),
+    : TemplateDialog(u"VIEW", &owner.ownerWidget()), app_(app), owner_(owner),
       refreshInterpretation_(std::move(refreshInterpretation)) {
     dateGiven_ = false;
     busy_ = true;
@@ -158,9 +159,7 @@ void ViewDialog::onDateEdited() {
 }
 
 std::optional<DayNumber> ViewDialog::readGoToDate() {
-    const auto field = [this](int id) { return itemText(id).left(8).toStdString(); };
-    const auto day =
-        DayFromDateFields(field(DayField), field(MonthField), field(YearField), app_.clock());
+    const auto day = ReadDateEntry(*this, {DayField, MonthField, YearField}, app_.clock());
     if (!day) {
         refuseDate(QString::fromUtf8(DateErrorText));
     }
@@ -169,7 +168,7 @@ std::optional<DayNumber> ViewDialog::readGoToDate() {
 
 void ViewDialog::refuseDate(const QString& text) {
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, text, QString::fromUtf8(DateErrorCaption), AlertIcon::Hand);
+    app_.alerts().messageBox(this, text, MessageText(DateErrorCaption), AlertIcon::Hand);
 }
 
 ViewChoices ViewDialog::choices() const {
@@ -232,8 +231,7 @@ void ViewDialog::goTo(DayNumber day) {
     InvalidateChartRect(owner_);
 }
 
-int RunViewDialog(Application& app, ChartWindow& owner,
-                  InterpretationRefresh refreshInterpretation) {
+int RunViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation) {
     ViewDialog dialog(app, owner, std::move(refreshInterpretation));
     return dialog.exec();
 }

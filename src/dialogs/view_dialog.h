@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/view_choices.h"
 #include "model/calendar.h"
+#include "model/view_choices.h"
 #include "platform/dialog_builder.h"
 
 #include <functional>
@@ -9,8 +9,8 @@
 
 namespace wavelon {
 
-class Application;
-class ChartWindow;
+class AppContext;
+class ChartHost;
 
 // Shows the interpretation of `day` for someone born on `birthDay`.
 using InterpretationRefresh = std::function<void(DayNumber day, DayNumber birthDay)>;
@@ -23,7 +23,7 @@ class ViewDialog final : public TemplateDialog {
 public:
     // `refreshInterpretation` is called on OK, while an interpretation window
     // is open, when the date or the number of cycles changed.
-    ViewDialog(Application& app, ChartWindow& owner, InterpretationRefresh refreshInterpretation);
+    ViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation);
 
     int16_t workingDays() const { return workingDays_; }
     bool dateGiven() const { return dateGiven_; }
@@ -49,8 +49,8 @@ private:
     void apply(const ViewChoices& choices, uint16_t mask);
     void goTo(DayNumber day);
 
-    Application& app_;
-    ChartWindow& owner_;
+    AppContext& app_;
+    ChartHost& owner_;
     InterpretationRefresh refreshInterpretation_;
     int16_t workingDays_ = 31;
     bool dateGiven_ = false; // the user has touched the Go-to date
@@ -58,7 +58,6 @@ private:
 };
 
 // Runs the View dialog modally over the main window: IdOk or IdCancel.
-int RunViewDialog(Application& app, ChartWindow& owner,
-                  InterpretationRefresh refreshInterpretation);
+int RunViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation);
 
 } // namespace wavelon

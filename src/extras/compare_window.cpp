@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_export.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "extras/export_chart.h"
 #include "model/iso_date.h"
 

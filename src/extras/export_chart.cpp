@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "model/clock.h"
 #include "model/critical_day_rows.h"
 #include "platform/file_chooser.h"

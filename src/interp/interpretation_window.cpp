@@ -1,9 +1,10 @@
 #include "interp/interpretation_window.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
 #include "interp/message_file.h"
+#include "model/chart_view_state.h"
 #include "model/cycles.h"
+#include "model/help_contexts.h"
+#include "platform/app_context.h"
 #include "platform/frame_placement.h"
 #include "platform/task_bar.h"
 #include "platform/window_keys.h"
@@ -34,7 +35,7 @@ InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent)
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
-InterpretationWindow::InterpretationWindow(Application& app, QWidget* owner)
+InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
     // A tool window of its owner: kept above it, minimised with it, and no
     // task-bar entry of its own.
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,7 +63,7 @@ void InterpretationWindow::setText(const QString& text) {
 }
 
 void InterpretationWindow::showHelp() {
-    app_.ShowHelp(HelpCommand::Context, InterpretationHelpContext, app_.MainWindow());
+    app_.ShowHelp(HelpCommand::Context, InterpretationHelpContext, app_.ownerWindow());
 }
 
 bool InterpretationWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -103,7 +104,7 @@ bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber 
     return ReadMessage(file, CycleStates(day, birthDay), text, room);
 }
 
-void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
+void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay) {
     if (app.people.Count == 0) {
         return;
     }
@@ -111,7 +112,7 @@ void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
     if (!InterpretationText(MessageFileOf(app), day, birthDay, text)) {
         return;
     }
-    ChartWindow* owner = app.MainWindow();
+    QWidget* owner = app.ownerWindow();
     auto* window = dynamic_cast<InterpretationWindow*>(app.currentInterpretation.data());
     if (!window) {
         window = new InterpretationWindow(app, owner);
@@ -119,11 +120,12 @@ void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay) {
         window->show();
     }
     window->setText(QString::fromUtf8(text));
-    const std::string& name = owner->viewState().PersonName;
+    const ChartViewState* view = app.chartView();
+    const std::string name = view ? view->PersonName : std::string();
     window->setWindowTitle(QStringLiteral("Wavelon: ") + QString::fromUtf8(name));
 }
 
-void CloseInterpretation(Application& app) {
+void CloseInterpretation(AppContext& app) {
     if (app.currentInterpretation) {
         app.currentInterpretation->close();
     }

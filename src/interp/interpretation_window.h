@@ -7,10 +7,8 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 struct MessageFileAccess;
-
-inline constexpr uint32_t InterpretationHelpContext = 300;
 
 // The text of the interpretation window: it can be scrolled but never takes
 // the focus, so nothing can be typed into it.
@@ -20,10 +18,10 @@ public:
 };
 
 // The pop-up window that shows a day's interpretation. The main window owns
-// it; at most one exists, reached through Application::currentInterpretation.
+// it; at most one exists, reached through AppContext::currentInterpretation.
 class InterpretationWindow final : public QWidget {
 public:
-    InterpretationWindow(Application& app, QWidget* owner);
+    InterpretationWindow(AppContext& app, QWidget* owner);
 
     InterpretationEdit* edit() const { return edit_; }
     void setText(const QString& text);
@@ -37,7 +35,7 @@ protected:
 private:
     void showHelp();
 
-    Application& app_;
+    AppContext& app_;
     InterpretationEdit* edit_;
 };
 
@@ -53,9 +51,9 @@ bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber 
 // the window when none is open. Does nothing while the people list is empty;
 // when the message cannot be read the error has been shown and an open
 // window keeps its text.
-void ShowInterpretation(Application& app, DayNumber day, DayNumber birthDay);
+void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay);
 
 // Closes the window, if one is open, as the user would.
-void CloseInterpretation(Application& app);
+void CloseInterpretation(AppContext& app);
 
 } // namespace wavelon

@@ -1,9 +1,10 @@
 #include "interp/message_file.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
-#include "interp/message_codec.h"
+#include "model/chart_view_state.h"
+#include "model/message_codec.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <algorithm>
 #include <fstream>
@@ -12,21 +13,10 @@
 namespace wavelon {
 namespace {
 
-constexpr char OpenFailureText[] =
-    "Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the "
-    "'Troubleshooting' section in your User's Guide.";
-constexpr char IndexReadFailureText[] =
-    "Unable to read index from interpretation message file Wavelon.dat. Please refer to the "
-    "'Troubleshooting' section in your User's Guide.";
-constexpr char InternalErrorText[] =
-    "An internal error has been detected whilst compiling the interpretation text. Please refer "
-    "to the 'Troubleshooting' section in your User's Guide.";
 constexpr char InvalidIndexText[] = "Invalid attribute index = ";
-constexpr char FileOpenErrorCaption[] = "File Open Error";
-constexpr char InternalErrorCaption[] = "Internal Error";
 
-void Report(const MessageFileAccess& file, const char* text, const char* caption) {
-    ReportError(file.alerts, file.owner, QString::fromUtf8(text), QString::fromUtf8(caption));
+void Report(const MessageFileAccess& file, std::string_view text, std::string_view caption) {
+    ReportError(file.alerts, file.owner, MessageText(text), MessageText(caption));
 }
 
 // Opens the message file for reading. Reports a failure and appends its text
@@ -35,8 +25,8 @@ std::shared_ptr<std::streambuf> OpenMessageFile(const MessageFileAccess& file, s
     if (std::shared_ptr<std::streambuf> in = file.open(file.path)) {
         return in;
     }
-    dest += OpenFailureText;
-    Report(file, OpenFailureText, FileOpenErrorCaption);
+    dest += MessageFileOpenFailureText;
+    Report(file, MessageFileOpenFailureText, FileOpenErrorCaption);
     return nullptr;
 }
 
@@ -59,9 +49,9 @@ std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& pat
     return in;
 }
 
-MessageFileAccess MessageFileOf(Application& app) {
+MessageFileAccess MessageFileOf(AppContext& app) {
     return {app.messageIndex, app.messageIndexLoaded, MessageFileName, app.alerts(),
-            app.MainWindow()};
+            app.ownerWindow()};
 }
 
 void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QString& caption) {

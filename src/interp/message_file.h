@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interp/message_index.h"
 #include "model/cycles.h"
+#include "model/message_index.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +16,7 @@ class QWidget;
 namespace wavelon {
 
 class Alerts;
-class Application;
+class AppContext;
 
 // The message file is looked for by this plain name in the working directory.
 inline constexpr char MessageFileName[] = "Wavelon.dat";
@@ -46,7 +46,7 @@ struct MessageFileAccess {
 
 // The application's index, "Wavelon.dat" in the working directory, and boxes
 // owned by the main window.
-MessageFileAccess MessageFileOf(Application& app);
+MessageFileAccess MessageFileOf(AppContext& app);
 
 // Appends to `dest` the message for the day with these cycle states, at most
 // `room` bytes of it and never half a character. On failure the user has been

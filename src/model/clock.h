@@ -11,15 +11,10 @@ public:
     virtual Date Today() const = 0;
 };
 
-// A clock that always answers the same date.
-class FixedClock final : public Clock {
-public:
-    explicit FixedClock(Date today) : today_(today) {}
-    Date Today() const override { return today_; }
-    void set(Date today) { today_ = today; }
-
-private:
-    Date today_;
-};
+// Today as a day number.
+inline DayNumber TodayOf(const Clock& clock) {
+    const Date today = clock.Today();
+    return DayNumberOf(today.year, today.month, today.day);
+}
 
 } // namespace wavelon

@@ -1,6 +1,7 @@
 #include "model/critical_days_ical.h"
 
 #include "model/iso_date.h"
+#include "model/utf8.h"
 
 #include <array>
 #include <cstdio>
@@ -33,10 +34,6 @@ uint64_t Fnv1a(std::string_view text) {
         hash *= 1099511628211ULL;
     }
     return hash;
-}
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 std::string SummaryOf(std::string_view personName, const CriticalDay& day) {
@@ -90,7 +87,7 @@ std::string FoldedLine(std::string_view line) {
     size_t room = MaxOctets;
     while (line.size() > room) {
         size_t cut = room;
-        while (cut > 0 && IsContinuationByte(line[cut])) {
+        while (cut > 0 && IsUtf8Continuation(line[cut])) {
             --cut;
         }
         folded.append(line.substr(0, cut));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
@@ -12,6 +13,11 @@ enum class AlertIcon {
     Exclamation, // message-file and print-job failures
     Information,
 };
+
+// One of the program's message texts (messages.h) as a Qt text.
+inline QString MessageText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Message boxes and beeps. The program shows real boxes; tests record them,
 // so no test ever waits on a modal box.

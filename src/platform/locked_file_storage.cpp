@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -65,9 +66,14 @@ private:
     int fd_;
 };
 
+struct FileContents {
+    std::string bytes;
+    QString unreadable; // why the bytes could not be read; empty when they could
+};
+
 // The bytes of the file at `native`, with `exists` false (and no reason)
 // when there is no file there.
-ProfileStorage::Contents ReadFile(const QByteArray& native, bool* exists = nullptr) {
+FileContents ReadFile(const QByteArray& native, bool* exists = nullptr) {
     if (exists) {
         *exists = true;
     }
@@ -206,10 +212,15 @@ QString LockedFileStorage::lockPathFor(const QString& target) {
 }
 
 ProfileStorage::Contents LockedFileStorage::read() const {
-    return ReadFile(QFile::encodeName(path_));
+    FileContents contents = ReadFile(QFile::encodeName(path_));
+    return {std::move(contents.bytes), contents.unreadable.toStdString()};
 }
 
-QString LockedFileStorage::update(const Change& change) {
+std::string LockedFileStorage::update(const Change& change) {
+    return replace(change).toStdString();
+}
+
+QString LockedFileStorage::replace(const Change& change) {
     // A link is followed to the file it names, which is replaced in its own
     // folder; the link stays a link.
     QString target = path_;
@@ -240,7 +251,7 @@ QString LockedFileStorage::update(const Change& change) {
 
     const QByteArray native = QFile::encodeName(target);
     bool exists = false;
-    const Contents current = ReadFile(native, &exists);
+    const FileContents current = ReadFile(native, &exists);
     if (!current.unreadable.isEmpty()) {
         return QStringLiteral("it could not be read: ") + current.unreadable;
     }
@@ -264,6 +275,15 @@ QString LockedFileStorage::update(const Change& change) {
     }
 
     return ReplaceFile(native, *bytes, exists ? &old : nullptr);
+}
+
+ProfileFile ProfileFileOnDisk(QString path, std::string section) {
+    return ProfileFile(std::make_unique<LockedFileStorage>(std::move(path)), std::move(section));
+}
+
+QString DefaultSettingsPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("Wavelon.ini"));
 }
 
 } // namespace wavelon

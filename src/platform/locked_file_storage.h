@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/profile_storage.h"
+#include "model/profile_file.h"
+#include "model/profile_storage.h"
 
+#include <QString>
 #include <chrono>
+#include <string>
 
 namespace wavelon {
 
@@ -25,17 +28,26 @@ public:
 
     explicit LockedFileStorage(QString path, std::chrono::milliseconds lockWait = DefaultLockWait);
 
-    QString name() const override { return path_; }
+    std::string name() const override { return path_.toStdString(); }
     Contents read() const override;
-    QString update(const Change& change) override;
+    std::string update(const Change& change) override;
 
     // The lock file that guards updates of the file at `target` (a link's
     // target, not the link).
     static QString lockPathFor(const QString& target);
 
 private:
+    QString replace(const Change& change);
+
     QString path_;
     std::chrono::milliseconds lockWait_;
 };
+
+// One section of the file at `path` on disk, created with its folder by the
+// first update that changes something.
+ProfileFile ProfileFileOnDisk(QString path, std::string section);
+
+// ~/.config/Wavelon/Wavelon.ini or the platform's equivalent.
+QString DefaultSettingsPath();
 
 } // namespace wavelon

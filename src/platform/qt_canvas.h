@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/canvas.h"
 #include "platform/canvas_objects.h"
 #include "platform/font_cache.h"
+#include "platform/image_canvas.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ namespace wavelon {
 // point; a font is chosen so that its cell height and average character
 // width come as close as the installed faces allow to what was asked for,
 // and the metrics reported are those of the font actually used.
-class QtCanvas final : public Canvas {
+class QtCanvas final : public ImageCanvas {
 public:
     // `painter` must be active; the font it holds now is SYSTEM_FONT. The
     // painter's state is restored when the canvas goes.
@@ -64,7 +64,7 @@ public:
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
 
-    using Canvas::BitBlt;
+    using ImageCanvas::BitBlt;
     void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                 int32_t sourceX, int32_t sourceY) override;
 

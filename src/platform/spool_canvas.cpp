@@ -45,7 +45,7 @@ void SpoolCanvas::discard() {
     openPageDrawn_ = false;
 }
 
-bool SpoolCanvas::replay(Canvas& target, const std::function<bool()>& nextPage) const {
+bool SpoolCanvas::replay(ImageCanvas& target, const std::function<bool()>& nextPage) const {
     ObjectMap objects;
     const auto play = Overloaded{
         [&](const MapModeOp& op) { target.SetMapMode(op.mode); },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/image_canvas.h"
 
 #include <QImage>
 #include <functional>
@@ -15,7 +15,7 @@ namespace wavelon {
 // complete, so a cancelled or failed job prints nothing. Every question
 // (device caps, metrics, extents) is answered by `measure`, a canvas with the
 // printer's measures, which also holds the objects and the selection.
-class SpoolCanvas final : public Canvas {
+class SpoolCanvas final : public ImageCanvas {
 public:
     explicit SpoolCanvas(Canvas& measure) : measure_(measure) {}
 
@@ -26,7 +26,7 @@ public:
     // Draws everything on `target`, which must be a fresh canvas. Between two
     // pages `nextPage` is asked to turn the page; when it answers false the
     // replay stops there and the answer is false.
-    bool replay(Canvas& target, const std::function<bool()>& nextPage) const;
+    bool replay(ImageCanvas& target, const std::function<bool()>& nextPage) const;
     // Forgets all pages.
     void discard();
 
@@ -60,7 +60,7 @@ public:
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
 
-    using Canvas::BitBlt;
+    using ImageCanvas::BitBlt;
     void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                 int32_t sourceX, int32_t sourceY) override;
 

@@ -1,9 +1,9 @@
 #include "print/chart_page.h"
 
-#include "app/application.h"
-#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
-#include "chart/cycle_pens.h"
+#include "model/chart_geometry.h"
+#include "model/cycle_pens.h"
+#include "platform/app_context.h"
 #include "print/print_job.h"
 
 #include <algorithm>
@@ -89,7 +89,7 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
 }
 
 void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const CanvasRect& chart) {
-    const PageMeasures& measures = content.measures;
+    const PrinterMeasures& measures = content.measures;
     const std::array<CanvasObject, CycleCount> cyclePens =
         CreatePrinterCyclePens(canvas, content.colour);
     PageFonts fonts(canvas, measures);
@@ -139,17 +139,8 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
         DrawLine(canvas, 0, y, logical.right, true);
     }
 
-    DayScale scale;
-    scale.Rect = logical;
-    scale.DayWidth8 = geometry.DayWidth8;
-    scale.YTop = logical.top;
-    scale.MonthRowHeight = monthRowHeight;
-    scale.YBand = yBand;
-    scale.SmallRowHeight = smallRowHeight;
-    scale.FirstDay = content.days.FirstDay;
-    scale.BirthDay = content.days.BirthDay;
-    scale.DaysInView = content.days.DaysInView;
-    scale.NumCycles = content.days.NumCycles;
+    DayScale scale =
+        LayOutDayScale(logical, geometry.DayWidth8, bandHeight, smallRowHeight, content.days);
     scale.Tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
                                 fonts.font(PageFontSlot::Month), cyclePens};
     DrawDayScale(canvas, scale, *content.sineTable);
@@ -170,7 +161,7 @@ void DrawChartPage(PrintRun& run, const CanvasRect& chart) {
     DrawChartPage(run.canvas(), content, chart);
 }
 
-void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choice,
+void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice choice,
                    int16_t pageNumber, std::string_view title) {
     const int32_t footerHeight = FooterHeight(measures);
     const int32_t titleHeight = TitleHeight(measures, choice);
@@ -211,10 +202,6 @@ void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choi
     canvas.SelectObject(previousFont);
     canvas.DeleteObject(footerFont);
     canvas.DeleteObject(titleFont);
-}
-
-int32_t TitleHeight(const PrintRun& run) {
-    return TitleHeight(run.measures, run.choice);
 }
 
 int16_t EndPage(PrintRun& run) {

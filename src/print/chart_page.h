@@ -1,8 +1,8 @@
 #pragma once
 
+#include "model/canvas.h"
 #include "model/cycles.h"
-#include "platform/canvas.h"
-#include "print/page_layout.h"
+#include "model/page_layout.h"
 #include "print/print_run.h"
 
 #include <array>
@@ -20,7 +20,7 @@ inline constexpr ColorRef Black = 0x00000000;
 // room offered; the first one created remembers the font it replaced.
 class PageFonts {
 public:
-    PageFonts(Canvas& canvas, const PageMeasures& measures)
+    PageFonts(Canvas& canvas, const PrinterMeasures& measures)
         : canvas_(canvas), measures_(measures) {}
     ~PageFonts() { release(); }
     PageFonts(const PageFonts&) = delete;
@@ -38,7 +38,7 @@ private:
     static size_t index(PageFontSlot slot) { return static_cast<size_t>(slot) - 1; }
 
     Canvas& canvas_;
-    PageMeasures measures_;
+    PrinterMeasures measures_;
     std::array<CanvasObject, 4> fonts_{};
     std::array<int32_t, 4> heights_{};
     CanvasObject earlier_;
@@ -49,10 +49,10 @@ LogFont PageFont(FontSize size);
 
 // Everything a printed chart shows.
 struct ChartPageContent {
-    PageMeasures measures;
+    PrinterMeasures measures;
     PageChoice choice;
     bool colour = false; // coloured curves: a colour printer and the user's wish
-    PrintedDays days;
+    ChartDays days;
     const SineTable* sineTable = nullptr;
 };
 
@@ -69,11 +69,8 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
                     const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles);
 
 // The frame, the title box and the footer of a page.
-void DrawPageFrame(Canvas& canvas, const PageMeasures& measures, PageChoice choice,
+void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice choice,
                    int16_t pageNumber, std::string_view title);
-
-// The title band's height for the job.
-int32_t TitleHeight(const PrintRun& run);
 
 // Finishes the page: frame, title and footer, then hands it on and shows
 // the next page number. The printer's result, or SP_APPABORT once the user

@@ -1,11 +1,12 @@
 #include "print/interpretation_pages.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
+#include "model/messages.h"
+#include "model/text_wrap.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "print/chart_page.h"
 #include "print/print_job.h"
-#include "print/text_wrap.h"
 
 namespace wavelon {
 
@@ -72,7 +73,7 @@ std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown) {
     return heading;
 }
 
-LogFont InterpretationFont(const PageMeasures& measures, bool bold) {
+LogFont InterpretationFont(const PrinterMeasures& measures, bool bold) {
     LogFont font;
     font.lfHeight = TwentyFifths(4, measures.LogPixelsY);
     font.lfWidth = measures.LogPixelsX * 4 / 75;
@@ -138,14 +139,12 @@ void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObjec
     canvas.DeleteObject(style.normalFont);
     canvas.DeleteObject(style.boldFont);
     run.document->AbortDoc();
-    Application& app = run.app;
+    AppContext& app = run.app;
     FinishPrintJob(run, code);
     if (!message.empty()) {
         app.alerts().beep(AlertIcon::Exclamation);
-        app.alerts().messageBox(
-            app.MainWindow(),
-            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-            QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+        app.alerts().messageBox(app.ownerWindow(), MessageText(message),
+                                MessageText(PrintErrorCaption), AlertIcon::Exclamation);
     }
 }
 
@@ -161,7 +160,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
     style.rightReserve = metrics.tmMaxCharWidth;
     SelectTextSettings(canvas, style.normalFont);
 
-    const PrintedDays& days = run.days;
+    const ChartDays& days = run.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
     TextFlow flow(run.measures, run.choice, text, titleHeight, style.lineHeight, run.TextColumns);
     BlockWidths widths(canvas, style);
@@ -177,7 +176,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
         }
         const int32_t height = LayoutTextBlock(widths, block, flow.column(), false);
         if (height > flow.tallestBlock()) {
-            AbortInterpretation(run, style, earlierFont, PageTooSmallMessage, SP_APPABORT);
+            AbortInterpretation(run, style, earlierFont, PageTooSmallText, SP_APPABORT);
             return false;
         }
         if (flow.place(height) == TextFlow::Move::NextPage) {

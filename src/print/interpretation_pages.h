@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/canvas.h"
 #include "model/cycles.h"
-#include "platform/canvas.h"
-#include "print/page_layout.h"
+#include "model/page_layout.h"
 #include "print/print_run.h"
 
 #include <array>
@@ -15,9 +15,6 @@
 
 namespace wavelon {
 
-inline constexpr char PageTooSmallMessage[] =
-    "The page size you have selected is too small to print the interpretation text. Correct "
-    "this by reducing the margins and/or choosing a larger paper size.";
 inline constexpr char InterpretationFontFace[] = "Times";
 // A block's heading and text, and the terminator, fit in this many bytes.
 inline constexpr size_t TextBlockRoom = 2048;
@@ -40,7 +37,7 @@ std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDa
 std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown);
 
 // The Times fonts of the interpretation, at 4/25 of an inch.
-LogFont InterpretationFont(const PageMeasures& measures, bool bold);
+LogFont InterpretationFont(const PrinterMeasures& measures, bool bold);
 
 // The fonts and measures a block is laid out with.
 struct TextBlockStyle {

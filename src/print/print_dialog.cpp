@@ -1,8 +1,9 @@
 #include "print/print_dialog.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,7 +13,6 @@ namespace wavelon {
 
 namespace {
 
-const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
 constexpr int TitleRoom = 40;
 constexpr int MarginTextRoom = 256;
 constexpr std::array<int, 4> ChartFormatControls = {FullPageButton, HalfPageButton,
@@ -28,9 +28,10 @@ int MarginEditOf(int side) {
 
 } // namespace
 
-PrintDialog::PrintDialog(Application& app, PrinterSystem& printers, const std::string& personName,
+PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                          QWidget* owner)
-    : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings) {
+    : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings),
+      choices_(app.settings) {
     if (!device_.OpenPrinter(false, owner, app_.printOptions.DevMode)) {
         return;
     }
@@ -50,22 +51,18 @@ PrintDialog::PrintDialog(Application& app, PrinterSystem& printers, const std::s
     enableItem(ColourBox, device_.info.ColourPrinter);
     setChecked(ColourBox, device_.info.ColourPrinter && app_.printOptions.UseColour);
 
-    unitsInches_ = app_.settings.MarginUnits;
-    customMargins_ = app_.settings.CustomMargins;
-    if (customMargins_) {
+    if (choices_.custom()) {
         margins_ = app_.settings.Margins;
     } else {
-        useDefaultMargins(unitsInches_);
+        useDefaultMargins(choices_.inches());
     }
     showMargins();
-    showPaperSize(unitsInches_);
-    setChecked(DefaultMarginsBox, !customMargins_);
-    setChecked(InchesButton, unitsInches_);
-    setChecked(CentimetresButton, !unitsInches_);
+    showPaperSize(choices_.inches());
+    setChecked(DefaultMarginsBox, !choices_.custom());
+    setChecked(InchesButton, choices_.inches());
+    setChecked(CentimetresButton, !choices_.inches());
 
     sideEdited_ = {};
-    marginsEdited_ = false;
-    unitsChanged_ = false;
     titleEdited_ = false;
     ready_ = true;
 }
@@ -101,7 +98,7 @@ void PrintDialog::showMargins() {
         setItemText(MarginEditOf(side), FromUtf8(MarginText(margins_[side])));
         sideEdited_[side] = false;
     }
-    if (!customMargins_) {
+    if (!choices_.custom()) {
         setChecked(DefaultMarginsBox, true);
     }
 }
@@ -127,7 +124,7 @@ void PrintDialog::useDefaultMargins(bool inches) {
 
 void PrintDialog::onMarginEdited(int side) {
     setChecked(DefaultMarginsBox, false);
-    customMargins_ = true;
+    choices_.sideTyped();
     sideEdited_[side] = true;
 }
 
@@ -135,20 +132,15 @@ void PrintDialog::onDefaultMarginsClicked(bool checked) {
     if (busy_) {
         return;
     }
+    choices_.useDefaults(checked, app_.settings.CustomMargins);
     if (checked) {
         useDefaultMargins(isChecked(InchesButton));
-        customMargins_ = false;
         showMargins();
-        marginsEdited_ = false;
-    } else {
-        customMargins_ = true;
-        // The printer's defaults become the user's own margins.
-        marginsEdited_ = !app_.settings.CustomMargins;
     }
 }
 
 void PrintDialog::changeUnits(bool toInches) {
-    if (busy_ || toInches == unitsInches_) {
+    if (busy_ || toInches == choices_.inches()) {
         return;
     }
     busy_ = true;
@@ -160,8 +152,7 @@ void PrintDialog::changeUnits(bool toInches) {
         margin = ConvertMargin(margin, toInches);
     }
     showMargins();
-    unitsInches_ = toInches;
-    unitsChanged_ = true;
+    choices_.changeUnits(toInches);
     setChecked(CentimetresButton, !toInches);
     setChecked(InchesButton, toInches);
     showPaperSize(toInches);
@@ -176,7 +167,7 @@ bool PrintDialog::validateMarginEdits() {
             edits.texts[side] = itemText(MarginEditOf(side)).left(MarginTextRoom).toStdString();
         }
     }
-    const std::optional<int> failed = ReadMarginEdits(edits, margins_, marginsEdited_);
+    const std::optional<int> failed = ReadMarginEdits(edits, margins_, choices_.editedFlag());
     sideEdited_ = edits.edited;
     if (failed) {
         refuse(FromUtf8(MarginRangeMessage(*failed)));
@@ -186,15 +177,8 @@ bool PrintDialog::validateMarginEdits() {
 }
 
 bool PrintDialog::checkMarginsAgainstPrinter() {
-    const PrinterInfo& info = device_.info;
-    PaperMeasures paper;
-    paper.minMargins = info.MinMargins;
-    paper.logPixelsX = info.LogPixelsX;
-    paper.logPixelsY = info.LogPixelsY;
-    paper.pageWidth = info.PageWidth;
-    paper.pageHeight = info.PageHeight;
     if (const std::optional<std::string> problem =
-            MarginProblem(margins_, isChecked(InchesButton), paper)) {
+            MarginProblem(margins_, isChecked(InchesButton), device_.info)) {
         refuse(FromUtf8(*problem));
         return false;
     }
@@ -203,7 +187,7 @@ bool PrintDialog::checkMarginsAgainstPrinter() {
 
 void PrintDialog::refuse(const QString& message) {
     app_.alerts().beep(AlertIcon::Hand);
-    app_.alerts().messageBox(this, message, PrintErrorCaption, AlertIcon::Hand);
+    app_.alerts().messageBox(this, message, MessageText(PrintErrorCaption), AlertIcon::Hand);
 }
 
 void PrintDialog::setupPrinter() {
@@ -216,7 +200,7 @@ void PrintDialog::setupPrinter() {
     showColourChoice();
     const bool inches = isChecked(InchesButton);
     showPaperSize(inches);
-    if (!customMargins_) {
+    if (!choices_.custom()) {
         useDefaultMargins(inches);
     }
     showMargins();
@@ -236,24 +220,7 @@ void PrintDialog::accept() {
     if (!validateMarginEdits() || !checkMarginsAgainstPrinter()) {
         return;
     }
-    Settings& settings = app_.settings;
-    settings.Margins = margins_;
-    uint16_t mask = 0;
-    if (marginsEdited_) {
-        settings.CustomMargins = true;
-        mask = SaveMargins | SaveMarginUnits;
-    } else if (!customMargins_ && settings.CustomMargins) {
-        settings.CustomMargins = false;
-        mask = RemoveMargins;
-    }
-    if (unitsChanged_) {
-        settings.MarginUnits = isChecked(InchesButton);
-        mask |= SaveMarginUnits;
-        // Stored margins are counts of the stored unit: they follow it.
-        if (settings.CustomMargins) {
-            mask |= SaveMargins;
-        }
-    }
+    const uint16_t mask = choices_.commit(app_.settings, margins_, isChecked(InchesButton));
     if (mask != 0) {
         app_.SaveSettings(mask);
     }
@@ -279,10 +246,9 @@ void PrintDialog::reject() {
     done(IdCancel);
 }
 
-int RunPrintDialog(Application& app, QWidget* owner, PrinterSystem& printers) {
-    ChartWindow* window = app.MainWindow();
-    PrintDialog dialog(app, printers, window ? window->viewState().PersonName : std::string(),
-                       owner);
+int RunPrintDialog(AppContext& app, QWidget* owner, PrinterSystem& printers) {
+    const ChartViewState* view = app.chartView();
+    PrintDialog dialog(app, printers, view ? view->PersonName : std::string(), owner);
     if (!dialog.ready()) {
         return IdCancel;
     }

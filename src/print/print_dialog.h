@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/margin_choices.h"
+#include "model/margins.h"
 #include "platform/dialog_builder.h"
-#include "print/margins.h"
 #include "print/printer_device.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 
 // Control ids of the "PRINT" template that the program addresses.
 enum PrintDialogItem : int {
@@ -41,7 +42,7 @@ enum PrintDialogItem : int {
 class PrintDialog final : public TemplateDialog {
 public:
     // `personName` (UTF-8) makes the default title.
-    PrintDialog(Application& app, PrinterSystem& printers, const std::string& personName,
+    PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                 QWidget* owner = nullptr);
 
     // False when the default printer could not be opened: the user has been
@@ -49,7 +50,7 @@ public:
     bool ready() const { return ready_; }
     const PrinterInfo& printerInfo() const { return device_.info; }
     const MarginSet& margins() const { return margins_; }
-    bool inches() const { return unitsInches_; }
+    bool inches() const { return choices_.inches(); }
 
     // "Print".
     void accept() override;
@@ -72,13 +73,10 @@ private:
     void refuse(const QString& message);
     int16_t checkedOf(std::initializer_list<int16_t> ids) const;
 
-    Application& app_;
+    AppContext& app_;
     PrinterDevice device_;
     MarginSet margins_{};
-    bool unitsInches_ = true;
-    bool customMargins_ = false;
-    bool marginsEdited_ = false;
-    bool unitsChanged_ = false;
+    MarginChoices choices_;
     bool titleEdited_ = false;
     std::array<bool, 4> sideEdited_{};
     bool busy_ = false;
@@ -88,6 +86,6 @@ private:
 
 // Runs the Print dialog modally over `owner` for the person the main window
 // shows: IdOk when the print job may run, else IdCancel.
-int RunPrintDialog(Application& app, QWidget* owner, PrinterSystem& printers);
+int RunPrintDialog(AppContext& app, QWidget* owner, PrinterSystem& printers);
 
 } // namespace wavelon

@@ -1,8 +1,10 @@
 #include "print/print_job.h"
 
-#include "app/application.h"
-#include "chart/chart_window.h"
+#include "model/chart_view_state.h"
+#include "model/help_contexts.h"
+#include "model/messages.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 #include "print/abort_dialog.h"
 #include "print/chart_page.h"
 #include "print/interpretation_pages.h"
@@ -14,27 +16,15 @@ namespace wavelon {
 
 namespace {
 
-constexpr uint32_t PrintingHelpContext = 500;
-
 struct SpoolerFailure {
     int16_t code;
     std::string_view message;
 };
 
 constexpr std::array<SpoolerFailure, 2> SpoolerFailures = {{
-    {SP_OUTOFDISK, "Insufficient free disk space for temporary print files."},
-    {SP_OUTOFMEMORY, "Insufficient free memory to complete printing."},
+    {SP_OUTOFDISK, OutOfDiskText},
+    {SP_OUTOFMEMORY, OutOfMemoryText},
 }};
-
-PageMeasures MeasuresOf(const PrinterInfo& printer) {
-    PageMeasures measures;
-    measures.HorzRes = printer.HorzRes;
-    measures.VertRes = printer.VertRes;
-    measures.LogPixelsX = printer.LogPixelsX;
-    measures.LogPixelsY = printer.LogPixelsY;
-    measures.ExtraMargins = printer.ExtraMargins;
-    return measures;
-}
 
 // Lets the window system deliver what waits, unless the user has cancelled.
 void DispatchWaitingEvents(const PrintRun& run) {
@@ -44,8 +34,8 @@ void DispatchWaitingEvents(const PrintRun& run) {
 }
 
 void ShowProgressDialog(PrintRun& run) {
-    Application& app = run.app;
-    ChartWindow* window = app.MainWindow();
+    AppContext& app = run.app;
+    QWidget* window = app.ownerWindow();
     run.ProgressDialog = new AbortDialog(
         window, [&run] { run.Aborted = true; },
         [&app, window] { app.ShowHelp(HelpCommand::Context, PrintingHelpContext, window); });
@@ -62,28 +52,29 @@ void ShowProgressDialog(PrintRun& run) {
 
 } // namespace
 
-std::unique_ptr<PrintDocument> OpenSpooledDocument(Application& app, PrinterInfo& printer) {
+std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo& printer) {
     if (!printer.PrinterDC) {
         return nullptr;
     }
     return std::make_unique<SpooledPrinterDocument>(*printer.PrinterDC, app.alerts(),
-                                                    app.MainWindow(), printer.Description);
+                                                    app.ownerWindow(), printer.Description);
 }
 
-std::string PageTitle(Application& app) {
+std::string PageTitle(AppContext& app) {
     if (!app.printOptions.Title.isEmpty()) {
         return app.printOptions.Title.toStdString();
     }
-    ChartWindow* window = app.MainWindow();
-    return std::string(DefaultTitlePrefix) + (window ? window->viewState().PersonName : "");
+    const ChartViewState* view = app.chartView();
+    return std::string(DefaultTitlePrefix) + (view ? view->PersonName : "");
 }
 
-bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& setup) {
+bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setup) {
     if (app.people.Count == 0) {
         return false;
     }
-    ChartWindow* window = app.MainWindow();
-    if (!window || !printer.OpenPrinter(true, window, app.printOptions.DevMode)) {
+    QWidget* window = app.ownerWindow();
+    const ChartViewState* chart = app.chartView();
+    if (!window || !chart || !printer.OpenPrinter(true, window, app.printOptions.DevMode)) {
         return false;
     }
     MessageFileAccess messages = MessageFileOf(app);
@@ -97,14 +88,14 @@ bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& set
         return false;
     }
 
-    const ChartViewState& view = window->viewState();
-    run.measures = MeasuresOf(printer.info);
+    const ChartViewState& view = *chart;
+    run.measures = static_cast<const PrinterMeasures&>(printer.info);
     run.colourPrinter = printer.info.ColourPrinter;
     run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
     run.useColour = app.printOptions.UseColour;
     run.title = PageTitle(app);
     run.days =
-        PrintedDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
+        ChartDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
     run.Aborted = false;
 
     int16_t result = run.document->SetAbortProc([&run] { return PrintAbortProc(run); });
@@ -185,7 +176,7 @@ void FinishPrintJob(PrintRun& run, int16_t code) {
         run.closePrinter = nullptr;
     }
     delete run.ProgressDialog.data();
-    ChartWindow* window = run.app.MainWindow();
+    QWidget* window = run.app.ownerWindow();
     if (window) {
         window->setEnabled(true);
         window->activateWindow();
@@ -194,9 +185,8 @@ void FinishPrintJob(PrintRun& run, int16_t code) {
     if (!message.empty()) {
         Alerts& alerts = run.app.alerts();
         alerts.beep(AlertIcon::Exclamation);
-        alerts.messageBox(window,
-                          QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
-                          QString::fromUtf8(PrintFailureCaption), AlertIcon::Exclamation);
+        alerts.messageBox(window, MessageText(message), MessageText(PrintErrorCaption),
+                          AlertIcon::Exclamation);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interp/message_file.h"
-#include "print/print_document.h"
+#include "platform/print_document.h"
 #include "print/print_run.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 class PrinterDevice;
 struct PrinterInfo;
 
@@ -21,7 +21,7 @@ inline constexpr char DefaultTitlePrefix[] = "Wavelon biorhythms for ";
 
 // Makes the document a job draws on, for the context PrinterInfo holds.
 using DocumentOpener =
-    std::function<std::unique_ptr<PrintDocument>(Application& app, PrinterInfo& printer)>;
+    std::function<std::unique_ptr<PrintDocument>(AppContext& app, PrinterInfo& printer)>;
 
 // Where a job's pages go and where its texts come from.
 struct PrintJobSetup {
@@ -31,16 +31,16 @@ struct PrintJobSetup {
 
 // A document spooled to the printer context `printer` holds, with failures
 // reported over the main window.
-std::unique_ptr<PrintDocument> OpenSpooledDocument(Application& app, PrinterInfo& printer);
+std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo& printer);
 
 // The title on every page: the user's, or the default with the person's name.
-std::string PageTitle(Application& app);
+std::string PageTitle(AppContext& app);
 
 // Prints the chart and its interpretation as PrintOptions say, on the
 // default printer. The main window is disabled while the modeless progress
 // dialog shows the page being printed; Cancel stops the job after the
 // current page. True when the document went to the printer.
-bool PrintJob(Application& app, PrinterDevice& printer, const PrintJobSetup& setup = {});
+bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setup = {});
 
 // Asked while the printer spools: dispatches what waits and tells whether
 // to go on.

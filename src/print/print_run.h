@@ -2,9 +2,10 @@
 
 #include "interp/message_file.h"
 #include "model/calendar.h"
+#include "model/chart_view_state.h"
+#include "model/page_layout.h"
+#include "platform/print_document.h"
 #include "print/abort_dialog.h"
-#include "print/page_layout.h"
-#include "print/print_document.h"
 
 #include <QPointer>
 #include <cstdint>
@@ -14,33 +15,26 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 struct SineTable;
 
 // The days a printed chart and its interpretation cover: those in view on
 // the screen when the job started.
-struct PrintedDays {
-    DayNumber FirstDay = 0;
-    DayNumber BirthDay = 0;
-    int16_t DaysInView = 31;
-    int16_t NumCycles = 4;
-};
-
 // Everything one print job works with, from its printer context being
 // opened to FinishPrintJob.
 struct PrintRun {
-    PrintRun(Application& application, MessageFileAccess messageFile)
+    PrintRun(AppContext& application, MessageFileAccess messageFile)
         : app(application), messages(std::move(messageFile)) {}
 
-    Application& app;
+    AppContext& app;
     std::unique_ptr<PrintDocument> document; // the printer context's document
     std::function<void()> closePrinter;      // closes the context once the document is gone
-    PageMeasures measures;
+    PrinterMeasures measures;
     bool colourPrinter = false;
     PageChoice choice;
     bool useColour = false; // the user asked for coloured curves
     std::string title;      // UTF-8
-    PrintedDays days;
+    ChartDays days;
     MessageFileAccess messages;
 
     int16_t PageNumber = 1; // the page being drawn

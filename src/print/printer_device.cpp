@@ -1,8 +1,9 @@
 #include "print/printer_device.h"
 
-#include "app/settings.h"
+#include "model/messages.h"
+#include "model/settings.h"
 #include "platform/alerts.h"
-#include "print/dev_mode.h"
+#include "platform/dev_mode.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,8 +13,6 @@
 namespace wavelon {
 
 namespace {
-
-const QString PrintErrorCaption = QStringLiteral("Wavelon: Print Error");
 
 // At most `room` characters, never half a surrogate pair.
 QString Cut(const QString& text, int room = PrinterTextRoom) {
@@ -38,7 +37,7 @@ public:
 
 } // namespace
 
-PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const DeviceMeasures& measures,
+PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const PrinterMeasures& measures,
                                JobHandOver handOver)
     : printer_(std::move(printer)), measures_(measures), handOver_(std::move(handOver)) {}
 
@@ -63,10 +62,8 @@ bool PrinterDevice::ReadDefaultPrinter() {
 bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode) {
     if (!ReadDefaultPrinter()) {
         alerts_.beep(AlertIcon::Hand);
-        alerts_.messageBox(owner,
-                           QStringLiteral("Cannot identify default printer. Use Control Panel to "
-                                          "set a default printer."),
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(NoDefaultPrinterText), MessageText(PrintErrorCaption),
+                           AlertIcon::Hand);
         return false;
     }
     // A block made for another printer is never handed on.
@@ -75,20 +72,11 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     info.PrinterDC.reset();
     info.PrinterDC = system_.openContext(identity_, block, forPrinting);
     if (!info.PrinterDC) {
-        alerts_.messageBox(owner, QStringLiteral("Unable to print on ") + info.Description,
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(CannotPrintOnText).arg(info.Description),
+                           MessageText(PrintErrorCaption), AlertIcon::Hand);
         return false;
     }
-    const DeviceMeasures& measures = info.PrinterDC->measures();
-    info.ColourPrinter = measures.colour;
-    info.HorzRes = measures.horzRes;
-    info.VertRes = measures.vertRes;
-    info.LogPixelsX = measures.logPixelsX;
-    info.LogPixelsY = measures.logPixelsY;
-    info.PageWidth = measures.pageWidth;
-    info.PageHeight = measures.pageHeight;
-    info.PrintOffsetX = measures.printOffsetX;
-    info.PrintOffsetY = measures.printOffsetY;
+    static_cast<PrinterMeasures&>(info) = info.PrinterDC->measures();
     info.PrintRight = info.PrintOffsetX + info.HorzRes;
     info.PrintBottom = info.PrintOffsetY + info.VertRes;
     info.MinMargins = {info.PrintOffsetX, std::max(0, info.PageWidth - info.PrintRight),
@@ -118,10 +106,8 @@ bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
         chosen = system_.runSetupDialog(owner, identity_, input);
     }
     if (!chosen) {
-        alerts_.messageBox(owner,
-                           QStringLiteral("Unable to load printer driver. Please refer to the "
-                                          "'Troubleshooting' section in your User's Guide."),
-                           PrintErrorCaption, AlertIcon::Hand);
+        alerts_.messageBox(owner, MessageText(DriverLoadFailureText),
+                           MessageText(PrintErrorCaption), AlertIcon::Hand);
         return false;
     }
     devModeCopy = *chosen;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/margins.h"
-#include "print/printer_system.h"
+#include "model/margins.h"
+#include "platform/printer_system.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,28 +20,12 @@ inline constexpr int PrinterTextRoom = 80; // characters kept of each name
 
 // The default printer's names and measures in device pixels. Measures are
 // 32-bit: at today's resolutions sizes and sums of margins outgrow 16 bits.
-struct PrinterInfo {
+struct PrinterInfo : PrinterMeasures {
     QString DeviceName;
     QString DriverName;
     QString PortName;
     QString Description;                       // DeviceName + " printer on " + PortName
     std::unique_ptr<PrinterContext> PrinterDC; // the context last opened
-    bool ColourPrinter = false;
-    int32_t HorzRes = 0; // printable area
-    int32_t VertRes = 0;
-    int32_t LogPixelsX = 0;
-    int32_t LogPixelsY = 0;
-    int32_t PageWidth = 0; // the whole sheet
-    int32_t PageHeight = 0;
-    int32_t PrintOffsetX = 0; // printable area's corner on the sheet
-    int32_t PrintOffsetY = 0;
-    int32_t PrintRight = 0; // PrintOffsetX + HorzRes
-    int32_t PrintBottom = 0;
-    std::array<int32_t, 4> MinMargins{};   // unprintable border: Left, Right, Top, Bottom
-    std::array<int32_t, 4> ExtraMargins{}; // the user's margin beyond MinMargins
-
-    // The resolution along the axis of `side` (0, 1 across; 2, 3 down).
-    int32_t resolutionOf(int side) const { return side < 2 ? LogPixelsX : LogPixelsY; }
 };
 
 // The program prints on the default printer: finds it, opens contexts on it,

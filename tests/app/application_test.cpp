@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "support/app_fixture.h"
 
 #include <QFile>
@@ -31,6 +31,23 @@ TEST(Application, StartUpFillsEveryMemberInOrder) {
     ASSERT_NE(app.MainWindow(), nullptr);
     // The window was built after the settings were read: it shows 45 days.
     EXPECT_EQ(app.MainWindow()->viewState().FirstDay, DayNumberOf(2026, 12, 20) - 45 / 4);
+}
+
+TEST(HelpContextScope, HoldsItsContextWhileOpenAndGivesBackTheOneBefore) {
+    AppFixture fixture;
+    Application& app = fixture.start();
+    {
+        HelpContextScope print(app, PrintHelpContext);
+        EXPECT_EQ(app.helpContext, PrintHelpContext);
+        {
+            const HelpContextScope legend(app, LegendHelpContext);
+            EXPECT_EQ(app.helpContext, LegendHelpContext);
+        }
+        EXPECT_EQ(app.helpContext, PrintHelpContext);
+        print.change(PrintingHelpContext);
+        EXPECT_EQ(app.helpContext, PrintingHelpContext);
+    }
+    EXPECT_EQ(app.helpContext, NoDialogHelpContext);
 }
 
 TEST(Application, ShutdownSavesNothing) {

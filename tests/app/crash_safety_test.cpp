@@ -1,9 +1,9 @@
 // The settings file survives a program killed while it saves, a full disk, a
 // read-only file and a second copy of the program saving at the same time: it
 // always holds the keys of one save or of the one before, never a mixture.
-#include "app/settings.h"
+#include "model/profile_file.h"
+#include "model/settings.h"
 #include "platform/locked_file_storage.h"
-#include "platform/profile_file.h"
 #include "support/settings_generations.h"
 #include "support/temp_folder.h"
 
@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <chrono>
 #include <csignal>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -30,7 +31,7 @@ constexpr int Kills = 250;
 
 // Each key the writer knows, as the file holds it now.
 Snapshot ReadSnapshot(const QString& path) {
-    const ProfileText text = ProfileFile(path, "Wavelon").read();
+    const ProfileText text = ProfileFileOnDisk(path, "Wavelon").read();
     Snapshot snapshot;
     for (const auto& [key, value] : KeysOfGeneration(0)) {
         const auto stored = text.value(key);
@@ -125,7 +126,7 @@ TEST(CrashSafety, AKilledSaveLeavesAllOfTheOldSaveOrAllOfTheNew) {
         // And the program can start from it.
         Settings settings;
         PeopleList people;
-        LoadSettings(ProfileFile(path, "Wavelon"), settings, people, [] { return false; });
+        LoadSettings(ProfileFileOnDisk(path, "Wavelon"), settings, people, [] { return false; });
         EXPECT_LE(people.Count, test::MostGenerationPeople);
 
         before = after;
@@ -142,7 +143,7 @@ TEST(CrashSafety, AKilledSaveLeavesAllOfTheOldSaveOrAllOfTheNew) {
 
 // The old file of generation 5 (eight people), written in full.
 std::string WriteOldFile(const QString& path) {
-    ProfileFile file(path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
     Settings settings;
     PeopleList people;
     test::FillGeneration(5, settings, people);
@@ -181,7 +182,7 @@ TEST(CrashSafety, AReadOnlyFileLeavesTheOldFileIntact) {
     const std::string old = WriteOldFile(path);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
 
-    ProfileFile file(path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
     Settings settings;
     PeopleList people;
     LoadSettings(file, settings, people, [] { return false; });
@@ -230,16 +231,14 @@ TEST(CrashSafety, ASaveWaitsBrieflyForAnotherCopyAndTakesOverTheLockOfOneThatCra
     LockHolder holder(path);
     ASSERT_TRUE(holder.started());
     EXPECT_FALSE(SaveSettings(file, SaveDaysInView, settings, people));
-    EXPECT_TRUE(file.lastError().contains(QStringLiteral("another copy")))
-        << file.lastError().toStdString();
+    EXPECT_THAT(file.lastError(), testing::HasSubstr("another copy"));
     EXPECT_EQ(TempFolder::read(path), old);
 
     // Killed while it held the lock: its lock file stays behind.
     holder.kill();
     ASSERT_TRUE(QFile::exists(lockPath));
-    EXPECT_TRUE(SaveSettings(file, SaveDaysInView, settings, people))
-        << file.lastError().toStdString();
-    EXPECT_EQ(ProfileFile(path, "Wavelon").read().readInt("DaysInView", 0), 77);
+    EXPECT_TRUE(SaveSettings(file, SaveDaysInView, settings, people)) << file.lastError();
+    EXPECT_EQ(ProfileFileOnDisk(path, "Wavelon").read().readInt("DaysInView", 0), 77);
     EXPECT_FALSE(QFile::exists(lockPath));
 }
 
@@ -257,7 +256,7 @@ TEST(CrashSafety, TwoCopiesSavingDifferentKeysLoseNothing) {
         EXPECT_EQ(writer->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
     }
-    const ProfileText text = ProfileFile(path, "Wavelon").read();
+    const ProfileText text = ProfileFileOnDisk(path, "Wavelon").read();
     EXPECT_EQ(text.readInt("LMargin", 0), Rounds);
     EXPECT_EQ(text.readInt("BMargin", 0), Rounds);
     EXPECT_EQ(text.readInt("WindowState", 0), Rounds);

@@ -1,8 +1,8 @@
+#include "app/chart_window.h"
 #include "chart/chart_colours.h"
-#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_window.h"
 #include "chart/legend_window.h"
+#include "model/chart_geometry.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>

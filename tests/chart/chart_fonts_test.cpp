@@ -1,6 +1,6 @@
-#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
 #include "chart/legend_layout.h"
+#include "model/chart_geometry.h"
 #include "platform/font_faces.h"
 #include "platform/qt_canvas.h"
 #include "support/face_canvas.h"

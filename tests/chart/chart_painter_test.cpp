@@ -1,5 +1,5 @@
-#include "chart/chart_geometry.h"
 #include "chart/chart_painter.h"
+#include "model/chart_geometry.h"
 #include "platform/qt_canvas.h"
 #include "support/recording_canvas.h"
 

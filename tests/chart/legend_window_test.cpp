@@ -1,4 +1,4 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/legend_window.h"
 #include "support/app_fixture.h"
 
@@ -64,7 +64,7 @@ TEST_F(LegendWindowTest, ChartPaintCreatesTheLegendAtTheBottomRight) {
     EXPECT_LE(placed.y() + placed.height(),
               frame.y() + frame.height() - window.viewState().BandHeight);
     EXPECT_GT(placed.y(), frame.y());
-    EXPECT_FALSE(app().legendRepositionPending);
+    EXPECT_FALSE(LegendRepositionPending(app()));
 
     // The next paints leave it alone.
     EXPECT_EQ(shownLegend(), legend);
@@ -125,7 +125,6 @@ TEST_F(LegendWindowTest, QuietCloseLeavesTheFileAlone) {
     ASSERT_NE(shownLegend(), nullptr);
     CloseLegendQuietly(app());
     EXPECT_TRUE(app().currentLegend.isNull());
-    EXPECT_FALSE(app().quietClose);
     flushDeletes();
     EXPECT_EQ(fixture.settingsText(), OnePerson);
     // Nothing to close is no fault.
@@ -175,7 +174,7 @@ TEST_F(LegendWindowTest, ARestoredWindowRepaintsAndPutsTheLegendBack) {
     // No call here: the event loop's own paint of the chart places it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return legend->pos() == home; }))
         << legend->pos().x() << "," << legend->pos().y();
-    EXPECT_FALSE(app().legendRepositionPending);
+    EXPECT_FALSE(LegendRepositionPending(app()));
 }
 
 TEST_F(LegendWindowTest, DragMovesItUntilTheWindowStateChanges) {
@@ -194,10 +193,10 @@ TEST_F(LegendWindowTest, DragMovesItUntilTheWindowStateChanges) {
 
     window.setWindowState(Qt::WindowMaximized);
     window.setWindowState(Qt::WindowNoState);
-    ASSERT_TRUE(app().legendRepositionPending);
+    ASSERT_TRUE(LegendRepositionPending(app()));
     const QRect frame = window.frameGeometry();
     EXPECT_EQ(shownLegend(), legend);
-    EXPECT_FALSE(app().legendRepositionPending);
+    EXPECT_FALSE(LegendRepositionPending(app()));
     const int frameWidth = window.geometry().x() - frame.x();
     EXPECT_EQ(legend->geometry().right() + 1, frame.right() + 1 - frameWidth - 8);
 }

@@ -17,7 +17,7 @@
 #endif
 #endif
 
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "interp/interpretation_window.h"
 #include "support/app_fixture.h"

@@ -1,5 +1,5 @@
-#include "chart/navigation.h"
 #include "chart/navigation_keys.h"
+#include "model/navigation.h"
 
 #include <Qt>
 #include <gtest/gtest.h>

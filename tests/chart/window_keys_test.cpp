@@ -1,5 +1,5 @@
-#include "chart/chart_window.h"
-#include "chart/navigation.h"
+#include "app/chart_window.h"
+#include "model/navigation.h"
 #include "chart/navigation_keys.h"
 #include "chart/toolbar.h"
 #include "platform/window_keys.h"

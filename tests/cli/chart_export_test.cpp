@@ -1,6 +1,6 @@
+#include "app/chart_window.h"
 #include "chart/chart_export.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_window.h"
 #include "support/app_fixture.h"
 
 #include <QFile>

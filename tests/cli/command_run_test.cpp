@@ -4,6 +4,7 @@
 #include "model/clock.h"
 #include "model/critical_days.h"
 #include "model/iso_date.h"
+#include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/temp_folder.h"
 

@@ -1,18 +1,19 @@
 // Prints through a real CUPS scheduler into PDF files and reads the pages
 // back with poppler's pdfinfo and pdftotext.
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "cups/test_spooler.h"
 #include "interp/message_file.h"
 #include "model/calendar.h"
 #include "model/clock.h"
 #include "model/cycles.h"
-#include "print/page_layout.h"
+#include "model/page_layout.h"
+#include "platform/printer_setup_dialog.h"
+#include "platform/qt_printer_system.h"
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
-#include "print/printer_setup_dialog.h"
-#include "print/qt_printer_system.h"
+#include "support/fixed_clock.h"
 #include "support/private_cups.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
@@ -625,7 +626,7 @@ TEST_F(CupsPrintTest, AJobForASchedulerThatWentAwayIsReportedOnce) {
     const QByteArray gone = QFile::encodeName(work.file(QStringLiteral("gone.sock")));
     // The scheduler goes while the pages are drawn: the printer is named.
     PrintJobSetup setup;
-    setup.openDocument = [&gone](Application& application, PrinterInfo& printer) {
+    setup.openDocument = [&gone](AppContext& application, PrinterInfo& printer) {
         std::unique_ptr<PrintDocument> document = OpenSpooledDocument(application, printer);
         cupsSetServer(gone.constData());
         return document;

@@ -1,7 +1,7 @@
 // The system's own printer layer, on the private scheduler's default queue.
 #include "cups/test_spooler.h"
-#include "print/dev_mode.h"
-#include "print/qt_printer_system.h"
+#include "platform/dev_mode.h"
+#include "platform/qt_printer_system.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,12 +33,12 @@ TEST_F(SystemPrinterTest, FollowsTheSystemsDefaultPrinterAtThreeHundredDpi) {
     EXPECT_EQ(printer->driverName, expected.makeAndModel());
     const std::unique_ptr<PrinterContext> context = system.openContext(*printer, {}, false);
     ASSERT_NE(context, nullptr);
-    const DeviceMeasures& measures = context->measures();
-    EXPECT_EQ(measures.logPixelsX, QtPrinterSystem::Resolution);
-    EXPECT_EQ(measures.logPixelsY, QtPrinterSystem::Resolution);
-    EXPECT_GT(measures.horzRes, 0);
-    EXPECT_LE(measures.printOffsetX + measures.horzRes, measures.pageWidth);
-    EXPECT_LE(measures.printOffsetY + measures.vertRes, measures.pageHeight);
+    const PrinterMeasures& measures = context->measures();
+    EXPECT_EQ(measures.LogPixelsX, QtPrinterSystem::Resolution);
+    EXPECT_EQ(measures.LogPixelsY, QtPrinterSystem::Resolution);
+    EXPECT_GT(measures.HorzRes, 0);
+    EXPECT_LE(measures.PrintOffsetX + measures.HorzRes, measures.PageWidth);
+    EXPECT_LE(measures.PrintOffsetY + measures.VertRes, measures.PageHeight);
 
     PrinterSetup setup;
     setup.orientation = QPageLayout::Landscape;
@@ -46,7 +46,7 @@ TEST_F(SystemPrinterTest, FollowsTheSystemsDefaultPrinterAtThreeHundredDpi) {
     const auto turned =
         system.openContext(*printer, EncodeDevMode(printer->deviceName, setup), false);
     ASSERT_NE(turned, nullptr);
-    EXPECT_GT(turned->measures().pageWidth, turned->measures().pageHeight);
+    EXPECT_GT(turned->measures().PageWidth, turned->measures().PageHeight);
 }
 
 TEST_F(SystemPrinterTest, ACancelledSetupDialogGivesBackTheSetupItStartedFrom) {

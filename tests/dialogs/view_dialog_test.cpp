@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/legend_window.h"
 #include "dialogs/view_dialog.h"
 #include "support/app_fixture.h"
@@ -415,7 +415,6 @@ TEST_F(ViewDialogTest, ChangingOnlyThePeriodClosesTheLegendQuietlyAndSavesOnlyDa
     EXPECT_EQ(fixture.settingsText(), OnePerson + "DaysInView=41\n");
     EXPECT_TRUE(app().currentLegend.isNull());
     EXPECT_TRUE(app().settings.DisplayLegend);
-    EXPECT_FALSE(app().quietClose);
     // Neither a date nor the cycles changed.
     EXPECT_TRUE(refreshes.empty());
     // The selection stays where it was.

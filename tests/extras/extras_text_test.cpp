@@ -1,4 +1,4 @@
-#include "chart/cycle_pens.h"
+#include "model/cycle_pens.h"
 #include "extras/compare_window.h"
 #include "extras/export_chart.h"
 #include "model/critical_day_rows.h"

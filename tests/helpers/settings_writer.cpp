@@ -18,8 +18,9 @@
 //                                     prints "locked" and keeps it until it is
 //                                     killed
 // In loop mode a save that fails ends the writer with exit code 1.
-#include "app/settings.h"
-#include "platform/profile_file.h"
+#include "model/profile_file.h"
+#include "model/settings.h"
+#include "platform/locked_file_storage.h"
 #include "support/settings_generations.h"
 
 #include <QString>
@@ -63,8 +64,7 @@ int SaveRounds(ProfileFile& file, const Rounds& rounds, int count, PeopleList& p
     for (int round = 1; round <= count; ++round) {
         rounds.set(settings, static_cast<int16_t>(round));
         if (!SaveSettings(file, rounds.mask, settings, people)) {
-            std::fprintf(stderr, "round %d: not saved: %s\n", round,
-                         file.lastError().toLocal8Bit().constData());
+            std::fprintf(stderr, "round %d: not saved: %s\n", round, file.lastError().c_str());
             return NotSaved;
         }
         const ProfileText text = file.read();
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
                              "       settings_writer hold FILE\n");
         return Misused;
     }
-    ProfileFile file(QString::fromLocal8Bit(argv[2]), "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(QString::fromLocal8Bit(argv[2]), "Wavelon");
     if (mode == "hold") {
         // Inside the update, the lock is held.
         file.update([](ProfileText&) {

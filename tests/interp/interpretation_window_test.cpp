@@ -1,7 +1,7 @@
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "interp/interpretation_window.h"
-#include "interp/message_source.h"
+#include "model/message_source.h"
 #include "support/app_fixture.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "model/calendar.h"
 #include "model/clock.h"
+#include "support/fixed_clock.h"
 
 #include <gtest/gtest.h>
 

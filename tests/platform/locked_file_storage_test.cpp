@@ -1,13 +1,14 @@
 // The settings file as the program reads and replaces it on disk: what it
 // refuses to read or to replace, and how it follows links.
+#include "model/profile_file.h"
 #include "platform/locked_file_storage.h"
-#include "platform/profile_file.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,15 +45,13 @@ TEST_P(RefusedFileTest, IsNeitherReadNorReplaced) {
     const bool compareBytes = before.isFile() && before.size() < 1024;
     const std::string bytesBefore = compareBytes ? TempFolder::read(path) : "";
 
-    ProfileFile file(path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
     const ProfileFile::Loaded loaded = file.load();
-    EXPECT_TRUE(loaded.unreadable.contains(QString::fromLatin1(c.reason)))
-        << loaded.unreadable.toStdString();
+    EXPECT_THAT(loaded.unreadable, testing::HasSubstr(c.reason));
     EXPECT_FALSE(loaded.text.value("A"));
 
     EXPECT_FALSE(file.writeString("A", "2"));
-    EXPECT_TRUE(file.lastError().contains(QString::fromLatin1(c.reason)))
-        << file.lastError().toStdString();
+    EXPECT_THAT(file.lastError(), testing::HasSubstr(c.reason));
     const QFileInfo after(path);
     EXPECT_EQ(after.isSymLink(), before.isSymLink());
     EXPECT_EQ(after.isFile(), before.isFile());
@@ -106,11 +105,11 @@ TEST(LockedFileStorage, AFileAtTheSizeLimitIsReadAndSaved) {
     std::string text = "[Wavelon]\nA=1\n[Padding]\n";
     text += std::string(static_cast<size_t>(MaxProfileFileSize) - text.size() - 1, 'p') + "\n";
     const QString path = folder.write("Wavelon.ini", text);
-    ProfileFile file(path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
     const ProfileFile::Loaded loaded = file.load();
-    EXPECT_TRUE(loaded.unreadable.isEmpty()) << loaded.unreadable.toStdString();
+    EXPECT_TRUE(loaded.unreadable.empty()) << loaded.unreadable;
     EXPECT_EQ(loaded.text.readInt("A", 0), 1);
-    EXPECT_TRUE(file.writeString("A", "2")) << file.lastError().toStdString();
+    EXPECT_TRUE(file.writeString("A", "2")) << file.lastError();
     EXPECT_EQ(file.read().readInt("A", 0), 2);
 }
 
@@ -135,9 +134,9 @@ TEST(LockedFileStorage, ALinkToTheUsersOwnFileIsFollowedAndStaysALink) {
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(linked.target).constData(), &before), 0);
 
-    ProfileFile file(linked.link, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(linked.link, "Wavelon");
     EXPECT_EQ(file.read().readInt("A", 0), 1);
-    ASSERT_TRUE(file.writeString("A", "5")) << file.lastError().toStdString();
+    ASSERT_TRUE(file.writeString("A", "5")) << file.lastError();
 
     EXPECT_EQ(TempFolder::read(linked.target), "[Wavelon]\nA=5\n[Other]\nB=2\n");
     EXPECT_EQ(QFileInfo(linked.link).symLinkTarget(), QFileInfo(linked.target).absoluteFilePath());
@@ -158,11 +157,10 @@ TEST(LockedFileStorage, ADanglingLinkIsNotWrittenThrough) {
     const QString link = folder.file("Wavelon.ini");
     const QString target = folder.file("elsewhere/wavelon.ini");
     ASSERT_TRUE(QFile::link(target, link));
-    ProfileFile file(link, "Wavelon");
-    EXPECT_TRUE(file.load().unreadable.isEmpty()) << "a link to nothing reads as no file";
+    ProfileFile file = ProfileFileOnDisk(link, "Wavelon");
+    EXPECT_TRUE(file.load().unreadable.empty()) << "a link to nothing reads as no file";
     EXPECT_FALSE(file.writeString("A", "1"));
-    EXPECT_TRUE(file.lastError().contains(QStringLiteral("does not exist")))
-        << file.lastError().toStdString();
+    EXPECT_THAT(file.lastError(), testing::HasSubstr("does not exist"));
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_FALSE(QFileInfo::exists(folder.file("elsewhere")));
 }
@@ -176,11 +174,10 @@ TEST(LockedFileStorage, AFileOfAnotherUserIsNotReplaced) {
         GTEST_SKIP() << "needs to run as root to make another user's file";
     }
     for (const QString& path : {linked.link, linked.target}) {
-        ProfileFile file(path, "Wavelon");
+        ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
         EXPECT_EQ(file.read().readInt("A", 0), 1) << "it may still be read";
         EXPECT_FALSE(file.writeString("A", "2"));
-        EXPECT_TRUE(file.lastError().contains(QStringLiteral("another user")))
-            << file.lastError().toStdString();
+        EXPECT_THAT(file.lastError(), testing::HasSubstr("another user"));
         EXPECT_EQ(TempFolder::read(linked.target), Original);
         EXPECT_EQ(QFileInfo(linked.target).ownerId(), Nobody);
     }
@@ -190,10 +187,9 @@ TEST(LockedFileStorage, AFileTheUserMayNotWriteIsReadOnly) {
     TempFolder folder;
     const QString path = folder.write("Wavelon.ini", Original);
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
-    ProfileFile file(path, "Wavelon");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
     EXPECT_FALSE(file.writeString("A", "2"));
-    EXPECT_TRUE(file.lastError().contains(QStringLiteral("read-only")))
-        << file.lastError().toStdString();
+    EXPECT_THAT(file.lastError(), testing::HasSubstr("read-only"));
     EXPECT_EQ(TempFolder::read(path), Original);
 }
 

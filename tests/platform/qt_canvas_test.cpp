@@ -459,7 +459,7 @@ TEST_F(CanvasImage, BitBltCopiesUnscaled) {
     source.fill(Qt::white);
     source.setPixel(2, 1, qRgb(255, 0, 0));
     source.setPixel(7, 5, qRgb(0, 0, 255));
-    paint([&](Canvas& canvas) {
+    paint([&](ImageCanvas& canvas) {
         canvas.SetViewportOrg(10, 0);
         canvas.BitBlt(20, 30, 5, 4, source, 2, 1);
     });

@@ -1,5 +1,6 @@
 #include "platform/spool_canvas.h"
 #include "support/recording_canvas.h"
+#include "support/sized_font.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@ namespace {
 using test::RecordingCanvas;
 
 // A font asked for by its cell height and average width only.
-LogFont SizedFont(int32_t height, int32_t width) {
-    LogFont font;
-    font.lfHeight = height;
-    font.lfWidth = width;
-    return font;
-}
+using test::SizedFont;
 
 // Calls that only ask and draw nothing; a replay makes none of them.
 const std::set<std::string> Questions = {"GetTextExtent", "GetTextMetrics", "GetDeviceCaps",

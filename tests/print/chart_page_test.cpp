@@ -1,6 +1,8 @@
 #include "model/calendar.h"
 #include "print/chart_page.h"
+#include "support/page_measures.h"
 #include "support/recording_canvas.h"
+#include "support/sized_font.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,17 +14,12 @@ using test::CanvasCall;
 using test::RecordingCanvas;
 
 // A font asked for by its cell height and average width only.
-LogFont SizedFont(int32_t height, int32_t width) {
-    LogFont font;
-    font.lfHeight = height;
-    font.lfWidth = width;
-    return font;
-}
+using test::SizedFont;
 
 // Letter paper at 300 dots per inch with the user's margins beyond the
 // printer's borders, and a coarse 150 dots-per-inch printer.
-constexpr PageMeasures Laser{2400, 3150, 300, 300, {75, 75, 90, 60}};
-constexpr PageMeasures Matrix{1215, 1590, 150, 150, {15, 15, 15, 15}};
+constexpr PrinterMeasures Laser = test::Page(2400, 3150, 300, 300, {75, 75, 90, 60});
+constexpr PrinterMeasures Matrix = test::Page(1215, 1590, 150, 150, {15, 15, 15, 15});
 
 const DayNumber Birth = DayNumberOf(1992, 5, 5);
 const DayNumber FirstShown = DayNumberOf(2026, 12, 14); // a Monday
@@ -32,19 +29,19 @@ const SineTable& Sines() {
     return table;
 }
 
-ChartPageContent Content(PageMeasures measures, PageChoice choice, int16_t cycles = 4,
+ChartPageContent Content(PrinterMeasures measures, PageChoice choice, int16_t cycles = 4,
                          bool colour = false) {
     ChartPageContent content;
     content.measures = measures;
     content.choice = choice;
     content.colour = colour;
-    content.days = PrintedDays{FirstShown, Birth, 31, cycles};
+    content.days = ChartDays{FirstShown, Birth, 31, cycles};
     content.sineTable = &Sines();
     return content;
 }
 
 // The canvas as a printer context shows it.
-void SetPrinterCaps(RecordingCanvas& canvas, const PageMeasures& measures) {
+void SetPrinterCaps(RecordingCanvas& canvas, const PrinterMeasures& measures) {
     canvas.setDeviceCap(HORZRES, measures.HorzRes);
     canvas.setDeviceCap(VERTRES, measures.VertRes);
     canvas.setDeviceCap(LOGPIXELSX, measures.LogPixelsX);
@@ -254,7 +251,7 @@ TEST_F(ChartPageTest, LeavesNothingOfItsOwnBehind) {
 
 class PageFrameTest : public testing::Test {
 protected:
-    void draw(const PageMeasures& measures, PageChoice choice, int16_t page) {
+    void draw(const PrinterMeasures& measures, PageChoice choice, int16_t page) {
         SetPrinterCaps(canvas, measures);
         DrawPageFrame(canvas, measures, choice, page, Title);
     }

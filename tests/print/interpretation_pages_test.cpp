@@ -1,6 +1,7 @@
 #include "print/interpretation_pages.h"
 #include "print_job_fixture.h"
 #include "support/recording_canvas.h"
+#include "support/sized_font.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ using test::PrintJobTest;
 using test::RecordingCanvas;
 
 // A font asked for by its cell height and average width only.
-LogFont SizedFont(int32_t height, int32_t width) {
-    LogFont font;
-    font.lfHeight = height;
-    font.lfWidth = width;
-    return font;
-}
+using test::SizedFont;
 
 TEST(RunHeading, NamesFirstAndLastDayAndTheYearWhereItMatters) {
     struct Case {

@@ -1,6 +1,6 @@
 #include "app/application.h"
-#include "chart/chart_window.h"
-#include "print/dev_mode.h"
+#include "app/chart_window.h"
+#include "platform/dev_mode.h"
 #include "print/print_dialog.h"
 #include "support/app_fixture.h"
 #include "support/fake_printer_system.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/chart_window.h"
-#include "interp/message_source.h"
+#include "app/chart_window.h"
+#include "model/message_source.h"
 #include "print/abort_dialog.h"
 #include "print/interpretation_pages.h"
 #include "print/print_job.h"
@@ -54,7 +54,7 @@ protected:
         fixture.start();
         device = std::make_unique<PrinterDevice>(system, fixture.alerts, app().settings);
         setup.messageFile = fixture.folder.file("Wavelon.dat").toStdString();
-        setup.openDocument = [this](Application&, PrinterInfo& printer) {
+        setup.openDocument = [this](AppContext&, PrinterInfo& printer) {
             return std::make_unique<RecordingPrintDocument>(record, printer);
         };
     }

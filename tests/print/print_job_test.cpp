@@ -1,3 +1,4 @@
+#include "model/messages.h"
 #include "print/print_job.h"
 #include "print_job_fixture.h"
 
@@ -322,7 +323,7 @@ TEST_F(PrintJobTest, ABlockTallerThanTheTextRoomIsRefused) {
     ASSERT_EQ(fixture.alerts.events().size(), 2u);
     EXPECT_EQ(fixture.alerts.events()[0].kind, RecordingAlerts::Kind::Beep);
     const auto boxes = fixture.alerts.boxes();
-    EXPECT_EQ(boxes[0].text, PageTooSmallMessage);
+    EXPECT_EQ(boxes[0].text, MessageText(PageTooSmallText));
     EXPECT_EQ(boxes[0].caption, "Wavelon: Print Error");
     EXPECT_EQ(boxes[0].icon, AlertIcon::Exclamation);
     EXPECT_EQ(boxes[0].owner, &window());
@@ -451,7 +452,7 @@ TEST_F(PdfPrintTest, EveryPageEndedComesOutOnce) {
         GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     }
     int pagesEnded = 0;
-    setup.openDocument = [&pagesEnded](Application& app, PrinterInfo& printer) {
+    setup.openDocument = [&pagesEnded](AppContext& app, PrinterInfo& printer) {
         return std::make_unique<CountingDocument>(OpenSpooledDocument(app, printer), pagesEnded);
     };
     const QString pdf = system.outputFile();
@@ -478,7 +479,7 @@ TEST_F(PdfPrintTest, ACancelledJobPrintsNothing) {
 }
 
 TEST_F(PdfPrintTest, APrinterThatRefusesTheDocumentIsReportedOnce) {
-    setup.openDocument = [](Application& app, PrinterInfo& printer) {
+    setup.openDocument = [](AppContext& app, PrinterInfo& printer) {
         printer.PrinterDC->printer().setOutputFileName(QStringLiteral("/nonexistent/folder/x.pdf"));
         return OpenSpooledDocument(app, printer);
     };

@@ -1,7 +1,7 @@
-#include "app/settings.h"
-#include "print/dev_mode.h"
+#include "model/settings.h"
+#include "platform/dev_mode.h"
+#include "platform/qt_printer_system.h"
 #include "print/printer_device.h"
-#include "print/qt_printer_system.h"
 #include "support/fake_printer_system.h"
 #include "support/recording_alerts.h"
 

@@ -1,4 +1,4 @@
-#include "print/qt_printer_system.h"
+#include "platform/qt_printer_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "support/app_fixture.h"
 
-#include "chart/chart_window.h"
+#include "app/chart_window.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

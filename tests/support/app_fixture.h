@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "model/clock.h"
 #include "support/fake_printer_system.h"
+#include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/scripted_file_chooser.h"

@@ -1,6 +1,6 @@
 #include "support/combination_messages.h"
 
-#include "interp/message_source.h"
+#include "model/message_source.h"
 
 #include <span>
 

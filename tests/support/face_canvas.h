@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/image_canvas.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@ namespace wavelon::test {
 // created without a face of its own, and may leave out all text, so that a
 // drawing can be compared with and without its labels in a face of the
 // test's choice.
-class FaceCanvas final : public Canvas {
+class FaceCanvas final : public ImageCanvas {
 public:
-    FaceCanvas(Canvas& inner, std::string face, bool drawText = true)
+    FaceCanvas(ImageCanvas& inner, std::string face, bool drawText = true)
         : inner_(inner), face_(std::move(face)), drawText_(drawText) {}
 
     MapMode SetMapMode(MapMode mode) override { return inner_.SetMapMode(mode); }
@@ -65,14 +65,14 @@ public:
         }
     }
 
-    using Canvas::BitBlt;
+    using ImageCanvas::BitBlt;
     void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                 int32_t sourceX, int32_t sourceY) override {
         inner_.BitBlt(x, y, width, height, source, sourceX, sourceY);
     }
 
 private:
-    Canvas& inner_;
+    ImageCanvas& inner_;
     std::string face_;
     bool drawText_;
 };

@@ -26,8 +26,8 @@ FakePrinter FakePrinter::DraftMatrix() {
     return printer;
 }
 
-DeviceMeasures FakePrinterSystem::MeasuresFor(const FakePrinter& printer,
-                                              const PrinterSetup& setup) {
+PrinterMeasures FakePrinterSystem::MeasuresFor(const FakePrinter& printer,
+                                               const PrinterSetup& setup) {
     QSize paper = setup.pageSize.sizePixels(printer.resolution);
     std::array<int32_t, 4> borders = printer.borders;
     if (setup.orientation == QPageLayout::Landscape) {
@@ -35,16 +35,16 @@ DeviceMeasures FakePrinterSystem::MeasuresFor(const FakePrinter& printer,
         // The sheet turns a quarter: its top border comes to the left.
         borders = {printer.borders[2], printer.borders[3], printer.borders[1], printer.borders[0]};
     }
-    DeviceMeasures measures;
-    measures.colour = printer.colour && setup.colorMode == QPrinter::Color;
-    measures.logPixelsX = printer.resolution;
-    measures.logPixelsY = printer.resolution;
-    measures.pageWidth = paper.width();
-    measures.pageHeight = paper.height();
-    measures.printOffsetX = borders[0];
-    measures.printOffsetY = borders[2];
-    measures.horzRes = paper.width() - borders[0] - borders[1];
-    measures.vertRes = paper.height() - borders[2] - borders[3];
+    PrinterMeasures measures;
+    measures.ColourPrinter = printer.colour && setup.colorMode == QPrinter::Color;
+    measures.LogPixelsX = printer.resolution;
+    measures.LogPixelsY = printer.resolution;
+    measures.PageWidth = paper.width();
+    measures.PageHeight = paper.height();
+    measures.PrintOffsetX = borders[0];
+    measures.PrintOffsetY = borders[2];
+    measures.HorzRes = paper.width() - borders[0] - borders[1];
+    measures.VertRes = paper.height() - borders[2] - borders[3];
     return measures;
 }
 
@@ -69,7 +69,7 @@ std::unique_ptr<PrinterContext> FakePrinterSystem::openContext(const PrinterIden
         return nullptr;
     }
     const PrinterSetup setup = DecodeDevMode(devMode, printer.deviceName).value_or(PrinterSetup{});
-    const DeviceMeasures measures = MeasuresFor(*defaultPrinter_, setup);
+    const PrinterMeasures measures = MeasuresFor(*defaultPrinter_, setup);
 
     auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->setOutputFormat(QPrinter::PdfFormat);
@@ -79,9 +79,9 @@ std::unique_ptr<PrinterContext> FakePrinterSystem::openContext(const PrinterIden
     // The borders as page margins, so that painting starts at the printable corner.
     const double pointsPerPixel = 72.0 / defaultPrinter_->resolution;
     device->setPageMargins(
-        QMarginsF(measures.printOffsetX * pointsPerPixel, measures.printOffsetY * pointsPerPixel,
-                  (measures.pageWidth - measures.printOffsetX - measures.horzRes) * pointsPerPixel,
-                  (measures.pageHeight - measures.printOffsetY - measures.vertRes) *
+        QMarginsF(measures.PrintOffsetX * pointsPerPixel, measures.PrintOffsetY * pointsPerPixel,
+                  (measures.PageWidth - measures.PrintOffsetX - measures.HorzRes) * pointsPerPixel,
+                  (measures.PageHeight - measures.PrintOffsetY - measures.VertRes) *
                       pointsPerPixel),
         QPageLayout::Point);
     return std::make_unique<PrinterContext>(std::move(device), measures);

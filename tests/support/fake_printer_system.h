@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/dev_mode.h"
-#include "print/printer_system.h"
+#include "platform/dev_mode.h"
+#include "platform/printer_system.h"
 
 #include <QByteArray>
 #include <QString>
@@ -69,7 +69,7 @@ public:
     const std::vector<SetupCall>& setups() const { return setups_; }
 
     // The measures a context on `printer` reports with the set-up `setup`.
-    static DeviceMeasures MeasuresFor(const FakePrinter& printer, const PrinterSetup& setup);
+    static PrinterMeasures MeasuresFor(const FakePrinter& printer, const PrinterSetup& setup);
     // Where the next context's pages go.
     QString outputFile() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas.h"
 #include "platform/canvas_objects.h"
+#include "platform/image_canvas.h"
 
 #include <map>
 #include <string>
@@ -50,7 +50,7 @@ struct CanvasCall {
 // wide. Device caps default to a 640 × 480 colour screen at 96 dots per
 // inch; system colours are white window, black text, 0xC0C0C0 button face
 // and 0xC8C8C8 scroll bar.
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas final : public ImageCanvas {
 public:
     RecordingCanvas();
 
@@ -97,7 +97,7 @@ public:
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
 
-    using Canvas::BitBlt;
+    using ImageCanvas::BitBlt;
     void BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,
                 int32_t sourceX, int32_t sourceY) override;
 

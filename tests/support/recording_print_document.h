@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/print_document.h"
+#include "platform/print_document.h"
 #include "support/recording_canvas.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 // Installs the build as a user or a package would, and checks that every file
 // lies where the program and the desktop look for it.
-#include "interp/message_source.h"
+#include "model/message_source.h"
 #include "platform/help_file_path.h"
 #include "support/temp_folder.h"
 

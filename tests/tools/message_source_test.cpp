@@ -1,5 +1,5 @@
-#include "interp/message_codec.h"
-#include "interp/message_source.h"
+#include "model/message_codec.h"
+#include "model/message_source.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,11 +1,12 @@
 // The user guide, as the build puts it beside the program: every message the
 // program can show is quoted in it, word for word, so that a user who looks
 // the message up finds it.
-#include "dialogs/view_choices.h"
 #include "extras/compare_window.h"
 #include "extras/critical_days_window.h"
 #include "extras/export_chart.h"
-#include "print/margins.h"
+#include "model/margins.h"
+#include "model/messages.h"
+#include "model/view_choices.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -41,7 +42,7 @@ QString Text(std::string_view text) {
 }
 
 struct Quoted {
-    const char* caption;
+    std::string_view caption;
     QString text; // with the guide's stand-ins for names, printers and files
 };
 
@@ -49,11 +50,11 @@ struct Quoted {
 // composes from parts are composed the same way here; the words in italics in
 // the guide ("name", "printer", "Left"...) stand for the parts that vary.
 std::vector<Quoted> Messages() {
-    PaperMeasures paper;
-    paper.minMargins = {75, 75, 75, 75};
-    paper.logPixelsX = paper.logPixelsY = 300;
-    paper.pageWidth = 2550;
-    paper.pageHeight = 3300;
+    PrinterMeasures paper;
+    paper.MinMargins = {75, 75, 75, 75};
+    paper.LogPixelsX = paper.LogPixelsY = 300;
+    paper.PageWidth = 2550;
+    paper.PageHeight = 3300;
     const MarginSet belowMinimum{0, 25400, 25400, 25400};
     const MarginSet tooWide{1270000, 1270000, 25400, 25400};
     const MarginSet tooTall{25400, 25400, 1651000, 1651000};
@@ -62,52 +63,32 @@ std::vector<Quoted> Messages() {
     const QString minimumMessage =
         Text(MarginProblem(belowMinimum, true, paper).value_or("<fits>")).section("\r\n\r\n", 0, 0);
 
+    const QString file = QStringLiteral("file");
+    const QString reason = QStringLiteral("reason");
+    const QString printer = QStringLiteral("printer");
     return {
-        {"File Open Error",
-         "Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the "
-         "'Troubleshooting' section in your User's Guide."},
-        {"Internal Error",
-         "Unable to read index from interpretation message file Wavelon.dat. Please refer to the "
-         "'Troubleshooting' section in your User's Guide."},
-        {"Internal Error",
-         "An internal error has been detected whilst compiling the interpretation text. Please "
-         "refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Error in Date of Birth", Text(DateErrorText)},
-        {"Error in Date", Text(DateErrorText)},
-        {"Error in Date", Text(BeforeBirthText("name"))},
-        {"Database Full",
-         "The names database is currently full. You must remove at least one name before you can "
-         "add a new one."},
-        {"Wavelon: Print Error",
-         "Cannot identify default printer. Use Control Panel to set a default printer."},
-        {"Wavelon: Print Error", "Unable to print on printer printer on location"},
-        {"Wavelon: Print Error",
-         "Unable to load printer driver. Please refer to the 'Troubleshooting' section in your "
-         "User's Guide."},
-        {"Wavelon: Print Error", Text(MarginRangeMessage(0))},
-        {"Wavelon: Print Error", minimumMessage},
-        {"Wavelon: Print Error", Text(MarginProblem(tooWide, true, paper).value_or("<fits>"))},
-        {"Wavelon: Print Error", Text(MarginProblem(tooTall, true, paper).value_or("<fits>"))},
-        {"Wavelon: Print Error",
-         "The page size you have selected is too small to print the interpretation text. Correct "
-         "this by reducing the margins and/or choosing a larger paper size."},
-        {"Wavelon: Print Error", "Insufficient free disk space for temporary print files."},
-        {"Wavelon: Print Error", "Insufficient free memory to complete printing."},
-        {"Wavelon: Print Error",
-         "The printing system did not accept the document for printer, so nothing was printed. "
-         "Please refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Wavelon: Print Error",
-         "The printing system stopped while printing on printer; the document may be incomplete. "
-         "Please refer to the 'Troubleshooting' section in your User's Guide."},
-        {"Wavelon: Settings Not Saved",
-         "Wavelon could not save this change in its settings file file: reason. The file keeps "
-         "its earlier contents. Please refer to the 'Troubleshooting' section in your User's "
-         "Guide."},
-        {"Wavelon: Settings Not Read",
-         "Wavelon could not read its settings file file: reason. It starts with its default "
-         "settings and no people, and saves no changes until it is started again with a file it "
-         "can read, so that the file stays as it is. Please refer to the 'Troubleshooting' "
-         "section in your User's Guide."},
+        {FileOpenErrorCaption, Text(MessageFileOpenFailureText)},
+        {InternalErrorCaption, Text(IndexReadFailureText)},
+        {InternalErrorCaption, Text(InternalErrorText)},
+        {BirthDateErrorCaption, Text(DateErrorText)},
+        {DateErrorCaption, Text(DateErrorText)},
+        {DateErrorCaption, Text(BeforeBirthText("name"))},
+        {PeopleFullCaption, Text(PeopleFullText)},
+        {PrintErrorCaption, Text(NoDefaultPrinterText)},
+        {PrintErrorCaption,
+         Text(CannotPrintOnText).arg(QStringLiteral("printer printer on location"))},
+        {PrintErrorCaption, Text(DriverLoadFailureText)},
+        {PrintErrorCaption, Text(MarginRangeMessage(0))},
+        {PrintErrorCaption, minimumMessage},
+        {PrintErrorCaption, Text(MarginProblem(tooWide, true, paper).value_or("<fits>"))},
+        {PrintErrorCaption, Text(MarginProblem(tooTall, true, paper).value_or("<fits>"))},
+        {PrintErrorCaption, Text(PageTooSmallText)},
+        {PrintErrorCaption, Text(OutOfDiskText)},
+        {PrintErrorCaption, Text(OutOfMemoryText)},
+        {PrintErrorCaption, Text(JobRefusedText).arg(printer)},
+        {PrintErrorCaption, Text(JobStoppedText).arg(printer)},
+        {SettingsNotSavedCaption, Text(SettingsNotSavedText).arg(file, reason)},
+        {SettingsNotReadCaption, Text(SettingsNotReadText).arg(file, reason)},
     };
 }
 
@@ -121,7 +102,7 @@ TEST(UserGuideTest, QuotesEveryMessageWithItsCaption) {
     for (const Quoted& message : Messages()) {
         const QString text = Normalised(message.text);
         EXPECT_TRUE(section.contains(text)) << "not quoted: " << text.toStdString();
-        EXPECT_TRUE(section.contains(QString::fromUtf8(message.caption)))
+        EXPECT_TRUE(section.contains(Text(message.caption)))
             << "caption not named: " << message.caption;
     }
 }

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/calendar.h"
+#include "model/canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace wavelon {
+
+// The width of a day column in eighths of a unit. Computed in 32 bits: the
+// eightfold width of a window wider than 4095 units does not fit in 16.
+int32_t DayWidth8For(int32_t chartWidth, int16_t daysInView);
+
+// The left edge of column `column` (0 is the first day shown).
+constexpr int32_t ColumnX(int32_t column, int32_t dayWidth8) {
+    return column * dayWidth8 / 8;
+}
+
+// The x of curve sample `l` (0..3) across the column that starts at `columnX`.
+constexpr int32_t SampleX(int32_t columnX, int l, int32_t dayWidth8) {
+    return columnX + l * dayWidth8 / 24;
+}
+
+// Weekday names and day numbers grow with the column, up to a limit; month
+// names never shrink below a readable size.
+LogFont SmallChartFont(int32_t dayWidth8);
+LogFont MonthChartFont(int32_t smallFontHeight);
+
+// The height of the weekday row and of the day-number row: the small font's
+// character height, but always more than its ascent, so that each row's
+// baseline, and with it the foot of every figure, lies above the next row.
+// Faces whose accent room reaches above the em need the extra room.
+constexpr int32_t SmallRowHeightOf(const TextMetrics& smallFont) {
+    const int32_t characterHeight = smallFont.tmHeight - smallFont.tmInternalLeading;
+    return characterHeight > smallFont.tmAscent ? characterHeight : smallFont.tmAscent + 1;
+}
+
+enum class WeekdayLength { Whole, ThreeLetters, Initial };
+
+// How much of a weekday name fits a column, from the widths of the longest
+// name and of three wide letters.
+WeekdayLength WeekdayLengthFor(int32_t columnWidth, int32_t wednesdayWidth, int32_t mmmWidth);
+
+std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length);
+
+// A short text in fixed room, so that labels cost no allocation.
+class LabelText {
+public:
+    void append(std::string_view text);
+    void appendNumber(int32_t value);
+    std::string_view view() const { return {chars_.data(), length_}; }
+
+private:
+    std::array<char, 32> chars_{};
+    size_t length_ = 0;
+};
+
+// The month label of column `column`, which shows `date`, or none. The year
+// is added to the first label of the scale and to every January; `yearShown`
+// carries that across the columns of one scale.
+std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
+                                    bool& yearShown);
+
+} // namespace wavelon

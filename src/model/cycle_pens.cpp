@@ -1,0 +1,53 @@
+#include "model/cycle_pens.h"
+
+namespace wavelon {
+
+namespace {
+
+constexpr CyclePens ColourPens = {{
+    {PS_SOLID, 0x000000FF}, // red
+    {PS_SOLID, 0x00008F00}, // green
+    {PS_SOLID, 0x0000FFFF}, // yellow
+    {PS_SOLID, 0x00FF0000}, // blue
+}};
+
+constexpr CyclePens MonochromePens = {{
+    {PS_SOLID, 0x00000000},
+    {PS_DASH, 0x00000000},
+    {PS_DOT, 0x00000000},
+    {PS_DASHDOT, 0x00000000},
+}};
+
+} // namespace
+
+CyclePens MakeCyclePens(bool colour) {
+    return colour ? ColourPens : MonochromePens;
+}
+
+CyclePens SecondPersonPens(bool colour) {
+    constexpr ColorRef MonochromeGrey = 0x00808080;
+    CyclePens pens = MakeCyclePens(colour);
+    for (CyclePen& pen : pens) {
+        if (!colour) {
+            pen.Colour = MonochromeGrey;
+            continue;
+        }
+        ColorRef lighter = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            const ColorRef part = (pen.Colour >> shift) & 0xFF;
+            lighter |= ((part + 0xFF + 1) / 2) << shift;
+        }
+        pen.Colour = lighter;
+    }
+    return pens;
+}
+
+std::array<CanvasObject, CycleCount> CreateCyclePens(Canvas& canvas, const CyclePens& pens) {
+    std::array<CanvasObject, CycleCount> created{};
+    for (size_t k = 0; k < pens.size(); ++k) {
+        created[k] = canvas.CreatePen(pens[k].Style, CyclePenWidth, pens[k].Colour);
+    }
+    return created;
+}
+
+} // namespace wavelon

@@ -1,0 +1,177 @@
+#include "model/margins.h"
+
+#include "model/saturate.h"
+#include "model/settings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace wavelon {
+
+namespace {
+
+// Nine decimals resolve far finer than a stored unit; digits beyond a value
+// far out of range no longer change whether it is in range.
+constexpr int64_t MaxDivisor = 1'000'000'000;
+constexpr int64_t MaxDigits = 100'000'000'000'000;
+
+// length × unit div resolution; a printer that reports no resolution
+// measures nothing rather than dividing by zero.
+int32_t PerResolution(int32_t length, int32_t unit, int32_t resolution) {
+    if (resolution <= 0) {
+        return 0;
+    }
+    return SaturatingCast<int32_t>(int64_t{length} * unit / resolution);
+}
+
+std::string Digit(int32_t value) {
+    return std::string(1, static_cast<char>('0' + value));
+}
+
+int32_t ThousandthsPerUnit(bool inches) {
+    return inches ? 1000 : 2540;
+}
+
+int32_t ResolutionOf(int side, const PrinterMeasures& paper) {
+    return side < 2 ? paper.LogPixelsX : paper.LogPixelsY;
+}
+
+std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& paper) {
+    const std::string unit = inches ? "\"\t" : " cm\t";
+    const auto minimum = [&](int i) {
+        return FormatLength(
+            PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches), ResolutionOf(i, paper)));
+    };
+    return "The " + std::string(SideNames[side]) +
+           " margin is smaller than the minimum printer margin set by the driver. You can correct "
+           "this by choosing a larger margin. The printer margins are:\r\n\r\n" +
+           "\t" + std::string(SideNames[0]) + " =\t" + minimum(0) + unit +
+           std::string(SideNames[2]) + " =\t" + minimum(2) + unit + "\r\n\t" +
+           std::string(SideNames[1]) + " =\t" + minimum(1) + unit + std::string(SideNames[3]) +
+           " =\t" + minimum(3) + unit;
+}
+
+std::string NoSpaceMessage(std::string_view dimension, std::string_view first,
+                           std::string_view second) {
+    return "The combination of paper " + std::string(dimension) + ", " + std::string(first) +
+           " margin and " + std::string(second) +
+           " margin has left no space for printing. \r\nCorrect this using 'Setup printer...' "
+           "and/or margin adjustments.";
+}
+
+} // namespace
+
+std::optional<int32_t> ParseMargin(std::string_view text) {
+    int64_t value = 0;
+    int64_t divisor = 1; // 10 to the number of decimals read
+    bool pointSeen = false;
+    for (const char c : text) {
+        if (c == '.') {
+            pointSeen = true;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        if (pointSeen) {
+            // Further decimals are far below one stored unit.
+            if (divisor == MaxDivisor) {
+                continue;
+            }
+            divisor *= 10;
+        }
+        value = std::min(value * 10 + (c - '0'), MaxDigits);
+    }
+    // value / divisor units, rounded to the nearest 1/25400.
+    return SaturatingCast<int32_t>((value * MarginsPerUnit + divisor / 2) / divisor);
+}
+
+std::string MarginText(int32_t margin) {
+    return std::to_string(margin / MarginsPerUnit) + "." + Digit(margin % MarginsPerUnit / 2540) +
+           Digit(margin % 2540 / 254);
+}
+
+std::string FormatLength(int32_t thousandths) {
+    int32_t t = thousandths;
+    if (t % 10 > 4) {
+        t += 10;
+    }
+    return std::to_string(t / 1000) + "." + Digit(t % 1000 / 100) + Digit(t % 100 / 10);
+}
+
+std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
+                          int32_t logPixelsY, bool inches) {
+    const int32_t width = PerResolution(pageWidth, ThousandthsPerUnit(inches), logPixelsX);
+    const int32_t height = PerResolution(pageHeight, ThousandthsPerUnit(inches), logPixelsY);
+    return FormatLength(width) + " × " + FormatLength(height) + (inches ? " inches" : " cm") +
+           (width > height ? " (landscape)." : " (portrait).");
+}
+
+int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {
+    return PerResolution(minMargin, inches ? MarginsPerUnit : 64516, resolution) + 254;
+}
+
+int32_t ConvertMargin(int32_t margin, bool toInches) {
+    if (toInches) {
+        return SaturatingCast<int32_t>(int64_t{margin} * 100 / 254);
+    }
+    return SaturatingCast<int32_t>(int64_t{margin / 10} * 254 / 10);
+}
+
+int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
+    // A centimetre is 1/2.54 inch: 64516 counts of it make an inch.
+    const int64_t perInch = inches ? MarginsPerUnit : 64516;
+    const int64_t scaled = int64_t{margin} * resolution;
+    // Rounded to the nearest pixel, so that a margin typed as the minimum the
+    // printer lists is that minimum.
+    const int64_t half = scaled < 0 ? -perInch / 2 : perInch / 2;
+    return SaturatingCast<int32_t>((scaled + half) / perInch);
+}
+
+bool MarginInRange(int32_t margin) {
+    return margin >= 0 && margin <= MaxMargin;
+}
+
+std::string MarginRangeMessage(int side) {
+    return "The " + std::string(SideNames[side]) +
+           " margin setting is incorrect. It should be in the range 0 to 100.";
+}
+
+std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
+                                         const PrinterMeasures& paper) {
+    std::array<int64_t, 4> pixels{};
+    for (int side = 0; side < 4; ++side) {
+        pixels[side] = MarginToPixels(margins[side], ResolutionOf(side, paper), inches);
+    }
+    for (int side = 0; side < 4; ++side) {
+        if (pixels[side] < paper.MinMargins[side]) {
+            return MinimumMarginMessage(side, inches, paper);
+        }
+    }
+    // Sums in 64 bits: two large margins at a high resolution outgrow 16 and 32 bits alike.
+    if (pixels[0] + pixels[1] >= paper.PageWidth) {
+        return NoSpaceMessage("width", "left", "right");
+    }
+    if (pixels[2] + pixels[3] >= paper.PageHeight) {
+        return NoSpaceMessage("height", "top", "bottom");
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ReadMarginEdits(MarginEdits& edits, MarginSet& margins, bool& marginsEdited) {
+    for (int side = 0; side < 4; ++side) {
+        if (!edits.edited[side]) {
+            continue;
+        }
+        const std::optional<int32_t> value = ParseMargin(edits.texts[side]);
+        if (!value || !MarginInRange(*value)) {
+            return side;
+        }
+        margins[side] = *value;
+        edits.edited[side] = false;
+        marginsEdited = true;
+    }
+    return std::nullopt;
+}
+
+} // namespace wavelon

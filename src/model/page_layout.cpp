@@ -1,0 +1,258 @@
+#include "model/page_layout.h"
+
+#include <algorithm>
+
+namespace wavelon {
+
+namespace {
+
+// The room a font of each slot may take: {divisor, largest, smallest}, the
+// limits in twenty-fifths of an inch.
+struct SlotRule {
+    int32_t divisor;
+    int32_t largest;
+    int32_t smallest;
+};
+
+constexpr std::array<SlotRule, 4> SlotRules = {{
+    {23, 9, 4}, // title band
+    {1, 6, 0},  // weekday names and day numbers
+    {1, 6, 2},  // month names
+    {27, 5, 3}, // legend
+}};
+
+const SlotRule& RuleOf(PageFontSlot slot) {
+    return SlotRules[static_cast<size_t>(static_cast<int>(slot) - 1)];
+}
+
+int32_t SlotHeight(PageFontSlot slot, int32_t space, int32_t logPixelsY) {
+    const SlotRule& rule = RuleOf(slot);
+    return std::max(TwentyFifths(rule.smallest, logPixelsY),
+                    std::min(TwentyFifths(rule.largest, logPixelsY), space / rule.divisor));
+}
+
+// The chart of a chart-only page has only the half or the quarter of it.
+bool ChartOnlyPart(PageChoice choice) {
+    return choice.chartOnly() && choice.ChartFormat != FullPageChart;
+}
+
+} // namespace
+
+int32_t FooterHeight(const PrinterMeasures& measures) {
+    return TwentyFifths(4, measures.LogPixelsY);
+}
+
+int32_t TitleHeight(const PrinterMeasures& measures, PageChoice choice) {
+    int32_t space = measures.VertRes - measures.marginBottom() - measures.marginTop();
+    if (ChartOnlyPart(choice)) {
+        space /= 2;
+    }
+    return SlotHeight(PageFontSlot::Title, space, measures.LogPixelsY);
+}
+
+int32_t FontWidthFor(int32_t height, const PrinterMeasures& measures) {
+    return height * measures.LogPixelsX / measures.LogPixelsY / 3;
+}
+
+FontSize PageFontSize(PageFontSlot slot, int32_t space, const PrinterMeasures& measures) {
+    const int32_t height = SlotHeight(slot, space, measures.LogPixelsY);
+    return FontSize{height, FontWidthFor(height, measures)};
+}
+
+JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice) {
+    JobLayout layout;
+    layout.TitleHeight = TitleHeight(measures, choice);
+    const int32_t footer = FooterHeight(measures);
+    layout.Chart = CanvasRect{measures.marginLeft(), measures.marginTop() + layout.TitleHeight,
+                              measures.HorzRes - measures.marginRight(),
+                              measures.VertRes - measures.marginBottom() - footer};
+    layout.Text = layout.Chart;
+    if (choice.ChartFormat != FullPageChart && choice.printsChart()) {
+        const int32_t middle = measures.midPage();
+        layout.Chart.bottom = middle - footer;
+        layout.Text.top = middle;
+    }
+    const bool quarter = choice.ChartFormat == QuarterPageChart;
+    if (quarter) {
+        layout.Chart.right = measures.midWidth();
+        if (choice.chartAndText()) {
+            // Clear of the separator lines around it.
+            layout.Chart.top += measures.LogPixelsY / 25;
+            layout.Chart.left += measures.LogPixelsX / 25;
+            layout.Text.top = layout.Chart.top;
+        }
+    }
+    const int32_t printableWidth =
+        measures.HorzRes - measures.marginRight() - measures.marginLeft();
+    const bool wide = measures.LogPixelsX * 6 < printableWidth; // wider than six inches
+    layout.TextColumns = (quarter && choice.chartAndText()) || wide ? 2 : 1;
+    layout.TextOnNextPage = choice.ChartFormat == FullPageChart && choice.chartAndText();
+    return layout;
+}
+
+PageFrame LayOutPageFrame(const PrinterMeasures& measures, PageChoice choice, int16_t pageNumber,
+                          int32_t titleHeight, int32_t titleWidth, int32_t footerWidth) {
+    PageFrame frame;
+    frame.TitleCentred = pageNumber > 1 ||
+                         (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
+                         choice.Content == PrintInterpretationOnly;
+    const int32_t offset = frame.TitleCentred ? titleHeight / 2 : 0;
+    const int32_t left = measures.marginLeft();
+    const int32_t top = measures.marginTop();
+    int32_t right = measures.HorzRes - measures.marginRight();
+    int32_t bottom = measures.VertRes - measures.marginBottom();
+    if (choice.chartOnly()) {
+        if (choice.ChartFormat != FullPageChart) {
+            bottom = measures.midPage();
+        }
+        if (choice.ChartFormat == QuarterPageChart) {
+            right = measures.midWidth();
+        }
+    }
+    const int32_t footer = FooterHeight(measures);
+    frame.Frame = CanvasRect{left, top + 2 + offset, right, bottom - footer / 2};
+
+    const int32_t titleBoxWidth = titleWidth + 6;
+    if (frame.TitleCentred) {
+        const int32_t x1 = (right + left - titleBoxWidth) / 2;
+        frame.TitleBox = CanvasRect{x1, top + 2, x1 + titleBoxWidth, top + titleHeight};
+    } else {
+        frame.TitleBox = CanvasRect{left, top + 2, right, top + titleHeight};
+    }
+    frame.TitleAt = CanvasPoint{(right + left) / 2, top};
+    frame.GreyTitle = measures.printsGrey();
+
+    const int32_t footerBoxWidth = footerWidth + 6;
+    const int32_t footerLeft = (right + left - footerBoxWidth) / 2;
+    frame.FooterBox = CanvasRect{footerLeft, bottom - footer, footerLeft + footerBoxWidth, bottom};
+    frame.FooterAt = CanvasPoint{(right + left) / 2, bottom - footer};
+    return frame;
+}
+
+ChartPageGeometry LayOutChartPage(const PrinterMeasures& measures, PageChoice choice,
+                                  const CanvasRect& chart, int32_t legendHeight,
+                                  int16_t daysInView) {
+    ChartPageGeometry geometry;
+    geometry.Area = chart;
+    geometry.Area.bottom = chart.bottom - 2 * legendHeight;
+    if (measures.printsGrey()) {
+        // Alone on its page the chart's grey reaches down to the frame line.
+        const int32_t below = choice.chartOnly() || choice.ChartFormat == FullPageChart
+                                  ? measures.LogPixelsY * 4 / 50
+                                  : 0;
+        geometry.GreyStrip =
+            CanvasRect{chart.left, geometry.Area.bottom, chart.right, chart.bottom + below};
+    }
+    geometry.SeparatorBelow = choice.chartAndText() && choice.ChartFormat != FullPageChart;
+    geometry.SeparatorsBeside = choice.chartAndText() && choice.ChartFormat == QuarterPageChart;
+    // 32-bit: eight times a landscape page's width passes 32767 pixels.
+    geometry.DayWidth8 =
+        daysInView > 0 ? (geometry.Area.right - geometry.Area.left) * 8 / daysInView : 0;
+    geometry.SmallFontSpace =
+        std::min(geometry.DayWidth8 * measures.LogPixelsY / measures.LogPixelsX / 8,
+                 TwentyFifths(9, measures.LogPixelsY));
+    return geometry;
+}
+
+int32_t ChartZeroLine(const CanvasRect& area, int32_t bandHeight) {
+    return (area.top + area.bottom - bandHeight) / 2;
+}
+
+LegendLayout LayOutLegend(const CanvasRect& area, int32_t chartBottom, int32_t legendHeight,
+                          int32_t widestName, int16_t cycles) {
+    LegendLayout legend;
+    const int32_t itemWidth = 9 * widestName / 4;
+    const int32_t width = area.right - area.left;
+    if (itemWidth <= 0 || cycles <= 0 || width / itemWidth < 2) {
+        return legend;
+    }
+    legend.Shown = true;
+    legend.SampleLength = widestName;
+    legend.Cycles = cycles;
+    const int32_t fit = width / itemWidth;
+    std::array<int32_t, 2> rows{};
+    std::array<int32_t, 4> x{};
+    if (fit >= cycles) {
+        rows = {chartBottom - legendHeight, chartBottom - legendHeight};
+        const int32_t gap = (width - cycles * itemWidth) / (cycles + 1);
+        for (int32_t j = 0; j < 4; ++j) {
+            x[static_cast<size_t>(j)] = area.left + gap + j * (gap + itemWidth);
+        }
+    } else {
+        rows[0] = chartBottom - 3 * legendHeight / 2;
+        rows[1] = rows[0] + legendHeight;
+        const int32_t gap = (width - 2 * itemWidth) / 3;
+        x[0] = area.left + gap;
+        x[1] = x[0] + itemWidth + gap;
+        // A third item alone on its row is centred.
+        x[2] = cycles == 4 ? x[0] : (area.left + area.right - itemWidth) / 2;
+        x[3] = x[1];
+    }
+    for (int k = 1; k <= cycles && k <= 4; ++k) {
+        const auto index = static_cast<size_t>(k - 1);
+        const int32_t y = rows[static_cast<size_t>(k / 3)]; // cycles 1, 2 above; 3, 4 below
+        legend.Samples[index] = CanvasPoint{x[index], y};
+        legend.Names[index] =
+            CanvasPoint{x[index] + widestName + widestName / 8, y - legendHeight / 2};
+    }
+    return legend;
+}
+
+int32_t ColumnGap(const PrinterMeasures& measures) {
+    return measures.LogPixelsX * 8 / 25;
+}
+
+TextFlow::TextFlow(const PrinterMeasures& measures, PageChoice choice, const CanvasRect& text,
+                   int32_t titleHeight, int32_t lineHeight, int16_t columns)
+    : measures_(measures), text_(text), titleHeight_(titleHeight), lineHeight_(lineHeight),
+      columns_(columns) {
+    column_ = TextColumn{text.left, text.top, text.right, text.bottom - lineHeight / 2, 1};
+    if (choice.chartAndText() && choice.ChartFormat == QuarterPageChart) {
+        column_.top = measures.midPage(); // below the chart
+    }
+    column_.top += lineHeight / 2;
+    if (columns_ == 2) {
+        column_.right = firstColumnRight();
+    }
+}
+
+int32_t TextFlow::firstColumnRight() const {
+    return (measures_.HorzRes + measures_.marginLeft() - measures_.marginRight() -
+            ColumnGap(measures_)) /
+           2;
+}
+
+int32_t TextFlow::tallestBlock() const {
+    return text_.bottom - text_.top - lineHeight_ / 2;
+}
+
+TextFlow::Move TextFlow::place(int32_t height) {
+    if (column_.top + height <= column_.bottom) {
+        return Move::None;
+    }
+    if (column_.number < columns_) {
+        // The second column of the first page starts at the text's top, which
+        // for a quarter-page chart lies beside the chart.
+        column_.number = 2;
+        column_.top = text_.top + lineHeight_ / 2;
+        column_.left = column_.right + ColumnGap(measures_);
+        column_.right = text_.right;
+        return Move::NextColumn;
+    }
+    column_ = nextPageColumn();
+    return Move::NextPage;
+}
+
+TextColumn TextFlow::nextPageColumn() const {
+    TextColumn next;
+    next.left = measures_.marginLeft();
+    next.top = measures_.marginTop() + titleHeight_ + lineHeight_ / 2;
+    // Clear of the footer band, as on the first page.
+    next.bottom =
+        measures_.VertRes - measures_.marginBottom() - FooterHeight(measures_) - lineHeight_ / 2;
+    next.right = columns_ == 2 ? firstColumnRight() : measures_.HorzRes - measures_.marginRight();
+    next.number = 1;
+    return next;
+}
+
+} // namespace wavelon

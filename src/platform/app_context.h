@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/cycles.h"
+#include "model/help_contexts.h"
+#include "model/message_index.h"
+#include "model/people.h"
+#include "model/settings.h"
+#include "platform/help_engine.h"
+#include "platform/print_options.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace wavelon {
+
+class Alerts;
+class Clock;
+class PrinterSystem;
+struct ChartViewState;
+
+// What the chart, the interpretation, the dialogs and printing get from the
+// program: the state that outlives their windows and the services they use.
+// The application owns both; the features never see it or its main window,
+// only the window that owns theirs as a plain widget.
+class AppContext {
+public:
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    virtual const Clock& clock() const = 0;
+    virtual Alerts& alerts() const = 0;
+    virtual HelpEngine& helpEngine() const = 0;
+    virtual PrinterSystem& printers() const = 0;
+
+    // Writes the keys `mask` names (see SettingsKeys); false when the file
+    // could not be written, or is not written in this run because it could
+    // not be read at start-up.
+    virtual bool SaveSettings(uint16_t mask) = 0;
+
+    // The one way to the help engine. The context NoDialogHelpContext shows
+    // the contents.
+    virtual void ShowHelp(HelpCommand command, uint32_t context, QWidget* window) = 0;
+
+    // The window that owns the features' windows and over which they
+    // report; none before start-up.
+    virtual QWidget* ownerWindow() const = 0;
+    // The view of the chart that window shows; none before start-up.
+    virtual ChartViewState* chartView() const = 0;
+
+    Settings settings;
+    PeopleList people;
+    SineTable sineTable;
+    MessageIndex messageIndex;
+    bool messageIndexLoaded = false;
+    PrintOptions printOptions;
+
+    QPointer<QWidget> currentLegend;
+    QPointer<QWidget> currentInterpretation;
+
+    bool helpUsed = false;
+    uint32_t helpContext =
+        NoDialogHelpContext; // set for the length of a dialog by HelpContextScope
+    QString helpFilePath;
+
+protected:
+    AppContext() = default;
+    ~AppContext() = default;
+};
+
+// Sets the help context for as long as a dialog is open, and gives back the
+// one before when it closes, however it closes.
+class HelpContextScope {
+public:
+    HelpContextScope(AppContext& app, uint32_t context) : app_(app), previous_(app.helpContext) {
+        app_.helpContext = context;
+    }
+    ~HelpContextScope() { app_.helpContext = previous_; }
+    HelpContextScope(const HelpContextScope&) = delete;
+    HelpContextScope& operator=(const HelpContextScope&) = delete;
+
+    // A later stage of the same dialog asks for another topic.
+    void change(uint32_t context) { app_.helpContext = context; }
+
+private:
+    AppContext& app_;
+    uint32_t previous_;
+};
+
+} // namespace wavelon

@@ -1,0 +1,103 @@
+#include "platform/print_document.h"
+
+#include "model/messages.h"
+#include "platform/alerts.h"
+#include "platform/printer_system.h"
+#include "platform/qt_canvas.h"
+#include "platform/spool_canvas.h"
+
+#include <QPrinter>
+#include <QtMath>
+
+namespace wavelon {
+
+void AnswerAsPrinter(QtCanvas& canvas, const PrinterMeasures& measures) {
+    canvas.overrideDeviceCap(HORZRES, measures.HorzRes);
+    canvas.overrideDeviceCap(VERTRES, measures.VertRes);
+    canvas.overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
+    canvas.overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
+    canvas.overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
+}
+
+SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& alerts,
+                                               QWidget* owner, QString printerDescription)
+    : context_(context), alerts_(alerts), owner_(owner),
+      printerDescription_(std::move(printerDescription)),
+      measureImage_(MeasuringImage(context.measures().LogPixelsX, context.measures().LogPixelsY)) {
+    measurePainter_.begin(&measureImage_);
+    measureCanvas_ = std::make_unique<QtCanvas>(measurePainter_);
+    AnswerAsPrinter(*measureCanvas_, context.measures());
+    spool_ = std::make_unique<SpoolCanvas>(*measureCanvas_);
+}
+
+SpooledPrinterDocument::~SpooledPrinterDocument() {
+    spool_.reset();
+    measureCanvas_.reset();
+    measurePainter_.end();
+}
+
+Canvas& SpooledPrinterDocument::canvas() {
+    return *spool_;
+}
+
+int16_t SpooledPrinterDocument::SetAbortProc(AbortProc proc) {
+    abortProc_ = std::move(proc);
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::StartDoc(const QString& name) {
+    context_.printer().setDocName(name);
+    spool_->discard();
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::NewFrame() {
+    spool_->endPage();
+    if (abortProc_ && !abortProc_()) {
+        return SP_APPABORT;
+    }
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::EndDoc() {
+    QPrinter& printer = context_.printer();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return fail(MessageText(JobRefusedText).arg(printerDescription_));
+    }
+    bool complete = false;
+    {
+        QtCanvas target(painter);
+        target.overrideDeviceCap(PLANES, context_.measures().ColourPrinter ? 4 : 1);
+        complete = spool_->replay(target, [&printer] { return printer.newPage(); });
+    }
+    const bool ended = painter.end();
+    spool_->discard();
+    if (!complete || !ended || printer.printerState() == QPrinter::Error) {
+        return fail(MessageText(JobStoppedText).arg(printerDescription_));
+    }
+    if (const QString reason = context_.handOver(); !reason.isEmpty()) {
+        QString said = reason.trimmed();
+        if (!said.endsWith(QLatin1Char('.'))) {
+            said += QLatin1Char('.');
+        }
+        return fail(QStringLiteral("The printing system refused the document for %1, so nothing "
+                                   "was printed. It said: %2 Please refer to the "
+                                   "'Troubleshooting' section in your User's Guide.")
+                        .arg(printerDescription_, said));
+    }
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::AbortDoc() {
+    spool_->discard();
+    return 1;
+}
+
+int16_t SpooledPrinterDocument::fail(const QString& text) {
+    alerts_.beep(AlertIcon::Exclamation);
+    alerts_.messageBox(owner_, text, MessageText(PrintErrorCaption), AlertIcon::Exclamation);
+    return ReportedFailure(SP_ERROR);
+}
+
+} // namespace wavelon

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/dev_mode.h"
+
+#include <QDialog>
+#include <QPrinterInfo>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+namespace wavelon {
+
+// The printer's own set-up, behind the Print dialog's "Setup printer...":
+// the paper the printer takes, the orientation, and colour and two-sided
+// printing where the printer offers them. Nothing else is offered, since
+// nothing else reaches the job.
+class PrinterSetupDialog final : public QDialog {
+public:
+    PrinterSetupDialog(const QPrinterInfo& printer, const PrinterSetup& start, QWidget* owner);
+
+    // What the controls say now.
+    PrinterSetup chosen() const;
+
+    QComboBox* paperSizes() const { return paper_; }
+    QRadioButton* portrait() const { return portrait_; }
+    QRadioButton* landscape() const { return landscape_; }
+    // nullptr when the printer does not offer the choice.
+    QCheckBox* colour() const { return colour_; }
+    QComboBox* twoSided() const { return twoSided_; }
+
+    // Selects the paper of `id` when the printer takes it; false otherwise.
+    bool choosePaper(QPageSize::PageSizeId id);
+
+private:
+    QComboBox* paper_ = nullptr;
+    QRadioButton* portrait_ = nullptr;
+    QRadioButton* landscape_ = nullptr;
+    QCheckBox* colour_ = nullptr;
+    QComboBox* twoSided_ = nullptr;
+    PrinterSetup start_;
+};
+
+// The paper sizes `printer` takes; every standard size when it names none.
+QList<QPageSize> PaperSizesOf(const QPrinterInfo& printer);
+
+} // namespace wavelon

@@ -1,0 +1,221 @@
+#include "platform/qt_printer_system.h"
+
+#include "platform/dev_mode.h"
+#include "platform/printer_setup_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#ifdef WAVELON_HAVE_CUPS
+#include <cups/cups.h>
+#endif
+
+namespace wavelon {
+
+namespace {
+
+bool SupportsColour(const QPrinterInfo& info) {
+    return info.supportedColorModes().contains(QPrinter::Color);
+}
+
+// The printer's own name for a paper size, which is what its queue knows.
+QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size) {
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    for (const QPageSize& own : sizes) {
+        if (own.key() == size.key()) {
+            return own;
+        }
+    }
+    // A printer may list one size twice, with and without borders: the first.
+    for (const QPageSize& own : sizes) {
+        if (own.isEquivalentTo(size)) {
+            return own;
+        }
+    }
+    return size;
+}
+
+// The printer's unprintable borders on `paper` held upright, in points.
+QMarginsF PortraitBorders(const QPrinterInfo& info, const QPageSize& paper) {
+    QPrinter probe(info, QPrinter::HighResolution);
+    probe.setPageOrientation(QPageLayout::Portrait);
+    probe.setPageSize(paper);
+    return probe.pageLayout().margins(QPageLayout::Point);
+}
+
+#ifdef WAVELON_HAVE_CUPS
+
+// CUPS's names for what the set-up chose beyond the paper.
+const char* SidesOf(QPrinter::DuplexMode duplex) {
+    switch (duplex) {
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    default:
+        return "one-sided";
+    }
+}
+
+// Gives the PDF file to the queue. Empty when the scheduler took the job
+// (a paused queue holds it), else the scheduler's reason.
+QString SubmitToCups(const QString& queue, const QString& file, const QString& title,
+                     const PrinterSetup& setup) {
+    cups_option_t* options = nullptr;
+    int count = 0;
+    count = cupsAddOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
+    count = cupsAddOption("sides", SidesOf(setup.duplex), count, &options);
+    if (setup.colorMode == QPrinter::GrayScale) {
+        count = cupsAddOption("print-color-mode", "monochrome", count, &options);
+    }
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
+                                   QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                                   count, options);
+    cupsFreeOptions(count, options);
+    if (job > 0) {
+        return {};
+    }
+    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    return reason.isEmpty() ? QStringLiteral("no answer") : reason;
+}
+
+// A printer that paints the job into a PDF file of its own, laid out on the
+// chosen paper with the printer's borders turned with the sheet, and the
+// hand-over that gives that file to the printer's queue.
+std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const PrinterSetup& setup,
+                                               bool colour) {
+    auto folder =
+        std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/wavelon-job-XXXXXX"));
+    if (!folder->isValid()) {
+        return nullptr;
+    }
+    const QString file = folder->filePath(QStringLiteral("job.pdf"));
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setResolution(QtPrinterSystem::Resolution);
+    printer->setColorMode(setup.colorMode);
+    const QMarginsF borders =
+        TurnedMargins(PortraitBorders(info, setup.pageSize), setup.orientation);
+    printer->setPageLayout(
+        QPageLayout(setup.pageSize, setup.orientation, borders, QPageLayout::Point));
+    const PrinterMeasures measures = MeasuresOf(*printer, colour);
+    QPrinter* painted = printer.get();
+    // The queue's own name, without an instance after a slash.
+    const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
+    JobHandOver handOver = [folder, file, queue, setup, painted] {
+        return SubmitToCups(queue, file, painted->docName(), setup);
+    };
+    return std::make_unique<PrinterContext>(std::move(printer), measures, std::move(handOver));
+}
+
+#else
+
+// A printer painted on as the system's own: Qt hands the job over itself.
+std::unique_ptr<QPrinter> NativePrinter(const QPrinterInfo& info, const PrinterSetup& setup) {
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setResolution(QtPrinterSystem::Resolution);
+    ApplySetup(setup, *printer);
+    return printer;
+}
+
+#endif
+
+} // namespace
+
+PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour) {
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toAlignedRect();
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toAlignedRect();
+    PrinterMeasures measures;
+    measures.ColourPrinter = colour;
+    measures.HorzRes = printable.width();
+    measures.VertRes = printable.height();
+    measures.LogPixelsX = printer.logicalDpiX();
+    measures.LogPixelsY = printer.logicalDpiY();
+    measures.PageWidth = paper.width();
+    measures.PageHeight = paper.height();
+    measures.PrintOffsetX = printable.left() - paper.left();
+    measures.PrintOffsetY = printable.top() - paper.top();
+    return measures;
+}
+
+PrinterSetup SetupFor(const QPrinterInfo& printer, const QByteArray& devMode) {
+    if (std::optional<PrinterSetup> setup = DecodeDevMode(devMode, printer.printerName())) {
+        setup->pageSize = PrintersOwn(printer, setup->pageSize);
+        return *setup;
+    }
+    PrinterSetup setup;
+    // A new QPrinter starts on A4 whatever the queue is loaded with.
+    if (const QPageSize paper = printer.defaultPageSize(); paper.isValid()) {
+        setup.pageSize = paper;
+    }
+    setup.colorMode = SupportsColour(printer) ? printer.defaultColorMode() : QPrinter::GrayScale;
+    setup.duplex = printer.defaultDuplexMode();
+    return setup;
+}
+
+QMarginsF TurnedMargins(const QMarginsF& portrait, QPageLayout::Orientation orientation) {
+    if (orientation == QPageLayout::Portrait) {
+        return portrait;
+    }
+    return {portrait.bottom(), portrait.left(), portrait.top(), portrait.right()};
+}
+
+QtPrinterSystem::QtPrinterSystem(SetupDialogRunner runSetup) : runSetup_(std::move(runSetup)) {
+    if (!runSetup_) {
+        runSetup_ = [](PrinterSetupDialog& dialog) { return dialog.exec(); };
+    }
+}
+
+std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull() || info.printerName().isEmpty()) {
+        return std::nullopt;
+    }
+    PrinterIdentity printer;
+    printer.deviceName = info.printerName();
+    printer.driverName = info.makeAndModel();
+    // Queues without a location print through the local spooler.
+    printer.portName =
+        info.location().isEmpty() ? QStringLiteral("local spooler") : info.location();
+    return printer;
+}
+
+std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdentity& printer,
+                                                             const QByteArray& devMode,
+                                                             bool /*forPrinting*/) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName);
+    if (info.isNull()) {
+        return nullptr;
+    }
+    const PrinterSetup setup = SetupFor(info, devMode);
+    const bool colour = SupportsColour(info) && setup.colorMode == QPrinter::Color;
+#ifdef WAVELON_HAVE_CUPS
+    return SpooledContext(info, setup, colour);
+#else
+    std::unique_ptr<QPrinter> device = NativePrinter(info, setup);
+    if (!device->isValid()) {
+        return nullptr;
+    }
+    const PrinterMeasures measures = MeasuresOf(*device, colour);
+    return std::make_unique<PrinterContext>(std::move(device), measures);
+#endif
+}
+
+std::optional<QByteArray> QtPrinterSystem::runSetupDialog(QWidget* owner,
+                                                          const PrinterIdentity& printer,
+                                                          const QByteArray& input) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName);
+    if (info.isNull()) {
+        return std::nullopt;
+    }
+    const PrinterSetup before = SetupFor(info, input);
+    PrinterSetupDialog dialog(info, before, owner);
+    const bool accepted = runSetup_(dialog) == QDialog::Accepted;
+    return EncodeDevMode(info.printerName(), accepted ? dialog.chosen() : before);
+}
+
+} // namespace wavelon

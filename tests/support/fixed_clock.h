@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/clock.h"
+
+namespace wavelon {
+
+// A clock that always answers the same date.
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(Date today) : today_(today) {}
+    Date Today() const override { return today_; }
+    void set(Date today) { today_ = today; }
+
+private:
+    Date today_;
+};
+
+} // namespace wavelon
