@@ -52,7 +52,7 @@ public:
     HelpEngine& helpEngine() const override { return services_.help; }
     PrinterSystem& printers() const override;
 
-    FileChooser& files() const;
+    FileChooser& files() const override;
 
     QWidget* ownerWindow() const override;
     ChartViewState* chartView() const override;

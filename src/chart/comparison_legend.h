@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/cycle_pens.h"
 #include "model/canvas.h"
+#include "model/cycle_pens.h"
 
 #include <array>
 #include <string>

@@ -3,8 +3,8 @@
 #include "chart/chart_colours.h"
 #include "chart/chart_host.h"
 #include "model/help_contexts.h"
-#include "platform/app_context.h"
 #include "platform/accessibility.h"
+#include "platform/app_context.h"
 #include "platform/qt_canvas.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "extras/compare_window.h"
 
-#include "app/application.h"
 #include "chart/chart_export.h"
-#include "app/chart_window.h"
+#include "chart/chart_host.h"
 #include "extras/export_chart.h"
 #include "model/iso_date.h"
+#include "platform/app_context.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,7 +20,7 @@ namespace wavelon {
 // Both people's curves on the days the main window shows.
 class ComparisonChart final : public QWidget {
 public:
-    ComparisonChart(CompareWindow& window, Application& app, ChartWindow& chart)
+    ComparisonChart(CompareWindow& window, AppContext& app, ChartHost& chart)
         : QWidget(&window), window_(window), app_(app), chart_(chart) {
         setMinimumSize(320, 200);
     }
@@ -37,8 +37,8 @@ protected:
 
 private:
     CompareWindow& window_;
-    Application& app_;
-    ChartWindow& chart_;
+    AppContext& app_;
+    ChartHost& chart_;
 };
 
 std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility) {
@@ -52,8 +52,8 @@ std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility) {
     return rows;
 }
 
-CompareWindow::CompareWindow(Application& app, ChartWindow& chart)
-    : ExtraWindow(app, &chart, CompareHelpContext), chartWindow_(chart) {
+CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
+    : ExtraWindow(app, &chart.ownerWidget(), CompareHelpContext), chartWindow_(chart) {
     setWindowTitle(QStringLiteral("Wavelon: Compare"));
     heading_ = new QLabel(this);
     people_ = new QComboBox(this);

@@ -14,7 +14,7 @@ class QLabel;
 
 namespace wavelon {
 
-class ChartWindow;
+class ChartHost;
 
 inline constexpr uint32_t CompareHelpContext = 900;
 
@@ -35,7 +35,7 @@ class ComparisonChart;
 // their agreement cycle by cycle, and both on the current view's chart.
 class CompareWindow final : public ExtraWindow {
 public:
-    CompareWindow(Application& app, ChartWindow& chart);
+    CompareWindow(AppContext& app, ChartHost& chart);
 
     // Offers everyone but the selected person, the first of them chosen.
     void showSelectedPerson();
@@ -50,7 +50,7 @@ public:
     QWidget* chart() const;
 
 private:
-    ChartWindow& chartWindow_;
+    ChartHost& chartWindow_;
     PersonRecord first_;
     std::optional<PersonRecord> second_;
     QLabel* heading_ = nullptr;

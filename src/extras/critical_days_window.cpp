@@ -1,10 +1,10 @@
 #include "extras/critical_days_window.h"
 
-#include "app/application.h"
 #include "model/clock.h"
 #include "model/critical_days_csv.h"
 #include "model/critical_days_ical.h"
 #include "model/iso_date.h"
+#include "platform/app_context.h"
 #include "platform/file_chooser.h"
 #include "platform/system_clock.h"
 
@@ -42,7 +42,7 @@ QDateEdit* MakeDateEdit(QWidget* parent) {
 
 } // namespace
 
-CriticalDaysWindow::CriticalDaysWindow(Application& app, QWidget* owner)
+CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     : ExtraWindow(app, owner, CriticalDaysHelpContext) {
     setWindowTitle(QStringLiteral("Wavelon: Critical days"));
     heading_ = new QLabel(this);

@@ -20,7 +20,7 @@ inline constexpr uint32_t CriticalDaysHelpContext = 800;
 // days, saved as CSV or as an iCalendar file.
 class CriticalDaysWindow final : public ExtraWindow {
 public:
-    CriticalDaysWindow(Application& app, QWidget* owner);
+    CriticalDaysWindow(AppContext& app, QWidget* owner);
 
     // Takes the selected person and the default range from today.
     void showSelectedPerson();

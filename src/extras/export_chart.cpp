@@ -1,10 +1,10 @@
 #include "extras/export_chart.h"
 
-#include "app/application.h"
+#include "chart/chart_host.h"
 #include "chart/chart_painter.h"
-#include "app/chart_window.h"
 #include "model/clock.h"
 #include "model/critical_day_rows.h"
+#include "platform/app_context.h"
 #include "platform/file_chooser.h"
 
 #include <QDialogButtonBox>
@@ -44,7 +44,7 @@ QSpinBox* MakeSideBox(QWidget* parent) {
 
 } // namespace
 
-ChartPicture CurrentChartPicture(const Application& app, ChartWindow& window, QSize size) {
+ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size) {
     ChartPicture picture;
     picture.settings = app.settings;
     if (const PersonRecord* person = app.people.selectedPerson()) {
@@ -83,8 +83,8 @@ std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
     return std::nullopt;
 }
 
-ExportChartWindow::ExportChartWindow(Application& app, ChartWindow& chart)
-    : ExtraWindow(app, &chart, ExportChartHelpContext), chart_(chart) {
+ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
+    : ExtraWindow(app, &chart.ownerWidget(), ExportChartHelpContext), chart_(chart) {
     setWindowTitle(QStringLiteral("Wavelon: Export chart"));
     width_ = MakeSideBox(this);
     height_ = MakeSideBox(this);

@@ -12,12 +12,12 @@ class QPushButton;
 
 namespace wavelon {
 
-class ChartWindow;
+class ChartHost;
 
 inline constexpr uint32_t ExportChartHelpContext = 1000;
 
 // The picture of what the main window's chart shows now, `size` pixels large.
-ChartPicture CurrentChartPicture(const Application& app, ChartWindow& window, QSize size);
+ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size);
 
 // The chart area below the toolbar strip, in the screen's pixels.
 QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio);
@@ -30,7 +30,7 @@ std::optional<ImageFormat> ImageFormatOfPath(const QString& path);
 // "Export chart...": the current view as PNG, SVG or PDF.
 class ExportChartWindow final : public ExtraWindow {
 public:
-    ExportChartWindow(Application& app, ChartWindow& chart);
+    ExportChartWindow(AppContext& app, ChartHost& chart);
 
     // Names the selected person and sets the size to the chart's as it
     // stands on the screen now.
@@ -44,7 +44,7 @@ public:
     bool exportChart();
 
 private:
-    ChartWindow& chart_;
+    ChartHost& chart_;
     QSpinBox* width_ = nullptr;
     QSpinBox* height_ = nullptr;
     QPushButton* export_ = nullptr;

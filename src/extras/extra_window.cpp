@@ -1,7 +1,7 @@
 #include "extras/extra_window.h"
 
-#include "app/application.h"
 #include "platform/alerts.h"
+#include "platform/app_context.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,7 +10,7 @@
 
 namespace wavelon {
 
-ExtraWindow::ExtraWindow(Application& app, QWidget* owner, uint32_t helpContext)
+ExtraWindow::ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext)
     // A dialog to the window system, so that it is kept above its owner, but
     // not modal: the chart goes on working beside it.
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

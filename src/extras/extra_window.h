@@ -6,14 +6,14 @@
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 
 // A window of its own beside the chart, owned by the main window so that it
 // stays above it and goes with it. F1 and the right mouse button open its
 // section of the user guide; Escape closes it.
 class ExtraWindow : public QWidget {
 public:
-    ExtraWindow(Application& app, QWidget* owner, uint32_t helpContext);
+    ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext);
 
     uint32_t helpContext() const { return helpContext_; }
     void showHelp();
@@ -24,7 +24,7 @@ protected:
     // Shows `text` in a box owned by this window.
     void reportFailure(const QString& text);
 
-    Application& app_;
+    AppContext& app_;
 
 private:
     uint32_t helpContext_;

@@ -18,6 +18,7 @@ namespace wavelon {
 
 class Alerts;
 class Clock;
+class FileChooser;
 class PrinterSystem;
 struct ChartViewState;
 
@@ -34,6 +35,7 @@ public:
     virtual Alerts& alerts() const = 0;
     virtual HelpEngine& helpEngine() const = 0;
     virtual PrinterSystem& printers() const = 0;
+    virtual FileChooser& files() const = 0;
 
     // Writes the keys `mask` names (see SettingsKeys); false when the file
     // could not be written, or is not written in this run because it could

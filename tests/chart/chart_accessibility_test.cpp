@@ -1,5 +1,5 @@
-#include "chart/chart_accessible_text.h"
 #include "app/chart_window.h"
+#include "chart/chart_accessible_text.h"
 #include "support/accessible_tree.h"
 #include "support/app_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "app/chart_window.h"
-#include "model/navigation.h"
 #include "chart/navigation_keys.h"
 #include "chart/toolbar.h"
+#include "model/navigation.h"
 #include "platform/window_keys.h"
 #include "support/app_fixture.h"
 

@@ -1,7 +1,7 @@
-#include "model/cycle_pens.h"
 #include "extras/compare_window.h"
 #include "extras/export_chart.h"
 #include "model/critical_day_rows.h"
+#include "model/cycle_pens.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
+#include "app/chart_window.h"
 #include "chart/chart_export.h"
 #include "chart/chart_painter.h"
-#include "app/chart_window.h"
-#include "model/cycle_pens.h"
 #include "chart/toolbar.h"
 #include "extras/compare_window.h"
 #include "extras/critical_days_window.h"
 #include "extras/export_chart.h"
+#include "model/cycle_pens.h"
 #include "model/iso_date.h"
 #include "support/app_fixture.h"
 
