@@ -45,7 +45,7 @@ struct ChartScene {
     void paint(QPaintDevice& device) {
         QPainter painter(&device);
         QtCanvas canvas(painter);
-        canvas.overrideDeviceCap(VERTRES, ScreenHeight);
+        canvas.overrideDeviceCap(gdi::VERTRES, ScreenHeight);
         DrawChart(canvas, CanvasRect{0, 0, device.width(), device.height()}, false, settings,
                   people, pens, view, DayNumberOf(2026, 12, 20), sineTable);
     }

@@ -256,7 +256,7 @@ void BM_PrintJobAgainstItsOwnCalls(benchmark::State& state) {
     {
         QPainter painter(&recorder);
         QtCanvas canvas(painter);
-        canvas.overrideDeviceCap(PLANES, 4);
+        canvas.overrideDeviceCap(gdi::PLANES, 4);
         kept->replay(canvas, [&recorder] {
             recorder.recording().newPage();
             return true;

@@ -32,8 +32,8 @@ void ChartArea::paintEvent(QPaintEvent*) {
     QtCanvas canvas(painter, palette());
     // The display's measures, as a window's device context reports them.
     if (const QScreen* screen = this->screen()) {
-        canvas.overrideDeviceCap(HORZRES, screen->geometry().width());
-        canvas.overrideDeviceCap(VERTRES, screen->geometry().height());
+        canvas.overrideDeviceCap(gdi::HORZRES, screen->geometry().width());
+        canvas.overrideDeviceCap(gdi::VERTRES, screen->geometry().height());
     }
     Application& app = window_.app_;
     const ChartPainted painted =

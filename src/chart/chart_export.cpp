@@ -27,8 +27,8 @@ void DescribeDisplay(QtCanvas& canvas) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         display = screen->geometry().size();
     }
-    canvas.overrideDeviceCap(HORZRES, display.width());
-    canvas.overrideDeviceCap(VERTRES, display.height());
+    canvas.overrideDeviceCap(gdi::HORZRES, display.width());
+    canvas.overrideDeviceCap(gdi::VERTRES, display.height());
 }
 
 void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,

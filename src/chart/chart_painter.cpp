@@ -51,12 +51,12 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
             break; // the closing line has no column
         }
         if (const auto label = MonthLabel(i, date, scale.DaysInView, yearShown)) {
-            canvas.SetTextAlign(TA_LEFT | TA_TOP);
+            canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
             canvas.SelectObject(tools.MonthFont);
             if (canvas.GetTextExtent(label->view()).cx < scale.Rect.right - x) {
                 canvas.TextOut(x, scale.YBand + 2 * scale.SmallRowHeight, label->view());
             }
-            canvas.SetTextAlign(TA_CENTER);
+            canvas.SetTextAlign(gdi::TA_CENTER);
         }
         canvas.SelectObject(tools.SmallFont);
         const int32_t centre = x + scale.DayWidth8 / 16;
@@ -110,8 +110,8 @@ void DrawSelectionFrame(Canvas& canvas, const DayScale& scale) {
     if (offset < 0 || offset >= scale.DaysInView) {
         return;
     }
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
-    canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
     canvas.Rectangle(ColumnX(offset, scale.DayWidth8), scale.YTop,
                      ColumnX(offset + 1, scale.DayWidth8),
                      scale.Rect.bottom - scale.MonthRowHeight + 1);
@@ -145,9 +145,9 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
     const TextMetrics metrics = canvas.GetTextMetrics();
     const int32_t step = (client.bottom - metrics.tmAscent - metrics.tmInternalLeading) / 2;
     const int32_t columnWidth = client.right / cycles;
-    canvas.SetTextAlign(TA_CENTER);
-    canvas.SetBkMode(TRANSPARENT);
-    canvas.SelectObject(canvas.GetStockObject(BLACK_BRUSH));
+    canvas.SetTextAlign(gdi::TA_CENTER);
+    canvas.SetBkMode(gdi::TRANSPARENT);
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_BRUSH));
     canvas.Rectangle(client.left, client.top, client.right, client.bottom);
     for (int k = 1; k <= cycles; ++k) {
         const auto index = static_cast<size_t>(k - 1);
@@ -185,9 +185,9 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
         return ChartPainted::Icon;
     }
 
-    canvas.SetMapMode(MM_TEXT);
-    if (settings.ColourDisplay && canvas.GetDeviceCaps(VERTRES) > 350) {
-        canvas.SelectObject(canvas.GetStockObject(LTGRAY_BRUSH));
+    canvas.SetMapMode(gdi::MM_TEXT);
+    if (settings.ColourDisplay && canvas.GetDeviceCaps(gdi::VERTRES) > 350) {
+        canvas.SelectObject(canvas.GetStockObject(gdi::LTGRAY_BRUSH));
         canvas.Rectangle(client.left, client.top, client.right, client.bottom);
     }
 
@@ -213,19 +213,19 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     const CanvasRect logical = canvas.DPtoLP(chart);
     const int32_t yBand = logical.bottom - bandHeight;
 
-    const CanvasObject dottedPen = canvas.CreatePen(PS_DOT, 1, GridGrey);
-    const CanvasObject solidPen = canvas.CreatePen(PS_SOLID, 1, GridGrey);
+    const CanvasObject dottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
+    const CanvasObject solidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
     const std::array<CanvasObject, CycleCount> cyclePens = CreateCyclePens(canvas, pens);
 
     canvas.SelectObject(solidPen);
     DrawLine(canvas, 0, yBand, logical.right, true);
     DrawLine(canvas, 0, logical.bottom - monthRowHeight, logical.right, true);
 
-    canvas.SetTextAlign(TA_CENTER);
-    canvas.SetBkColor(canvas.GetSysColor(COLOR_WINDOW));
-    canvas.SetTextColor(canvas.GetSysColor(COLOR_WINDOWTEXT));
+    canvas.SetTextAlign(gdi::TA_CENTER);
+    canvas.SetBkColor(canvas.GetSysColor(gdi::COLOR_WINDOW));
+    canvas.SetTextColor(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT));
     // Before any dotted line, so that its gaps show the fill below.
-    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetBkMode(gdi::TRANSPARENT);
 
     DrawLine(canvas, 0, logical.top, logical.right, true);
     DrawLine(canvas, 0, 0, logical.right, true);
@@ -245,7 +245,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     canvas.SelectObject(previousFont);
     canvas.DeleteObject(smallFont);
     canvas.DeleteObject(monthFont);
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.DeleteObject(dottedPen);
     canvas.DeleteObject(solidPen);
     for (const CanvasObject pen : cyclePens) {

@@ -43,17 +43,18 @@ ComparisonLegendLayout MeasureComparisonLegend(Canvas& canvas, const ComparisonL
 void DrawComparisonLegend(Canvas& canvas, const ComparisonLegendLook& look) {
     const ComparisonLegendLayout layout = MeasureComparisonLegend(canvas, look);
     const ColorRef background =
-        look.colourDisplay ? ChartFillGrey : canvas.GetSysColor(COLOR_WINDOW);
+        look.colourDisplay ? ChartFillGrey : canvas.GetSysColor(gdi::COLOR_WINDOW);
     const CanvasObject brush = canvas.CreateSolidBrush(background);
     const CanvasObject previousBrush = canvas.SelectObject(brush);
-    const CanvasObject previousPen = canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    const CanvasObject previousPen = canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.Rectangle(0, 0, layout.width, layout.height);
 
     const CanvasObject font = canvas.CreateFontIndirect(look.font);
     const CanvasObject previousFont = canvas.SelectObject(font);
-    const BkMode previousMode = canvas.SetBkMode(TRANSPARENT);
-    const ColorRef previousTextColour = canvas.SetTextColor(canvas.GetSysColor(COLOR_WINDOWTEXT));
-    const uint16_t previousAlign = canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    const gdi::BkMode previousMode = canvas.SetBkMode(gdi::TRANSPARENT);
+    const ColorRef previousTextColour =
+        canvas.SetTextColor(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT));
+    const uint16_t previousAlign = canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
 
     for (size_t i = 0; i < 2; ++i) {
         canvas.TextOut(layout.columnLeft[i], Margin, look.names[i]);
@@ -68,7 +69,7 @@ void DrawComparisonLegend(Canvas& canvas, const ComparisonLegendLook& look) {
             const int32_t y = top + layout.rowHeight / 2;
             canvas.MoveTo(layout.columnLeft[i], y);
             canvas.LineTo(layout.columnLeft[i] + SampleWidth, y);
-            canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+            canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
             canvas.DeleteObject(sample);
         }
     }

@@ -28,7 +28,7 @@ constexpr int32_t GreyBackgroundAboveRows = 350;
 
 LogFont LegendFontFor(int32_t systemCharacterHeight) {
     LogFont font;
-    font.lfPitchAndFamily = FF_SWISS;
+    font.lfPitchAndFamily = gdi::FF_SWISS;
     // A negative height asks for the character height.
     font.lfHeight = -(systemCharacterHeight * 9 / 10);
     return font;
@@ -67,20 +67,20 @@ CanvasPoint LegendTopLeft(const CanvasRect& mainWindowFrame, int32_t frameWidth,
 void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look) {
     const CanvasRect& r = client;
     const ColorRef background =
-        look.colourDisplay && canvas.GetDeviceCaps(VERTRES) > GreyBackgroundAboveRows
+        look.colourDisplay && canvas.GetDeviceCaps(gdi::VERTRES) > GreyBackgroundAboveRows
             ? ChartFillGrey
-            : canvas.GetSysColor(COLOR_WINDOW);
+            : canvas.GetSysColor(gdi::COLOR_WINDOW);
 
     const CanvasObject brush = canvas.CreateSolidBrush(background);
-    const CanvasObject edgePen = canvas.CreatePen(PS_SOLID, EdgePenWidth, background);
+    const CanvasObject edgePen = canvas.CreatePen(gdi::PS_SOLID, EdgePenWidth, background);
     const CanvasObject previousBrush = canvas.SelectObject(brush);
     const CanvasObject previousPen = canvas.SelectObject(edgePen);
     canvas.Rectangle(r.left, r.top, r.right, r.bottom);
 
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.Rectangle(r.left, r.top, r.right - 2, r.bottom - 2);
 
-    const CanvasObject shadowPen = canvas.CreatePen(PS_SOLID, EdgePenWidth, ShadowGrey);
+    const CanvasObject shadowPen = canvas.CreatePen(gdi::PS_SOLID, EdgePenWidth, ShadowGrey);
     canvas.SelectObject(shadowPen);
     canvas.MoveTo(r.left + 3, r.bottom - 1);
     canvas.LineTo(r.right - 1, r.bottom - 1);
@@ -89,9 +89,10 @@ void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look
     const CanvasObject font = canvas.CreateFontIndirect(look.font);
     const CanvasObject previousFont = canvas.SelectObject(font);
     const int32_t ascent = canvas.GetTextMetrics().tmAscent;
-    const BkMode previousMode = canvas.SetBkMode(TRANSPARENT);
-    const ColorRef previousTextColour = canvas.SetTextColor(canvas.GetSysColor(COLOR_WINDOWTEXT));
-    const uint16_t previousAlign = canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    const gdi::BkMode previousMode = canvas.SetBkMode(gdi::TRANSPARENT);
+    const ColorRef previousTextColour =
+        canvas.SetTextColor(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT));
+    const uint16_t previousAlign = canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
 
     const int cycles = std::clamp<int>(look.numCycles, 0, CycleCount);
     int32_t y = 0;

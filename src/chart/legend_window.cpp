@@ -101,7 +101,7 @@ void LegendWindow::paintEvent(QPaintEvent*) {
     QtCanvas canvas(painter, palette());
     // The display's rows, not the legend's own.
     if (const QScreen* display = screen()) {
-        canvas.overrideDeviceCap(VERTRES, display->geometry().height());
+        canvas.overrideDeviceCap(gdi::VERTRES, display->geometry().height());
     }
     const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles, owner_.cyclePens(),
                           font_};

@@ -44,6 +44,10 @@ struct CanvasRect {
     friend bool operator==(const CanvasRect&, const CanvasRect&) = default;
 };
 
+// The Windows names of the canvas's modes, indices and flags, in a namespace of
+// their own so that short names such as OPAQUE stay out of everyone's way.
+namespace gdi {
+
 // One logical unit is one device pixel, y grows downward.
 enum MapMode : int32_t { MM_TEXT = 1 };
 
@@ -104,11 +108,13 @@ inline constexpr int32_t FW_DONTCARE = 0;
 inline constexpr int32_t FW_NORMAL = 400;
 inline constexpr int32_t FW_BOLD = 700;
 
+} // namespace gdi
+
 // A font as asked for. Zero in a field means "the default".
 struct LogFont {
     int32_t lfHeight = 0; // > 0: cell height; < 0: character height without internal leading
     int32_t lfWidth = 0;  // average character width; 0 keeps the face's own proportions
-    int32_t lfWeight = FW_DONTCARE;
+    int32_t lfWeight = gdi::FW_DONTCARE;
     bool lfItalic = false;
     bool lfUnderline = false;
     uint8_t lfPitchAndFamily = 0;
@@ -138,24 +144,24 @@ struct CanvasObject {
     friend bool operator==(const CanvasObject&, const CanvasObject&) = default;
 };
 
-constexpr ObjectKind KindOfStock(StockObject stock) {
+constexpr ObjectKind KindOfStock(gdi::StockObject stock) {
     switch (stock) {
-    case WHITE_BRUSH:
-    case LTGRAY_BRUSH:
-    case BLACK_BRUSH:
-    case NULL_BRUSH:
+    case gdi::WHITE_BRUSH:
+    case gdi::LTGRAY_BRUSH:
+    case gdi::BLACK_BRUSH:
+    case gdi::NULL_BRUSH:
         return ObjectKind::Brush;
-    case BLACK_PEN:
-    case NULL_PEN:
+    case gdi::BLACK_PEN:
+    case gdi::NULL_PEN:
         return ObjectKind::Pen;
-    case SYSTEM_FONT:
-    case SYSTEM_FIXED_FONT:
+    case gdi::SYSTEM_FONT:
+    case gdi::SYSTEM_FIXED_FONT:
         return ObjectKind::Font;
     }
     return ObjectKind::None;
 }
 
-constexpr CanvasObject StockHandle(StockObject stock) {
+constexpr CanvasObject StockHandle(gdi::StockObject stock) {
     return CanvasObject{KindOfStock(stock), -1 - static_cast<int32_t>(stock)};
 }
 
@@ -173,19 +179,19 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    virtual MapMode SetMapMode(MapMode mode) = 0;
+    virtual gdi::MapMode SetMapMode(gdi::MapMode mode) = 0;
     // Logical (0, 0) lies at device (x, y); returns the previous origin.
     virtual CanvasPoint SetViewportOrg(int32_t x, int32_t y) = 0;
     virtual void DPtoLP(std::span<CanvasPoint> points) const = 0;
     CanvasRect DPtoLP(const CanvasRect& rect) const;
 
-    virtual int32_t GetDeviceCaps(DeviceCap cap) const = 0;
-    virtual ColorRef GetSysColor(SysColor index) const = 0;
+    virtual int32_t GetDeviceCaps(gdi::DeviceCap cap) const = 0;
+    virtual ColorRef GetSysColor(gdi::SysColor index) const = 0;
 
-    virtual CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) = 0;
+    virtual CanvasObject CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) = 0;
     virtual CanvasObject CreateSolidBrush(ColorRef colour) = 0;
     virtual CanvasObject CreateFontIndirect(const LogFont& font) = 0;
-    CanvasObject GetStockObject(StockObject stock) const { return StockHandle(stock); }
+    CanvasObject GetStockObject(gdi::StockObject stock) const { return StockHandle(stock); }
     // Returns the object of the same kind that was selected before, or no
     // object when `object` is unknown to this canvas.
     virtual CanvasObject SelectObject(CanvasObject object) = 0;
@@ -207,7 +213,7 @@ public:
     virtual void FillRect(const CanvasRect& rect, CanvasObject brush) = 0;
 
     virtual uint16_t SetTextAlign(uint16_t flags) = 0;
-    virtual BkMode SetBkMode(BkMode mode) = 0;
+    virtual gdi::BkMode SetBkMode(gdi::BkMode mode) = 0;
     virtual ColorRef SetBkColor(ColorRef colour) = 0;
     virtual ColorRef SetTextColor(ColorRef colour) = 0;
     // (x, y) is the reference point the text alignment names.

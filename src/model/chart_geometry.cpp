@@ -19,7 +19,7 @@ LogFont ChartFont(int32_t height) {
     LogFont font;
     font.lfHeight = height;
     font.lfWidth = height / 3;
-    font.lfPitchAndFamily = FF_SWISS; // default pitch
+    font.lfPitchAndFamily = gdi::FF_SWISS; // default pitch
     return font;
 }
 

@@ -5,17 +5,17 @@ namespace wavelon {
 namespace {
 
 constexpr CyclePens ColourPens = {{
-    {PS_SOLID, 0x000000FF}, // red
-    {PS_SOLID, 0x00008F00}, // green
-    {PS_SOLID, 0x0000FFFF}, // yellow
-    {PS_SOLID, 0x00FF0000}, // blue
+    {gdi::PS_SOLID, 0x000000FF}, // red
+    {gdi::PS_SOLID, 0x00008F00}, // green
+    {gdi::PS_SOLID, 0x0000FFFF}, // yellow
+    {gdi::PS_SOLID, 0x00FF0000}, // blue
 }};
 
 constexpr CyclePens MonochromePens = {{
-    {PS_SOLID, 0x00000000},
-    {PS_DASH, 0x00000000},
-    {PS_DOT, 0x00000000},
-    {PS_DASHDOT, 0x00000000},
+    {gdi::PS_SOLID, 0x00000000},
+    {gdi::PS_DASH, 0x00000000},
+    {gdi::PS_DOT, 0x00000000},
+    {gdi::PS_DASHDOT, 0x00000000},
 }};
 
 } // namespace

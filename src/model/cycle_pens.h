@@ -10,7 +10,7 @@ namespace wavelon {
 inline constexpr int32_t CyclePenWidth = 1;
 
 struct CyclePen {
-    PenStyle Style = PS_SOLID;
+    gdi::PenStyle Style = gdi::PS_SOLID;
     ColorRef Colour = 0;
     friend bool operator==(const CyclePen&, const CyclePen&) = default;
 };

@@ -19,8 +19,8 @@ size_t SlotOf(ObjectKind kind) {
     }
 }
 
-const PenSpec StockBlackPen{PS_SOLID, 1, 0x000000};
-const PenSpec StockNullPen{PS_NULL, 1, 0x000000};
+const PenSpec StockBlackPen{gdi::PS_SOLID, 1, 0x000000};
+const PenSpec StockNullPen{gdi::PS_NULL, 1, 0x000000};
 const BrushSpec StockWhiteBrush{false, 0xFFFFFF};
 const BrushSpec StockLightGreyBrush{false, 0xC0C0C0};
 const BrushSpec StockBlackBrush{false, 0x000000};
@@ -30,7 +30,7 @@ const BrushSpec StockNullBrush{true, 0x000000};
 const LogFont StockSystemFont{};
 LogFont FixedPitchFont() {
     LogFont font;
-    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    font.lfPitchAndFamily = gdi::FIXED_PITCH | gdi::FF_MODERN;
     return font;
 }
 const LogFont StockFixedFont = FixedPitchFont();
@@ -81,14 +81,14 @@ const CanvasObjects::Entry* CanvasObjects::entry(CanvasObject object) const {
 bool CanvasObjects::alive(CanvasObject object) const {
     if (IsStock(object)) {
         return object.kind != ObjectKind::None &&
-               object == StockHandle(static_cast<StockObject>(-1 - object.id));
+               object == StockHandle(static_cast<gdi::StockObject>(-1 - object.id));
     }
     return entry(object) != nullptr;
 }
 
 const PenSpec& CanvasObjects::pen(CanvasObject object) const {
     assert(object.kind == ObjectKind::Pen && alive(object));
-    if (object == StockHandle(NULL_PEN)) {
+    if (object == StockHandle(gdi::NULL_PEN)) {
         return StockNullPen;
     }
     if (IsStock(object)) {
@@ -101,11 +101,11 @@ const BrushSpec& CanvasObjects::brush(CanvasObject object) const {
     assert(object.kind == ObjectKind::Brush && alive(object));
     if (IsStock(object)) {
         switch (-1 - object.id) {
-        case LTGRAY_BRUSH:
+        case gdi::LTGRAY_BRUSH:
             return StockLightGreyBrush;
-        case BLACK_BRUSH:
+        case gdi::BLACK_BRUSH:
             return StockBlackBrush;
-        case NULL_BRUSH:
+        case gdi::NULL_BRUSH:
             return StockNullBrush;
         default:
             return StockWhiteBrush;
@@ -116,7 +116,7 @@ const BrushSpec& CanvasObjects::brush(CanvasObject object) const {
 
 const LogFont& CanvasObjects::font(CanvasObject object) const {
     assert(object.kind == ObjectKind::Font && alive(object));
-    if (object == StockHandle(SYSTEM_FIXED_FONT)) {
+    if (object == StockHandle(gdi::SYSTEM_FIXED_FONT)) {
         return StockFixedFont;
     }
     if (IsStock(object)) {

@@ -8,7 +8,7 @@
 namespace wavelon {
 
 struct PenSpec {
-    PenStyle Style = PS_SOLID;
+    gdi::PenStyle Style = gdi::PS_SOLID;
     int32_t Width = 1;
     ColorRef Colour = 0;
     friend bool operator==(const PenSpec&, const PenSpec&) = default;
@@ -62,8 +62,8 @@ private:
     CanvasObject add(Entry entry);
 
     std::vector<Entry> created_; // id n at index n - 1
-    std::array<CanvasObject, 3> selected_{StockHandle(BLACK_PEN), StockHandle(WHITE_BRUSH),
-                                          StockHandle(SYSTEM_FONT)};
+    std::array<CanvasObject, 3> selected_{
+        StockHandle(gdi::BLACK_PEN), StockHandle(gdi::WHITE_BRUSH), StockHandle(gdi::SYSTEM_FONT)};
 };
 
 } // namespace wavelon

@@ -12,11 +12,11 @@
 namespace wavelon {
 
 void AnswerAsPrinter(QtCanvas& canvas, const PrinterMeasures& measures) {
-    canvas.overrideDeviceCap(HORZRES, measures.HorzRes);
-    canvas.overrideDeviceCap(VERTRES, measures.VertRes);
-    canvas.overrideDeviceCap(LOGPIXELSX, measures.LogPixelsX);
-    canvas.overrideDeviceCap(LOGPIXELSY, measures.LogPixelsY);
-    canvas.overrideDeviceCap(PLANES, measures.ColourPrinter ? 4 : 1);
+    canvas.overrideDeviceCap(gdi::HORZRES, measures.HorzRes);
+    canvas.overrideDeviceCap(gdi::VERTRES, measures.VertRes);
+    canvas.overrideDeviceCap(gdi::LOGPIXELSX, measures.LogPixelsX);
+    canvas.overrideDeviceCap(gdi::LOGPIXELSY, measures.LogPixelsY);
+    canvas.overrideDeviceCap(gdi::PLANES, measures.ColourPrinter ? 4 : 1);
 }
 
 SpooledPrinterDocument::SpooledPrinterDocument(PrinterContext& context, Alerts& alerts,
@@ -68,7 +68,7 @@ int16_t SpooledPrinterDocument::EndDoc() {
     bool complete = false;
     {
         QtCanvas target(painter);
-        target.overrideDeviceCap(PLANES, context_.measures().ColourPrinter ? 4 : 1);
+        target.overrideDeviceCap(gdi::PLANES, context_.measures().ColourPrinter ? 4 : 1);
         complete = spool_->replay(target, [&printer] { return printer.newPage(); });
     }
     const bool ended = painter.end();

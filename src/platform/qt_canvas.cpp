@@ -36,14 +36,14 @@ QString ToQString(std::string_view text) {
 }
 
 // Dash patterns of the classic display drivers, in pixels.
-const std::map<PenStyle, QList<qreal>> DashPatterns = {
-    {PS_DASH, {18, 6}},
-    {PS_DOT, {3, 3}},
-    {PS_DASHDOT, {9, 6, 3, 6}},
+const std::map<gdi::PenStyle, QList<qreal>> DashPatterns = {
+    {gdi::PS_DASH, {18, 6}},
+    {gdi::PS_DOT, {3, 3}},
+    {gdi::PS_DASHDOT, {9, 6, 3, 6}},
 };
 
 QPen ToQPen(const PenSpec& wanted) {
-    if (wanted.Style == PS_NULL) {
+    if (wanted.Style == gdi::PS_NULL) {
         return QPen(Qt::NoPen);
     }
     QPen pen(ToQColor(wanted.Colour));
@@ -91,17 +91,17 @@ double AverageCharWidth(const QFontMetricsF& metrics) {
 
 QFont BaseFont(const LogFont& request, const QFont& systemFont) {
     const uint8_t family = request.lfPitchAndFamily & 0xF0;
-    const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == FIXED_PITCH;
+    const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == gdi::FIXED_PITCH;
     QFont font = systemFont;
     if (!request.lfFaceName.empty()) {
         font = QFont(QString::fromStdString(request.lfFaceName));
-    } else if (family == FF_MODERN || fixedPitch) {
+    } else if (family == gdi::FF_MODERN || fixedPitch) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    } else if (family == FF_SWISS) {
+    } else if (family == gdi::FF_SWISS) {
         const QString face = SansSerifFace();
         font = QFont(face.isEmpty() ? QStringLiteral("Helvetica") : face);
         font.setStyleHint(QFont::SansSerif);
-    } else if (family == FF_ROMAN) {
+    } else if (family == gdi::FF_ROMAN) {
         font = QFont(QStringLiteral("Times"));
         font.setStyleHint(QFont::Serif);
     }
@@ -203,11 +203,11 @@ int32_t DefaultPlanes(QPaintDevice* device) {
 }
 
 // Which palette entry stands for each system colour.
-const std::map<SysColor, QPalette::ColorRole> SysColorRoles = {
-    {COLOR_SCROLLBAR, QPalette::Button},
-    {COLOR_WINDOW, QPalette::Base},
-    {COLOR_WINDOWTEXT, QPalette::Text},
-    {COLOR_BTNFACE, QPalette::Button},
+const std::map<gdi::SysColor, QPalette::ColorRole> SysColorRoles = {
+    {gdi::COLOR_SCROLLBAR, QPalette::Button},
+    {gdi::COLOR_WINDOW, QPalette::Base},
+    {gdi::COLOR_WINDOWTEXT, QPalette::Text},
+    {gdi::COLOR_BTNFACE, QPalette::Button},
 };
 
 } // namespace
@@ -228,12 +228,12 @@ QtCanvas::~QtCanvas() {
     painter_.restore();
 }
 
-void QtCanvas::overrideDeviceCap(DeviceCap cap, int32_t value) {
+void QtCanvas::overrideDeviceCap(gdi::DeviceCap cap, int32_t value) {
     capOverrides_[cap] = value;
 }
 
-MapMode QtCanvas::SetMapMode(MapMode) {
-    return MM_TEXT;
+gdi::MapMode QtCanvas::SetMapMode(gdi::MapMode) {
+    return gdi::MM_TEXT;
 }
 
 CanvasPoint QtCanvas::SetViewportOrg(int32_t x, int32_t y) {
@@ -253,32 +253,32 @@ void QtCanvas::DPtoLP(std::span<CanvasPoint> points) const {
     }
 }
 
-int32_t QtCanvas::GetDeviceCaps(DeviceCap cap) const {
+int32_t QtCanvas::GetDeviceCaps(gdi::DeviceCap cap) const {
     if (const auto found = capOverrides_.find(cap); found != capOverrides_.end()) {
         return found->second;
     }
     QPaintDevice* device = painter_.device();
     switch (cap) {
-    case HORZRES:
+    case gdi::HORZRES:
         return device->width();
-    case VERTRES:
+    case gdi::VERTRES:
         return device->height();
-    case LOGPIXELSX:
+    case gdi::LOGPIXELSX:
         return device->logicalDpiX();
-    case LOGPIXELSY:
+    case gdi::LOGPIXELSY:
         return device->logicalDpiY();
-    case PLANES:
+    case gdi::PLANES:
         return DefaultPlanes(device);
     }
     return 0;
 }
 
-ColorRef QtCanvas::GetSysColor(SysColor index) const {
+ColorRef QtCanvas::GetSysColor(gdi::SysColor index) const {
     const auto role = SysColorRoles.find(index);
     return role == SysColorRoles.end() ? 0 : ToColorRef(palette_.color(role->second));
 }
 
-CanvasObject QtCanvas::CreatePen(PenStyle style, int32_t width, ColorRef colour) {
+CanvasObject QtCanvas::CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) {
     return objects_.addPen(PenSpec{style, width, colour});
 }
 
@@ -317,12 +317,14 @@ const CachedFont& QtCanvas::selectedFont() const {
     if (const auto found = fonts_.find(id); found != fonts_.end()) {
         return *found->second;
     }
-    return stockFont(id == StockHandle(SYSTEM_FIXED_FONT).id ? SYSTEM_FIXED_FONT : SYSTEM_FONT);
+    return stockFont(id == StockHandle(gdi::SYSTEM_FIXED_FONT).id ? gdi::SYSTEM_FIXED_FONT
+                                                                  : gdi::SYSTEM_FONT);
 }
 
-const CachedFont& QtCanvas::stockFont(StockObject stock) const {
-    const QFont base =
-        stock == SYSTEM_FONT ? systemFont_ : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+const CachedFont& QtCanvas::stockFont(gdi::StockObject stock) const {
+    const QFont base = stock == gdi::SYSTEM_FONT
+                           ? systemFont_
+                           : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto& font = fonts_[StockHandle(stock).id];
     font = CachedMatch(LogFont{}, base, painter_.device());
     return *font;
@@ -336,7 +338,7 @@ int QtCanvas::advanceOf(const CachedFont& font, const QString& text) const {
 void QtCanvas::applyPen() {
     painter_.setPen(ToQPen(objects_.selectedPen()));
     if (drawingText_) {
-        painter_.setBackgroundMode(bkMode_ == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter_.setBackgroundMode(bkMode_ == gdi::OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
         drawingText_ = false;
     }
 }
@@ -364,7 +366,7 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) {
 void QtCanvas::LineTo(int32_t x, int32_t y) {
     leaveText();
     const CanvasPoint from = std::exchange(position_, CanvasPoint{x, y});
-    if (from == position_ || objects_.selectedPen().Style == PS_NULL) {
+    if (from == position_ || objects_.selectedPen().Style == gdi::PS_NULL) {
         return;
     }
     if (objects_.selectedPen().Width > 1) {
@@ -381,7 +383,7 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
-    if (points.size() < 2 || objects_.selectedPen().Style == PS_NULL) {
+    if (points.size() < 2 || objects_.selectedPen().Style == gdi::PS_NULL) {
         return;
     }
     leaveText();
@@ -412,7 +414,7 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
     leaveText();
     const PenSpec& pen = objects_.selectedPen();
     const BrushSpec& brush = objects_.selectedBrush();
-    if (pen.Style == PS_NULL) {
+    if (pen.Style == gdi::PS_NULL) {
         // Without an outline the inside ends where the outline would begin.
         if (!brush.Hollow && right - left > 1 && bottom - top > 1) {
             painter_.fillRect(QRect(left, top, right - left - 1, bottom - top - 1),
@@ -448,9 +450,9 @@ uint16_t QtCanvas::SetTextAlign(uint16_t flags) {
     return std::exchange(textAlign_, flags);
 }
 
-BkMode QtCanvas::SetBkMode(BkMode mode) {
+gdi::BkMode QtCanvas::SetBkMode(gdi::BkMode mode) {
     if (!drawingText_) {
-        painter_.setBackgroundMode(mode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+        painter_.setBackgroundMode(mode == gdi::OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     }
     return std::exchange(bkMode_, mode);
 }
@@ -468,34 +470,34 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     const QString string = ToQString(text);
     const CachedFont& font = selectedFont();
     const TextMetrics& metrics = font.metrics();
-    const uint16_t horizontal = textAlign_ & TA_CENTER;
+    const uint16_t horizontal = textAlign_ & gdi::TA_CENTER;
     // Only a centred or right-aligned text, or one on an opaque background,
     // needs its width.
-    const bool measured = horizontal != TA_LEFT || bkMode_ == OPAQUE;
+    const bool measured = horizontal != gdi::TA_LEFT || bkMode_ == gdi::OPAQUE;
     const int width = measured ? advanceOf(font, string) : 0;
     int left = x;
     switch (horizontal) {
-    case TA_CENTER:
+    case gdi::TA_CENTER:
         left = x - width / 2;
         break;
-    case TA_RIGHT:
+    case gdi::TA_RIGHT:
         left = x - width;
         break;
     default:
         break;
     }
     int top = y;
-    switch (textAlign_ & TA_BASELINE) {
-    case TA_BASELINE:
+    switch (textAlign_ & gdi::TA_BASELINE) {
+    case gdi::TA_BASELINE:
         top = y - metrics.tmAscent;
         break;
-    case TA_BOTTOM:
+    case gdi::TA_BOTTOM:
         top = y - metrics.tmHeight;
         break;
     default:
         break;
     }
-    if (bkMode_ == OPAQUE) {
+    if (bkMode_ == gdi::OPAQUE) {
         painter_.fillRect(QRect(left, top, width, metrics.tmHeight), ToQColor(bkColour_));
     }
     // The painter keeps its text state until the next line, so a run of

@@ -32,18 +32,18 @@ public:
 
     // For what the paint device cannot tell, such as whether a printer
     // prints in colour (PLANES).
-    void overrideDeviceCap(DeviceCap cap, int32_t value);
+    void overrideDeviceCap(gdi::DeviceCap cap, int32_t value);
     // Created objects not yet deleted.
     int liveObjectCount() const { return objects_.liveCount(); }
 
-    MapMode SetMapMode(MapMode mode) override;
+    gdi::MapMode SetMapMode(gdi::MapMode mode) override;
     CanvasPoint SetViewportOrg(int32_t x, int32_t y) override;
     using Canvas::DPtoLP;
     void DPtoLP(std::span<CanvasPoint> points) const override;
-    int32_t GetDeviceCaps(DeviceCap cap) const override;
-    ColorRef GetSysColor(SysColor index) const override;
+    int32_t GetDeviceCaps(gdi::DeviceCap cap) const override;
+    ColorRef GetSysColor(gdi::SysColor index) const override;
 
-    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override;
+    CanvasObject CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) override;
     CanvasObject CreateSolidBrush(ColorRef colour) override;
     CanvasObject CreateFontIndirect(const LogFont& font) override;
     CanvasObject SelectObject(CanvasObject object) override;
@@ -59,7 +59,7 @@ public:
     void FillRect(const CanvasRect& rect, CanvasObject brush) override;
 
     uint16_t SetTextAlign(uint16_t flags) override;
-    BkMode SetBkMode(BkMode mode) override;
+    gdi::BkMode SetBkMode(gdi::BkMode mode) override;
     ColorRef SetBkColor(ColorRef colour) override;
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
@@ -72,7 +72,7 @@ public:
 
 private:
     const CachedFont& selectedFont() const;
-    const CachedFont& stockFont(StockObject stock) const;
+    const CachedFont& stockFont(gdi::StockObject stock) const;
     int advanceOf(const CachedFont& font, const QString& text) const;
     void applyPen();
     void leaveText();
@@ -90,11 +90,11 @@ private:
     // The painter draws text: transparent, with the text colour as its pen.
     bool drawingText_ = false;
     ColorRef textPenColour_ = 0;
-    std::map<DeviceCap, int32_t> capOverrides_;
+    std::map<gdi::DeviceCap, int32_t> capOverrides_;
     CanvasPoint origin_;
     CanvasPoint position_;
-    uint16_t textAlign_ = TA_LEFT | TA_TOP;
-    BkMode bkMode_ = OPAQUE;
+    uint16_t textAlign_ = gdi::TA_LEFT | gdi::TA_TOP;
+    gdi::BkMode bkMode_ = gdi::OPAQUE;
     ColorRef bkColour_ = 0xFFFFFF;
     ColorRef textColour_ = 0x000000;
 };

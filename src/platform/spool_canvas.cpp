@@ -90,7 +90,7 @@ bool SpoolCanvas::replay(ImageCanvas& target, const std::function<bool()>& nextP
     return true;
 }
 
-MapMode SpoolCanvas::SetMapMode(MapMode mode) {
+gdi::MapMode SpoolCanvas::SetMapMode(gdi::MapMode mode) {
     keep(MapModeOp{mode});
     return measure_.SetMapMode(mode);
 }
@@ -100,7 +100,7 @@ CanvasPoint SpoolCanvas::SetViewportOrg(int32_t x, int32_t y) {
     return measure_.SetViewportOrg(x, y);
 }
 
-CanvasObject SpoolCanvas::CreatePen(PenStyle style, int32_t width, ColorRef colour) {
+CanvasObject SpoolCanvas::CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) {
     const CanvasObject made = measure_.CreatePen(style, width, colour);
     keep(PenOp{made, style, width, colour});
     return made;
@@ -159,7 +159,7 @@ uint16_t SpoolCanvas::SetTextAlign(uint16_t flags) {
     return measure_.SetTextAlign(flags);
 }
 
-BkMode SpoolCanvas::SetBkMode(BkMode mode) {
+gdi::BkMode SpoolCanvas::SetBkMode(gdi::BkMode mode) {
     keep(BkModeOp{mode});
     return measure_.SetBkMode(mode);
 }

@@ -30,14 +30,14 @@ public:
     // Forgets all pages.
     void discard();
 
-    MapMode SetMapMode(MapMode mode) override;
+    gdi::MapMode SetMapMode(gdi::MapMode mode) override;
     CanvasPoint SetViewportOrg(int32_t x, int32_t y) override;
     using Canvas::DPtoLP;
     void DPtoLP(std::span<CanvasPoint> points) const override { measure_.DPtoLP(points); }
-    int32_t GetDeviceCaps(DeviceCap cap) const override { return measure_.GetDeviceCaps(cap); }
-    ColorRef GetSysColor(SysColor index) const override { return measure_.GetSysColor(index); }
+    int32_t GetDeviceCaps(gdi::DeviceCap cap) const override { return measure_.GetDeviceCaps(cap); }
+    ColorRef GetSysColor(gdi::SysColor index) const override { return measure_.GetSysColor(index); }
 
-    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override;
+    CanvasObject CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) override;
     CanvasObject CreateSolidBrush(ColorRef colour) override;
     CanvasObject CreateFontIndirect(const LogFont& font) override;
     CanvasObject SelectObject(CanvasObject object) override;
@@ -55,7 +55,7 @@ public:
     void FillRect(const CanvasRect& rect, CanvasObject brush) override;
 
     uint16_t SetTextAlign(uint16_t flags) override;
-    BkMode SetBkMode(BkMode mode) override;
+    gdi::BkMode SetBkMode(gdi::BkMode mode) override;
     ColorRef SetBkColor(ColorRef colour) override;
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
@@ -66,14 +66,14 @@ public:
 
 private:
     struct MapModeOp {
-        MapMode mode;
+        gdi::MapMode mode;
     };
     struct ViewportOp {
         int32_t x, y;
     };
     struct PenOp {
         CanvasObject made;
-        PenStyle style;
+        gdi::PenStyle style;
         int32_t width;
         ColorRef colour;
     };
@@ -111,7 +111,7 @@ private:
         uint16_t flags;
     };
     struct BkModeOp {
-        BkMode mode;
+        gdi::BkMode mode;
     };
     struct BkColourOp {
         ColorRef colour;

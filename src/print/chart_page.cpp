@@ -12,7 +12,7 @@ namespace wavelon {
 
 namespace {
 
-constexpr uint8_t SwissVariablePitch = VARIABLE_PITCH | FF_SWISS;
+constexpr uint8_t SwissVariablePitch = gdi::VARIABLE_PITCH | gdi::FF_SWISS;
 
 std::array<CanvasObject, CycleCount> CreatePrinterCyclePens(Canvas& canvas, bool colour) {
     return CreateCyclePens(canvas, MakeCyclePens(colour));
@@ -79,7 +79,7 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
     if (!legend.Shown) {
         return;
     }
-    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetBkMode(gdi::TRANSPARENT);
     for (size_t k = 0; k < static_cast<size_t>(shown); ++k) {
         canvas.SelectObject(cyclePens[k]);
         const CanvasPoint sample = legend.Samples[k];
@@ -95,7 +95,7 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     PageFonts fonts(canvas, measures);
     const CanvasObject legendFont =
         fonts.CreatePageFont(PageFontSlot::Legend, chart.bottom - chart.top);
-    canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
     canvas.SetBkColor(White);
     canvas.SetTextColor(Black);
 
@@ -104,14 +104,14 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
         LayOutChartPage(measures, content.choice, chart, legendHeight, content.days.DaysInView);
     const CanvasRect& area = geometry.Area;
     if (geometry.GreyStrip) {
-        canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(LTGRAY_BRUSH));
+        canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(gdi::LTGRAY_BRUSH));
     }
     DrawPageLegend(canvas, area, chart, legendFont, legendHeight, cyclePens,
                    content.days.NumCycles);
 
-    canvas.SetBkMode(TRANSPARENT);
-    canvas.SetTextAlign(TA_CENTER);
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SetBkMode(gdi::TRANSPARENT);
+    canvas.SetTextAlign(gdi::TA_CENTER);
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     if (geometry.SeparatorBelow) {
         DrawLine(canvas, area.left, chart.bottom, area.right, true);
     }
@@ -131,8 +131,8 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;
     const int32_t yBand = logical.bottom - bandHeight;
 
-    const CanvasObject dottedPen = canvas.CreatePen(PS_DOT, 1, GridGrey);
-    const CanvasObject solidPen = canvas.CreatePen(PS_SOLID, 1, GridGrey);
+    const CanvasObject dottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
+    const CanvasObject solidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
     canvas.SelectObject(solidPen);
     for (const int32_t y :
          {yBand, logical.bottom - monthRowHeight, logical.bottom, logical.top, int32_t{0}}) {
@@ -146,7 +146,7 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     DrawDayScale(canvas, scale, *content.sineTable);
 
     fonts.release();
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     DeletePens(canvas, std::array{dottedPen, solidPen});
     DeletePens(canvas, cyclePens);
 }
@@ -169,7 +169,7 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice c
         canvas.CreateFontIndirect(PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
     const CanvasObject titleFont = canvas.CreateFontIndirect(
         PageFont(FontSize{titleHeight, FontWidthFor(titleHeight, measures)}));
-    canvas.SetTextAlign(TA_CENTER);
+    canvas.SetTextAlign(gdi::TA_CENTER);
 
     const CanvasObject previousFont = canvas.SelectObject(titleFont);
     const int32_t titleWidth = canvas.GetTextExtent(title).cx;
@@ -178,25 +178,26 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice c
     const PageFrame frame =
         LayOutPageFrame(measures, choice, pageNumber, titleHeight, titleWidth, footerWidth);
 
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
-    canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
     canvas.Rectangle(frame.Frame.left, frame.Frame.top, frame.Frame.right, frame.Frame.bottom);
 
     canvas.SelectObject(titleFont);
-    canvas.SelectObject(canvas.GetStockObject(frame.GreyTitle ? LTGRAY_BRUSH : WHITE_BRUSH));
-    canvas.SetBkMode(OPAQUE);
+    canvas.SelectObject(
+        canvas.GetStockObject(frame.GreyTitle ? gdi::LTGRAY_BRUSH : gdi::WHITE_BRUSH));
+    canvas.SetBkMode(gdi::OPAQUE);
     canvas.Rectangle(frame.TitleBox.left, frame.TitleBox.top, frame.TitleBox.right,
                      frame.TitleBox.bottom);
-    canvas.SelectObject(canvas.GetStockObject(WHITE_BRUSH));
-    canvas.SetBkMode(TRANSPARENT);
+    canvas.SelectObject(canvas.GetStockObject(gdi::WHITE_BRUSH));
+    canvas.SetBkMode(gdi::TRANSPARENT);
     canvas.TextOut(frame.TitleAt.x, frame.TitleAt.y, title);
 
     // The footer's white box hides the frame line it straddles.
-    canvas.SetBkMode(OPAQUE);
+    canvas.SetBkMode(gdi::OPAQUE);
     canvas.SelectObject(footerFont);
     canvas.Rectangle(frame.FooterBox.left, frame.FooterBox.top, frame.FooterBox.right,
                      frame.FooterBox.bottom);
-    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetBkMode(gdi::TRANSPARENT);
     canvas.TextOut(frame.FooterAt.x, frame.FooterAt.y, FooterText);
 
     canvas.SelectObject(previousFont);

@@ -23,8 +23,8 @@ void AppendNumber(std::string& text, uint32_t value) {
 // The settings every block is drawn with; a finished page leaves its own.
 void SelectTextSettings(Canvas& canvas, CanvasObject normalFont) {
     canvas.SelectObject(normalFont);
-    canvas.SetTextAlign(TA_LEFT | TA_TOP);
-    canvas.SetBkMode(OPAQUE);
+    canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
+    canvas.SetBkMode(gdi::OPAQUE);
 }
 
 } // namespace
@@ -77,9 +77,9 @@ LogFont InterpretationFont(const PrinterMeasures& measures, bool bold) {
     LogFont font;
     font.lfHeight = TwentyFifths(4, measures.LogPixelsY);
     font.lfWidth = measures.LogPixelsX * 4 / 75;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+    font.lfPitchAndFamily = gdi::VARIABLE_PITCH | gdi::FF_ROMAN;
     font.lfFaceName = InterpretationFontFace;
-    font.lfWeight = bold ? FW_BOLD : FW_DONTCARE;
+    font.lfWeight = bold ? gdi::FW_BOLD : gdi::FW_DONTCARE;
     return font;
 }
 

@@ -109,7 +109,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
         FinishPrintJob(run, result);
         return false;
     }
-    run.canvas().SetMapMode(MM_TEXT);
+    run.canvas().SetMapMode(gdi::MM_TEXT);
     run.PageNumber = 1;
 
     const JobLayout layout = LayOutJob(run.measures, run.choice);

@@ -55,7 +55,7 @@ TEST(SansSerifFace, FontsAskedForByFamilyAloneGetTheShippedFace) {
     for (const int32_t height : {3, 22, -13}) {
         LogFont request;
         request.lfHeight = height;
-        request.lfPitchAndFamily = FF_SWISS;
+        request.lfPitchAndFamily = gdi::FF_SWISS;
         canvas.SelectObject(canvas.CreateFontIndirect(request));
         // The painter takes the selected font when text is drawn with it.
         canvas.TextOut(0, 0, "x");
@@ -165,7 +165,7 @@ TEST(ChartLabelRows, SmallRowIsTheCharacterHeightUnlessTheAscentIsTaller) {
 // The height of the ink of "H" drawn in the canvas's selected font.
 int CapitalHeight(Canvas& canvas, QImage& image) {
     image.fill(Qt::white);
-    canvas.SetTextAlign(TA_LEFT | TA_TOP);
+    canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
     canvas.TextOut(2, 2, "H");
     int top = image.height();
     int bottom = -1;
@@ -204,7 +204,7 @@ TEST(LegendFont, LettersNineTenthsAsTallAsTheSystemFont) {
                 // Within the rounding of a pixel and a half.
                 EXPECT_GE(legendCapital * 10 + 15, systemCapital * 9) << where;
                 EXPECT_LE(legendCapital * 100, systemCapital * 100) << where;
-                canvas.SelectObject(canvas.GetStockObject(SYSTEM_FONT));
+                canvas.SelectObject(canvas.GetStockObject(gdi::SYSTEM_FONT));
                 canvas.DeleteObject(font);
             }
         }

@@ -113,7 +113,7 @@ TEST_F(ChartPaint, WorkedExampleMeasures) {
     const auto fonts = canvas.callsNamed("CreateFontIndirect");
     ASSERT_EQ(fonts.size(), 2u);
     for (const CanvasCall& font : fonts) {
-        EXPECT_THAT(font.args, ElementsAre(22, 7, FF_SWISS)) << font.str();
+        EXPECT_THAT(font.args, ElementsAre(22, 7, gdi::FF_SWISS)) << font.str();
         EXPECT_EQ(font.font.lfFaceName, "");
         EXPECT_EQ(font.font.lfWeight, 0);
     }
@@ -133,8 +133,8 @@ TEST_F(ChartPaint, WorkedExampleColumnAndFrame) {
     ASSERT_FALSE(frames.empty());
     const CanvasCall& frame = frames.back();
     EXPECT_THAT(frame.args, ElementsAre(134, YTop, 154, MonthRowTop + 1));
-    EXPECT_EQ(frame.state.penObject, StockHandle(BLACK_PEN));
-    EXPECT_EQ(frame.state.brushObject, StockHandle(NULL_BRUSH));
+    EXPECT_EQ(frame.state.penObject, StockHandle(gdi::BLACK_PEN));
+    EXPECT_EQ(frame.state.brushObject, StockHandle(gdi::NULL_BRUSH));
 
     // Columns 19 units wide hold neither "Wednesday" (63) nor "MMM" (21) at
     // 7 units a letter: weekdays are initials, centred at x + 154 div 16.
@@ -144,7 +144,7 @@ TEST_F(ChartPaint, WorkedExampleColumnAndFrame) {
     });
     ASSERT_NE(weekday, texts.end());
     EXPECT_EQ(weekday->text, "M"); // 11 March 2024 is a Monday
-    EXPECT_EQ(weekday->state.textAlign, TA_CENTER);
+    EXPECT_EQ(weekday->state.textAlign, gdi::TA_CENTER);
     EXPECT_EQ(std::next(weekday)->text, "11");
     EXPECT_THAT(std::next(weekday)->args, ElementsAre(134 + 9, YBand + SmallRow));
 }
@@ -157,13 +157,13 @@ TEST_F(ChartPaint, FrameLinesAndTextSettingsInOrder) {
     size_t transparent = calls.size();
     for (size_t n = 0; n < calls.size(); ++n) {
         const CanvasCall& call = calls[n];
-        if (IsHorizontal(call) && call.state.pen == PenSpec{PS_SOLID, 1, GridGrey}) {
+        if (IsHorizontal(call) && call.state.pen == PenSpec{gdi::PS_SOLID, 1, GridGrey}) {
             solidFullWidth.push_back({call.points[0].x, call.points[0].y, call.points[1].x});
         }
-        if (call.name == "LineTo" && call.state.pen.Style == PS_DOT) {
+        if (call.name == "LineTo" && call.state.pen.Style == gdi::PS_DOT) {
             firstDotted = std::min(firstDotted, n);
         }
-        if (call.name == "SetBkMode" && call.args[0] == TRANSPARENT) {
+        if (call.name == "SetBkMode" && call.args[0] == gdi::TRANSPARENT) {
             transparent = std::min(transparent, n);
         }
     }
@@ -182,7 +182,7 @@ TEST_F(ChartPaint, GridLinesSolidThroughTheBandOnlyOnFirsts) {
     ASSERT_EQ(grid.size(), 32u);
     for (size_t i = 0; i < grid.size(); ++i) {
         const bool first = DateOf(view.FirstDay + static_cast<int32_t>(i)).day == 1;
-        EXPECT_EQ(grid[i].state.pen.Style, first ? PS_SOLID : PS_DOT) << i;
+        EXPECT_EQ(grid[i].state.pen.Style, first ? gdi::PS_SOLID : gdi::PS_DOT) << i;
         EXPECT_EQ(grid[i].state.pen.Colour, GridGrey) << i;
         EXPECT_EQ(grid[i].points[1].y, first ? LogicalBottom : MonthRowTop) << i;
     }
@@ -194,8 +194,8 @@ TEST_F(ChartPaint, ClosingLineIsSolidWhenTheNextDayIsAFirst) {
     paint();
     const auto grid = GridLines(canvas);
     ASSERT_EQ(grid.size(), 32u);
-    EXPECT_EQ(grid.front().state.pen.Style, PS_SOLID);
-    EXPECT_EQ(grid.back().state.pen.Style, PS_SOLID);
+    EXPECT_EQ(grid.front().state.pen.Style, gdi::PS_SOLID);
+    EXPECT_EQ(grid.back().state.pen.Style, gdi::PS_SOLID);
     EXPECT_EQ(grid.back().points[0].x, 596);
     EXPECT_EQ(grid.back().points[1].y, LogicalBottom);
 }
@@ -230,15 +230,16 @@ TEST_F(ChartPaint, GreyFillOnlyInColourOnATallEnoughDevice) {
     } cases[] = {{true, 480, true}, {true, 351, true}, {true, 350, false}, {false, 480, false}};
     for (const auto& c : cases) {
         RecordingCanvas device;
-        device.setDeviceCap(VERTRES, c.vertres);
+        device.setDeviceCap(gdi::VERTRES, c.vertres);
         settings.ColourDisplay = c.colour;
         DrawChart(device, client, false, settings, people, MakeCyclePens(c.colour), view, today,
                   sineTable);
         const auto rectangles = device.callsNamed("Rectangle");
-        const bool filled = !rectangles.empty() &&
-                            rectangles.front().args == std::vector<int32_t>{0, 0, 600, 442} &&
-                            rectangles.front().state.brushObject == StockHandle(LTGRAY_BRUSH) &&
-                            rectangles.front().state.penObject == StockHandle(BLACK_PEN);
+        const bool filled =
+            !rectangles.empty() &&
+            rectangles.front().args == std::vector<int32_t>{0, 0, 600, 442} &&
+            rectangles.front().state.brushObject == StockHandle(gdi::LTGRAY_BRUSH) &&
+            rectangles.front().state.penObject == StockHandle(gdi::BLACK_PEN);
         EXPECT_EQ(filled, c.filled) << c.colour << " " << c.vertres;
         EXPECT_EQ(rectangles.size(), c.filled ? 2u : 1u); // and the selection frame
     }
@@ -250,11 +251,15 @@ TEST_F(ChartPaint, CurvesInTheCyclePens) {
         std::vector<PenSpec> pens;
     } cases[] = {
         {true,
-         {{PS_SOLID, 1, 0x0000FF},
-          {PS_SOLID, 1, 0x008F00},
-          {PS_SOLID, 1, 0x00FFFF},
-          {PS_SOLID, 1, 0xFF0000}}},
-        {false, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}},
+         {{gdi::PS_SOLID, 1, 0x0000FF},
+          {gdi::PS_SOLID, 1, 0x008F00},
+          {gdi::PS_SOLID, 1, 0x00FFFF},
+          {gdi::PS_SOLID, 1, 0xFF0000}}},
+        {false,
+         {{gdi::PS_SOLID, 1, 0},
+          {gdi::PS_DASH, 1, 0},
+          {gdi::PS_DOT, 1, 0},
+          {gdi::PS_DASHDOT, 1, 0}}},
     };
     for (const auto& c : cases) {
         canvas.clear();
@@ -286,8 +291,8 @@ TEST_F(ChartPaint, RestoresTheFontAndDeletesEverythingItMade) {
     for (const CanvasCall& deletion : canvas.callsNamed("DeleteObject")) {
         EXPECT_TRUE(deletion.result) << deletion.str();
     }
-    EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
-    EXPECT_EQ(canvas.state().penObject, StockHandle(BLACK_PEN));
+    EXPECT_EQ(canvas.state().fontObject, StockHandle(gdi::SYSTEM_FONT));
+    EXPECT_EQ(canvas.state().penObject, StockHandle(gdi::BLACK_PEN));
 }
 
 TEST_F(ChartPaint, EmptyPeopleListDrawsNothing) {
@@ -309,8 +314,8 @@ TEST_F(ChartPaint, NarrowestWindowWithNinetyDays) {
     EXPECT_EQ(view.DayWidth8, 23);
     const auto fonts = canvas.callsNamed("CreateFontIndirect");
     ASSERT_EQ(fonts.size(), 2u);
-    EXPECT_THAT(fonts[0].args, ElementsAre(3, 1, FF_SWISS));
-    EXPECT_THAT(fonts[1].args, ElementsAre(16, 5, FF_SWISS));
+    EXPECT_THAT(fonts[0].args, ElementsAre(3, 1, gdi::FF_SWISS));
+    EXPECT_THAT(fonts[1].args, ElementsAre(16, 5, gdi::FF_SWISS));
     // Every column has its initial and its day number.
     const auto texts = canvas.callsNamed("TextOut");
     const auto small = std::count_if(texts.begin(), texts.end(), [&](const CanvasCall& call) {
@@ -331,8 +336,8 @@ TEST_F(ChartPaint, SevenDaysInAWideWindowWithout16BitOverflow) {
     paint();
     EXPECT_EQ(view.DayWidth8, 5714); // 8 × 5000 is beyond 16 bits
     const auto fonts = canvas.callsNamed("CreateFontIndirect");
-    EXPECT_THAT(fonts[0].args, ElementsAre(25, 8, FF_SWISS));
-    EXPECT_THAT(fonts[1].args, ElementsAre(25, 8, FF_SWISS));
+    EXPECT_THAT(fonts[0].args, ElementsAre(25, 8, gdi::FF_SWISS));
+    EXPECT_THAT(fonts[1].args, ElementsAre(25, 8, gdi::FF_SWISS));
     const auto grid = GridLines(canvas);
     ASSERT_EQ(grid.size(), 8u);
     EXPECT_EQ(grid[7].points[0].x, 4999);
@@ -374,7 +379,7 @@ TEST_F(ChartPaint, MonthLabelsCrossingNewYear) {
     for (const CanvasCall& text : canvas.callsNamed("TextOut")) {
         if (text.text.starts_with(" ")) {
             months.push_back(text.text);
-            EXPECT_EQ(text.state.textAlign, TA_LEFT | TA_TOP);
+            EXPECT_EQ(text.state.textAlign, gdi::TA_LEFT | gdi::TA_TOP);
             EXPECT_EQ(text.args[1], YBand + 2 * SmallRow);
         }
     }
@@ -396,7 +401,7 @@ TEST_F(ChartPaint, MonthLabelReachingTheRightEdgeIsLeftOut) {
     EXPECT_NE(std::find_if(extents.begin(), extents.end(),
                            [](const CanvasCall& call) { return call.text == " April"; }),
               extents.end());
-    EXPECT_EQ(GridLines(canvas)[30].state.pen.Style, PS_SOLID);
+    EXPECT_EQ(GridLines(canvas)[30].state.pen.Style, gdi::PS_SOLID);
 }
 
 TEST_F(ChartPaint, MinimisedDrawsTheIconPictureOnly) {
@@ -477,15 +482,15 @@ TEST(IconState, InitialsPlacedByTodaysStates) {
         const auto background = canvas.callsNamed("Rectangle");
         ASSERT_EQ(background.size(), 1u);
         EXPECT_THAT(background[0].args, ElementsAre(0, 0, 32, 32));
-        EXPECT_EQ(background[0].state.brushObject, StockHandle(BLACK_BRUSH));
+        EXPECT_EQ(background[0].state.brushObject, StockHandle(gdi::BLACK_BRUSH));
 
         std::vector<std::string> drawn;
         std::vector<ColorRef> colours;
         for (const CanvasCall& text : canvas.callsNamed("TextOut")) {
             drawn.push_back(text.str());
             colours.push_back(text.state.textColour);
-            EXPECT_EQ(text.state.textAlign, TA_CENTER);
-            EXPECT_EQ(text.state.bkMode, TRANSPARENT);
+            EXPECT_EQ(text.state.textAlign, gdi::TA_CENTER);
+            EXPECT_EQ(text.state.bkMode, gdi::TRANSPARENT);
         }
         EXPECT_THAT(drawn, ElementsAre("TextOut(5, 16, \"P\")", "TextOut(13, 8, \"E\")",
                                        "TextOut(21, 0, \"I\")", "TextOut(29, 0, \"I\")"));
@@ -516,8 +521,8 @@ TEST(IconState, ThreeCyclesShareTheWidth) {
 class DayScaleDrawing : public ::testing::Test {
 protected:
     DayScaleDrawing() {
-        tools.DottedPen = canvas.CreatePen(PS_DOT, 1, GridGrey);
-        tools.SolidPen = canvas.CreatePen(PS_SOLID, 1, GridGrey);
+        tools.DottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
+        tools.SolidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
         tools.SmallFont = canvas.CreateFontIndirect(SmallChartFont(160));
         tools.MonthFont = canvas.CreateFontIndirect(MonthChartFont(22));
         tools.CyclePens = CreateCyclePens(canvas, MakeCyclePens(true));
@@ -656,7 +661,7 @@ TEST(ChartFonts, SmallFontGrowsToALimitAndTheMonthFontHasAFloor) {
         EXPECT_EQ(small.lfWidth, c.small / 3) << c.dayWidth8;
         EXPECT_EQ(month.lfHeight, c.month) << c.dayWidth8;
         EXPECT_EQ(month.lfWidth, c.month / 3) << c.dayWidth8;
-        EXPECT_EQ(month.lfPitchAndFamily, FF_SWISS);
+        EXPECT_EQ(month.lfPitchAndFamily, gdi::FF_SWISS);
     }
 }
 
@@ -712,12 +717,14 @@ TEST(MonthLabels, WhichColumnsCarryALabelAndTheYear) {
 }
 
 TEST(CyclePenTable, ColourAndMonochrome) {
-    EXPECT_EQ(MakeCyclePens(true), (CyclePens{{{PS_SOLID, 0x000000FF},
-                                               {PS_SOLID, 0x00008F00},
-                                               {PS_SOLID, 0x0000FFFF},
-                                               {PS_SOLID, 0x00FF0000}}}));
-    EXPECT_EQ(MakeCyclePens(false),
-              (CyclePens{{{PS_SOLID, 0}, {PS_DASH, 0}, {PS_DOT, 0}, {PS_DASHDOT, 0}}}));
+    EXPECT_EQ(MakeCyclePens(true), (CyclePens{{{gdi::PS_SOLID, 0x000000FF},
+                                               {gdi::PS_SOLID, 0x00008F00},
+                                               {gdi::PS_SOLID, 0x0000FFFF},
+                                               {gdi::PS_SOLID, 0x00FF0000}}}));
+    EXPECT_EQ(
+        MakeCyclePens(false),
+        (CyclePens{
+            {{gdi::PS_SOLID, 0}, {gdi::PS_DASH, 0}, {gdi::PS_DOT, 0}, {gdi::PS_DASHDOT, 0}}}));
 
     RecordingCanvas canvas;
     const auto pens = CreateCyclePens(canvas, MakeCyclePens(false));
@@ -727,7 +734,7 @@ TEST(CyclePenTable, ColourAndMonochrome) {
         EXPECT_EQ(created[k].object, pens[k]);
         EXPECT_EQ(created[k].args[1], 1); // width
     }
-    EXPECT_THAT(created[3].args, ElementsAre(PS_DASHDOT, 1, 0));
+    EXPECT_THAT(created[3].args, ElementsAre(gdi::PS_DASHDOT, 1, 0));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using test::RecordingCanvas;
 LogFont FontOfHeight(int32_t height) {
     LogFont font;
     font.lfHeight = height;
-    font.lfPitchAndFamily = FF_SWISS;
+    font.lfPitchAndFamily = gdi::FF_SWISS;
     return font;
 }
 
@@ -56,7 +56,7 @@ TEST(LegendLayout, MeasuresAllFourNamesAndOneLinePerCycleShown) {
         EXPECT_EQ(measured,
                   (std::set<std::string>{"Physical", "Emotional", "Intellectual", "Intuitional"}));
         EXPECT_EQ(canvas.liveObjectCount(), 0);
-        EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
+        EXPECT_EQ(canvas.state().fontObject, StockHandle(gdi::SYSTEM_FONT));
     }
 }
 
@@ -139,13 +139,13 @@ TEST(LegendPaint, BackgroundIsGreyOnlyInColourOnADisplayOfMoreThan350Rows) {
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;
-        canvas.setDeviceCap(VERTRES, c.rows);
+        canvas.setDeviceCap(gdi::VERTRES, c.rows);
         DrawLegend(canvas, CanvasRect{0, 0, 180, 50}, LookOf(c.colour, 4));
         const auto rectangles = canvas.callsNamed("Rectangle");
         ASSERT_EQ(rectangles.size(), 2u);
         EXPECT_EQ(rectangles[0].state.brush, (BrushSpec{false, c.background}))
             << "colour " << c.colour << ", rows " << c.rows;
-        EXPECT_EQ(rectangles[0].state.pen, (PenSpec{PS_SOLID, 2, c.background}));
+        EXPECT_EQ(rectangles[0].state.pen, (PenSpec{gdi::PS_SOLID, 2, c.background}));
         EXPECT_EQ(rectangles[1].state.brush, (BrushSpec{false, c.background}));
     }
 }
@@ -158,7 +158,7 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
     ASSERT_EQ(rectangles.size(), 2u);
     EXPECT_EQ(rectangles[0].args, (std::vector<int32_t>{0, 0, 180, 50}));
     EXPECT_EQ(rectangles[1].args, (std::vector<int32_t>{0, 0, 178, 48}));
-    EXPECT_EQ(rectangles[1].state.penObject, StockHandle(BLACK_PEN));
+    EXPECT_EQ(rectangles[1].state.penObject, StockHandle(gdi::BLACK_PEN));
 
     // The font is 14 high with an ascent of 11: rows 11 apart, samples at
     // seven tenths of the ascent.
@@ -176,14 +176,14 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
                          "LineTo(79, 29) from 8,29 width 1",
                          "LineTo(79, 40) from 8,40 width 1",
                      }));
-    EXPECT_EQ(canvas.callsNamed("LineTo")[0].state.pen, (PenSpec{PS_SOLID, 2, 0x505050}));
+    EXPECT_EQ(canvas.callsNamed("LineTo")[0].state.pen, (PenSpec{gdi::PS_SOLID, 2, 0x505050}));
 
     std::vector<std::string> names;
     for (const CanvasCall& call : canvas.callsNamed("TextOut")) {
         names.push_back(call.str());
-        EXPECT_EQ(call.state.bkMode, TRANSPARENT);
+        EXPECT_EQ(call.state.bkMode, gdi::TRANSPARENT);
         EXPECT_EQ(call.state.textColour, 0x000000u);
-        EXPECT_EQ(call.state.textAlign, TA_LEFT | TA_TOP);
+        EXPECT_EQ(call.state.textAlign, gdi::TA_LEFT | gdi::TA_TOP);
         EXPECT_EQ(call.state.font, FontOfHeight(14));
     }
     EXPECT_EQ(names, (std::vector<std::string>{
@@ -194,10 +194,10 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
                      }));
 
     EXPECT_EQ(canvas.liveObjectCount(), 0);
-    EXPECT_EQ(canvas.state().penObject, StockHandle(BLACK_PEN));
-    EXPECT_EQ(canvas.state().brushObject, StockHandle(WHITE_BRUSH));
-    EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
-    EXPECT_EQ(canvas.state().bkMode, OPAQUE);
+    EXPECT_EQ(canvas.state().penObject, StockHandle(gdi::BLACK_PEN));
+    EXPECT_EQ(canvas.state().brushObject, StockHandle(gdi::WHITE_BRUSH));
+    EXPECT_EQ(canvas.state().fontObject, StockHandle(gdi::SYSTEM_FONT));
+    EXPECT_EQ(canvas.state().bkMode, gdi::OPAQUE);
 }
 
 TEST(LegendPaint, SamplesUseTheCyclePensOfEachCycleShown) {
@@ -208,13 +208,22 @@ TEST(LegendPaint, SamplesUseTheCyclePensOfEachCycleShown) {
     } cases[] = {
         {true,
          4,
-         {{PS_SOLID, 1, 0x0000FF},
-          {PS_SOLID, 1, 0x008F00},
-          {PS_SOLID, 1, 0x00FFFF},
-          {PS_SOLID, 1, 0xFF0000}}},
-        {true, 3, {{PS_SOLID, 1, 0x0000FF}, {PS_SOLID, 1, 0x008F00}, {PS_SOLID, 1, 0x00FFFF}}},
-        {false, 4, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}},
-        {false, 3, {{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}}},
+         {{gdi::PS_SOLID, 1, 0x0000FF},
+          {gdi::PS_SOLID, 1, 0x008F00},
+          {gdi::PS_SOLID, 1, 0x00FFFF},
+          {gdi::PS_SOLID, 1, 0xFF0000}}},
+        {true,
+         3,
+         {{gdi::PS_SOLID, 1, 0x0000FF},
+          {gdi::PS_SOLID, 1, 0x008F00},
+          {gdi::PS_SOLID, 1, 0x00FFFF}}},
+        {false,
+         4,
+         {{gdi::PS_SOLID, 1, 0},
+          {gdi::PS_DASH, 1, 0},
+          {gdi::PS_DOT, 1, 0},
+          {gdi::PS_DASHDOT, 1, 0}}},
+        {false, 3, {{gdi::PS_SOLID, 1, 0}, {gdi::PS_DASH, 1, 0}, {gdi::PS_DOT, 1, 0}}},
     };
     for (const auto& c : cases) {
         RecordingCanvas canvas;

@@ -53,7 +53,7 @@ TEST_F(LegendWindowTest, ChartPaintCreatesTheLegendAtTheBottomRight) {
     EXPECT_EQ(legend->parentWidget(), &window);
     EXPECT_TRUE(legend->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(legend->windowTitle().isEmpty());
-    EXPECT_EQ(legend->legendFont().lfPitchAndFamily, FF_SWISS);
+    EXPECT_EQ(legend->legendFont().lfPitchAndFamily, gdi::FF_SWISS);
     EXPECT_LT(legend->legendFont().lfHeight, 0); // a character height
 
     const QRect frame = window.frameGeometry();

@@ -76,10 +76,10 @@ TEST(ComparisonRows, EachCycleThenTheMean) {
 TEST(SecondPersonPens, LighterColoursOrGreyStylesOfTheSamePens) {
     const CyclePens colour = MakeCyclePens(true);
     const CyclePens lighter = SecondPersonPens(true);
-    EXPECT_EQ(lighter[0], (CyclePen{PS_SOLID, 0x008080FF})); // red → pink
-    EXPECT_EQ(lighter[1], (CyclePen{PS_SOLID, 0x0080C780})); // green
-    EXPECT_EQ(lighter[2], (CyclePen{PS_SOLID, 0x0080FFFF})); // yellow
-    EXPECT_EQ(lighter[3], (CyclePen{PS_SOLID, 0x00FF8080})); // blue
+    EXPECT_EQ(lighter[0], (CyclePen{gdi::PS_SOLID, 0x008080FF})); // red → pink
+    EXPECT_EQ(lighter[1], (CyclePen{gdi::PS_SOLID, 0x0080C780})); // green
+    EXPECT_EQ(lighter[2], (CyclePen{gdi::PS_SOLID, 0x0080FFFF})); // yellow
+    EXPECT_EQ(lighter[3], (CyclePen{gdi::PS_SOLID, 0x00FF8080})); // blue
     const CyclePens mono = MakeCyclePens(false);
     const CyclePens grey = SecondPersonPens(false);
     for (size_t k = 0; k < mono.size(); ++k) {

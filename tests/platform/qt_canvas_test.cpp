@@ -97,7 +97,7 @@ TEST_F(CanvasImage, PolylineLeavesOutItsLastPoint) {
 
 TEST_F(CanvasImage, RectangleRightAndBottomLinesAtRightAndBottomMinusOne) {
     paint([](Canvas& canvas) {
-        canvas.SelectObject(canvas.GetStockObject(LTGRAY_BRUSH));
+        canvas.SelectObject(canvas.GetStockObject(gdi::LTGRAY_BRUSH));
         canvas.Rectangle(10, 20, 30, 35);
     });
     EXPECT_EQ(inkBounds(), QRect(QPoint(10, 20), QPoint(29, 34)));
@@ -111,10 +111,10 @@ TEST_F(CanvasImage, RectangleRightAndBottomLinesAtRightAndBottomMinusOne) {
 TEST_F(CanvasImage, HollowRectangleAndRectangleWithoutOutline) {
     image.fill(Qt::blue);
     paint([](Canvas& canvas) {
-        canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+        canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
         canvas.Rectangle(10, 10, 20, 20);
-        canvas.SelectObject(canvas.GetStockObject(NULL_PEN));
-        canvas.SelectObject(canvas.GetStockObject(WHITE_BRUSH));
+        canvas.SelectObject(canvas.GetStockObject(gdi::NULL_PEN));
+        canvas.SelectObject(canvas.GetStockObject(gdi::WHITE_BRUSH));
         canvas.Rectangle(40, 10, 50, 20);
     });
     EXPECT_EQ(image.pixel(15, 15), qRgb(0, 0, 255)); // the inside is left alone
@@ -149,18 +149,18 @@ TEST_F(CanvasImage, ViewportOriginMovesLogicalCoordinates) {
 
 TEST_F(CanvasImage, DottedLineGapsFollowTheBackgroundMode) {
     const struct {
-        BkMode mode;
+        gdi::BkMode mode;
         QRgb gap;
-    } cases[] = {{OPAQUE, qRgb(255, 0, 0)}, {TRANSPARENT, White}};
+    } cases[] = {{gdi::OPAQUE, qRgb(255, 0, 0)}, {gdi::TRANSPARENT, White}};
     for (const auto& c : cases) {
         image.fill(Qt::white);
         paint([&](Canvas& canvas) {
-            const CanvasObject dotted = canvas.CreatePen(PS_DOT, 1, 0x000000);
+            const CanvasObject dotted = canvas.CreatePen(gdi::PS_DOT, 1, 0x000000);
             canvas.SelectObject(dotted);
             canvas.SetBkColor(0x0000FF);
             canvas.SetBkMode(c.mode);
             DrawLine(canvas, 0, 5, 40, true);
-            canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+            canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
             canvas.DeleteObject(dotted);
         });
         int dots = 0;
@@ -178,11 +178,11 @@ TEST_F(CanvasImage, DottedLineGapsFollowTheBackgroundMode) {
 
 TEST_F(CanvasImage, PenColourAndNullPen) {
     paint([](Canvas& canvas) {
-        const CanvasObject red = canvas.CreatePen(PS_SOLID, 1, 0x000000FF);
+        const CanvasObject red = canvas.CreatePen(gdi::PS_SOLID, 1, 0x000000FF);
         const CanvasObject previous = canvas.SelectObject(red);
-        EXPECT_EQ(previous, canvas.GetStockObject(BLACK_PEN));
+        EXPECT_EQ(previous, canvas.GetStockObject(gdi::BLACK_PEN));
         DrawLine(canvas, 0, 5, 10, true);
-        canvas.SelectObject(canvas.GetStockObject(NULL_PEN));
+        canvas.SelectObject(canvas.GetStockObject(gdi::NULL_PEN));
         DrawLine(canvas, 0, 7, 10, true);
         canvas.SelectObject(previous);
         canvas.DeleteObject(red);
@@ -206,7 +206,7 @@ TEST_P(FontMatching, ReportsMetricsCloseToWhatWasAsked) {
     LogFont request;
     request.lfHeight = c.height;
     request.lfWidth = c.width;
-    request.lfPitchAndFamily = FF_SWISS;
+    request.lfPitchAndFamily = gdi::FF_SWISS;
     const CanvasObject font = canvas.CreateFontIndirect(request);
     canvas.SelectObject(font);
     const TextMetrics metrics = canvas.GetTextMetrics();
@@ -266,7 +266,7 @@ TEST_F(CanvasImage, TextAlignmentAndCell) {
         uint16_t align;
         int x;
         bool centred; // else x is the left edge
-    } cases[] = {{TA_LEFT | TA_TOP, 20, false}, {TA_CENTER, 40, true}};
+    } cases[] = {{gdi::TA_LEFT | gdi::TA_TOP, 20, false}, {gdi::TA_CENTER, 40, true}};
     for (const auto& c : cases) {
         image.fill(Qt::white);
         int32_t width = 0;
@@ -275,13 +275,13 @@ TEST_F(CanvasImage, TextAlignmentAndCell) {
             LogFont request;
             request.lfHeight = 20;
             request.lfWidth = 8;
-            request.lfPitchAndFamily = FF_SWISS;
+            request.lfPitchAndFamily = gdi::FF_SWISS;
             const CanvasObject font = canvas.CreateFontIndirect(request);
             const CanvasObject before = canvas.SelectObject(font);
             metrics = canvas.GetTextMetrics();
             width = canvas.GetTextExtent("HHH").cx;
             canvas.SetTextAlign(c.align);
-            canvas.SetBkMode(TRANSPARENT);
+            canvas.SetBkMode(gdi::TRANSPARENT);
             canvas.TextOut(c.x, 10, "HHH");
             canvas.SelectObject(before);
             canvas.DeleteObject(font);
@@ -300,9 +300,9 @@ TEST_F(CanvasImage, TextAlignmentAndCell) {
 
 TEST_F(CanvasImage, OpaqueTextFillsItsCellInTheBackgroundColour) {
     const struct {
-        BkMode mode;
+        gdi::BkMode mode;
         bool filled;
-    } cases[] = {{OPAQUE, true}, {TRANSPARENT, false}};
+    } cases[] = {{gdi::OPAQUE, true}, {gdi::TRANSPARENT, false}};
     for (const auto& c : cases) {
         image.fill(Qt::white);
         CanvasSize extent;
@@ -330,20 +330,20 @@ TEST_F(CanvasImage, OpaqueTextFillsItsCellInTheBackgroundColour) {
 // and a dotted line its background, whatever was drawn before it.
 TEST_F(CanvasImage, TextAndLinesTakingTurnsKeepTheirOwnColours) {
     paint([](Canvas& canvas) {
-        const CanvasObject dotted = canvas.CreatePen(PS_DOT, 1, 0x00000000);
+        const CanvasObject dotted = canvas.CreatePen(gdi::PS_DOT, 1, 0x00000000);
         canvas.SelectObject(dotted);
         canvas.SetBkColor(0x00FF0000); // blue gaps
-        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetBkMode(gdi::TRANSPARENT);
         canvas.SetTextColor(0x000000FF);
         canvas.TextOut(2, 2, "MM");
         canvas.SetTextColor(0x0000FF00);
         canvas.TextOut(42, 2, "MM");
-        canvas.SetBkMode(OPAQUE);
+        canvas.SetBkMode(gdi::OPAQUE);
         DrawLine(canvas, 0, 25, 60, true);
-        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetBkMode(gdi::TRANSPARENT);
         canvas.SetTextColor(0x000000FF);
         canvas.TextOut(2, 35, "MM");
-        canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+        canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
         canvas.DeleteObject(dotted);
     });
     // How far one colour channel stands out in a region, at its strongest.
@@ -386,9 +386,9 @@ TEST_F(CanvasImage, StockFontsMeasureAndDrawOnAFreshCanvas) {
     int32_t fixedWidthOfM = 0;
     paint([&](Canvas& canvas) {
         system = canvas.GetTextMetrics();
-        canvas.SetBkMode(TRANSPARENT);
+        canvas.SetBkMode(gdi::TRANSPARENT);
         canvas.TextOut(2, 2, "M");
-        canvas.SelectObject(canvas.GetStockObject(SYSTEM_FIXED_FONT));
+        canvas.SelectObject(canvas.GetStockObject(gdi::SYSTEM_FIXED_FONT));
         fixed = canvas.GetTextMetrics();
         fixedWidthOfI = canvas.GetTextExtent("iiii").cx;
         fixedWidthOfM = canvas.GetTextExtent("MMMM").cx;
@@ -404,18 +404,18 @@ TEST(CanvasObjectsDiscipline, SelectedObjectsCannotBeDeleted) {
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     QtCanvas canvas(painter);
-    const CanvasObject pen = canvas.CreatePen(PS_DASH, 1, 0x123456);
+    const CanvasObject pen = canvas.CreatePen(gdi::PS_DASH, 1, 0x123456);
     const CanvasObject brush = canvas.CreateSolidBrush(0x654321);
-    EXPECT_EQ(canvas.SelectObject(pen), canvas.GetStockObject(BLACK_PEN));
-    EXPECT_EQ(canvas.SelectObject(brush), canvas.GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(canvas.SelectObject(pen), canvas.GetStockObject(gdi::BLACK_PEN));
+    EXPECT_EQ(canvas.SelectObject(brush), canvas.GetStockObject(gdi::WHITE_BRUSH));
     EXPECT_FALSE(canvas.DeleteObject(pen));
-    EXPECT_FALSE(canvas.DeleteObject(canvas.GetStockObject(BLACK_PEN)));
-    EXPECT_EQ(canvas.SelectObject(canvas.GetStockObject(BLACK_PEN)), pen);
+    EXPECT_FALSE(canvas.DeleteObject(canvas.GetStockObject(gdi::BLACK_PEN)));
+    EXPECT_EQ(canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN)), pen);
     EXPECT_TRUE(canvas.DeleteObject(pen));
     EXPECT_FALSE(canvas.DeleteObject(pen)); // already gone
     EXPECT_FALSE(canvas.SelectObject(pen)); // a dead object selects nothing
     EXPECT_EQ(canvas.liveObjectCount(), 1);
-    canvas.SelectObject(canvas.GetStockObject(NULL_BRUSH));
+    canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
     EXPECT_TRUE(canvas.DeleteObject(brush));
     EXPECT_EQ(canvas.liveObjectCount(), 0);
 }
@@ -431,13 +431,13 @@ TEST(CanvasDevice, CapsFromTheImage) {
         image.setDotsPerMeterY(5906);  // 150
         QPainter painter(&image);
         QtCanvas canvas(painter);
-        EXPECT_EQ(canvas.GetDeviceCaps(HORZRES), 321);
-        EXPECT_EQ(canvas.GetDeviceCaps(VERTRES), 123);
-        EXPECT_EQ(canvas.GetDeviceCaps(LOGPIXELSX), 300);
-        EXPECT_EQ(canvas.GetDeviceCaps(LOGPIXELSY), 150);
-        EXPECT_EQ(canvas.GetDeviceCaps(PLANES), c.planes);
-        canvas.overrideDeviceCap(PLANES, 3);
-        EXPECT_EQ(canvas.GetDeviceCaps(PLANES), 3);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::HORZRES), 321);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::VERTRES), 123);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::LOGPIXELSX), 300);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::LOGPIXELSY), 150);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::PLANES), c.planes);
+        canvas.overrideDeviceCap(gdi::PLANES, 3);
+        EXPECT_EQ(canvas.GetDeviceCaps(gdi::PLANES), 3);
     }
 }
 
@@ -449,9 +449,9 @@ TEST(CanvasDevice, SystemColoursFromThePalette) {
     palette.setColor(QPalette::Text, QColor(4, 5, 6));
     palette.setColor(QPalette::Button, QColor(7, 8, 9));
     QtCanvas canvas(painter, palette);
-    EXPECT_EQ(canvas.GetSysColor(COLOR_WINDOW), 0x030201u);
-    EXPECT_EQ(canvas.GetSysColor(COLOR_WINDOWTEXT), 0x060504u);
-    EXPECT_EQ(canvas.GetSysColor(COLOR_BTNFACE), 0x090807u);
+    EXPECT_EQ(canvas.GetSysColor(gdi::COLOR_WINDOW), 0x030201u);
+    EXPECT_EQ(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT), 0x060504u);
+    EXPECT_EQ(canvas.GetSysColor(gdi::COLOR_BTNFACE), 0x090807u);
 }
 
 TEST_F(CanvasImage, BitBltCopiesUnscaled) {

@@ -30,13 +30,13 @@ std::vector<std::string> WithoutQuestions(const RecordingCanvas& canvas) {
 
 // A little of everything a page does, measuring as it goes.
 void DrawSample(Canvas& canvas, int32_t shift) {
-    canvas.SetMapMode(MM_TEXT);
-    const CanvasObject pen = canvas.CreatePen(PS_DOT, 1, 0x505050);
+    canvas.SetMapMode(gdi::MM_TEXT);
+    const CanvasObject pen = canvas.CreatePen(gdi::PS_DOT, 1, 0x505050);
     const CanvasObject font = canvas.CreateFontIndirect(SizedFont(40, 12));
     const CanvasObject previousFont = canvas.SelectObject(font);
     canvas.SelectObject(pen);
-    canvas.SetTextAlign(TA_CENTER);
-    canvas.SetBkMode(TRANSPARENT);
+    canvas.SetTextAlign(gdi::TA_CENTER);
+    canvas.SetBkMode(gdi::TRANSPARENT);
     canvas.SetBkColor(0xFFFFFF);
     canvas.SetTextColor(0x000000);
     const int32_t width = canvas.GetTextExtent("Wavelon").cx;
@@ -48,9 +48,9 @@ void DrawSample(Canvas& canvas, int32_t shift) {
     const std::array<CanvasPoint, 3> points{{{0, 0}, {5, -20}, {10, 0}}};
     canvas.Polyline(points);
     canvas.Rectangle(1, 2, 30, 40);
-    canvas.FillRect(CanvasRect{0, 0, 5, 5}, canvas.GetStockObject(LTGRAY_BRUSH));
+    canvas.FillRect(CanvasRect{0, 0, 5, 5}, canvas.GetStockObject(gdi::LTGRAY_BRUSH));
     canvas.SelectObject(previousFont);
-    canvas.SelectObject(canvas.GetStockObject(BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.DeleteObject(font);
     canvas.DeleteObject(pen);
 }
@@ -75,9 +75,9 @@ TEST(SpoolCanvas, ReplaysWhatWasDrawnAsIfDrawnDirectly) {
 
 TEST(SpoolCanvas, AnswersQuestionsFromTheMeasuringCanvas) {
     RecordingCanvas measure;
-    measure.setDeviceCap(LOGPIXELSY, 300);
+    measure.setDeviceCap(gdi::LOGPIXELSY, 300);
     SpoolCanvas spool(measure);
-    EXPECT_EQ(spool.GetDeviceCaps(LOGPIXELSY), 300);
+    EXPECT_EQ(spool.GetDeviceCaps(gdi::LOGPIXELSY), 300);
     spool.SelectObject(spool.CreateFontIndirect(SizedFont(48, 16)));
     EXPECT_EQ(spool.GetTextMetrics().tmHeight, 48);
     EXPECT_EQ(spool.GetTextExtent("abc").cx, 48);
@@ -94,7 +94,7 @@ TEST(SpoolCanvas, TurnsPagesOnlyBetweenPages) {
         spool.endPage();
     }
     // What a job does after its last page: restore and delete, drawing nothing.
-    spool.SelectObject(spool.GetStockObject(SYSTEM_FONT));
+    spool.SelectObject(spool.GetStockObject(gdi::SYSTEM_FONT));
     EXPECT_EQ(spool.pageCount(), 3u);
 
     RecordingCanvas target;
@@ -130,19 +130,19 @@ TEST(SpoolCanvas, StopsWhereThePrinterCannotTurnThePage) {
 TEST(SpoolCanvas, ObjectsAreTheTargetsOwn) {
     RecordingCanvas measure;
     SpoolCanvas spool(measure);
-    const CanvasObject pen = spool.CreatePen(PS_SOLID, 1, 0x0000FF);
+    const CanvasObject pen = spool.CreatePen(gdi::PS_SOLID, 1, 0x0000FF);
     spool.SelectObject(pen);
     spool.LineTo(10, 10);
-    spool.SelectObject(spool.GetStockObject(BLACK_PEN));
+    spool.SelectObject(spool.GetStockObject(gdi::BLACK_PEN));
     spool.DeleteObject(pen);
 
     RecordingCanvas target;
-    target.CreatePen(PS_DASH, 1, 0); // the target already has objects of its own
-    target.CreatePen(PS_DASH, 1, 0);
+    target.CreatePen(gdi::PS_DASH, 1, 0); // the target already has objects of its own
+    target.CreatePen(gdi::PS_DASH, 1, 0);
     spool.replay(target, [] { return true; });
     const auto lines = target.callsNamed("LineTo");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].state.pen, (PenSpec{PS_SOLID, 1, 0x0000FF}));
+    EXPECT_EQ(lines[0].state.pen, (PenSpec{gdi::PS_SOLID, 1, 0x0000FF}));
     const auto deletes = target.callsNamed("DeleteObject");
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_TRUE(deletes[0].result);

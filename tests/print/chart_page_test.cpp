@@ -42,10 +42,10 @@ ChartPageContent Content(PrinterMeasures measures, PageChoice choice, int16_t cy
 
 // The canvas as a printer context shows it.
 void SetPrinterCaps(RecordingCanvas& canvas, const PrinterMeasures& measures) {
-    canvas.setDeviceCap(HORZRES, measures.HorzRes);
-    canvas.setDeviceCap(VERTRES, measures.VertRes);
-    canvas.setDeviceCap(LOGPIXELSX, measures.LogPixelsX);
-    canvas.setDeviceCap(LOGPIXELSY, measures.LogPixelsY);
+    canvas.setDeviceCap(gdi::HORZRES, measures.HorzRes);
+    canvas.setDeviceCap(gdi::VERTRES, measures.VertRes);
+    canvas.setDeviceCap(gdi::LOGPIXELSX, measures.LogPixelsX);
+    canvas.setDeviceCap(gdi::LOGPIXELSY, measures.LogPixelsY);
 }
 
 // Lines drawn as (from, to) pairs, with the pen each was drawn in.
@@ -101,7 +101,7 @@ TEST_F(ChartPageTest, SizesItsFontsByTheRoomTheyHave) {
     EXPECT_EQ(fonts[1], PageFont(FontSize{72, 24}));
     EXPECT_EQ(fonts[2], PageFont(FontSize{72, 24}));
     EXPECT_EQ(fonts[0].lfFaceName, "Helvetica");
-    EXPECT_EQ(fonts[0].lfPitchAndFamily, VARIABLE_PITCH | FF_SWISS);
+    EXPECT_EQ(fonts[0].lfPitchAndFamily, gdi::VARIABLE_PITCH | gdi::FF_SWISS);
 }
 
 TEST_F(ChartPageTest, ZeroLineLiesHalfwayBetweenTopAndLabelBand) {
@@ -151,11 +151,15 @@ TEST_F(ChartPageTest, CurvesInColourOrInLineStyles) {
     };
     const Case cases[] = {
         {true,
-         {{{PS_SOLID, 1, 0x0000FF},
-           {PS_SOLID, 1, 0x008F00},
-           {PS_SOLID, 1, 0x00FFFF},
-           {PS_SOLID, 1, 0xFF0000}}}},
-        {false, {{{PS_SOLID, 1, 0}, {PS_DASH, 1, 0}, {PS_DOT, 1, 0}, {PS_DASHDOT, 1, 0}}}},
+         {{{gdi::PS_SOLID, 1, 0x0000FF},
+           {gdi::PS_SOLID, 1, 0x008F00},
+           {gdi::PS_SOLID, 1, 0x00FFFF},
+           {gdi::PS_SOLID, 1, 0xFF0000}}}},
+        {false,
+         {{{gdi::PS_SOLID, 1, 0},
+           {gdi::PS_DASH, 1, 0},
+           {gdi::PS_DOT, 1, 0},
+           {gdi::PS_DASHDOT, 1, 0}}}},
     };
     for (const Case& c : cases) {
         RecordingCanvas recorded;
@@ -181,8 +185,8 @@ TEST_F(ChartPageTest, LegendNamesEachCycleAfterASampleOfItsLine) {
         const auto names = TextsNamed(canvas, CycleNames[k]);
         ASSERT_EQ(names.size(), 1u) << k;
         EXPECT_EQ(names[0].args, (std::vector<int32_t>{x[k] + 270, 2952})) << k;
-        EXPECT_EQ(names[0].state.textAlign, TA_LEFT | TA_TOP);
-        EXPECT_EQ(names[0].state.bkMode, TRANSPARENT);
+        EXPECT_EQ(names[0].state.textAlign, gdi::TA_LEFT | gdi::TA_TOP);
+        EXPECT_EQ(names[0].state.bkMode, gdi::TRANSPARENT);
     }
 }
 
@@ -214,7 +218,7 @@ TEST_F(ChartPageTest, GreyUnderTheLegendOnlyOnFinePrinters) {
     const auto fills = canvas.callsNamed("FillRect");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].args, (std::vector<int32_t>{75, 2922, 2325, 3066}));
-    EXPECT_EQ(fills[0].object, StockHandle(LTGRAY_BRUSH));
+    EXPECT_EQ(fills[0].object, StockHandle(gdi::LTGRAY_BRUSH));
 
     RecordingCanvas coarse;
     SetPrinterCaps(coarse, Matrix);
@@ -242,8 +246,8 @@ TEST_F(ChartPageTest, FullPageChartHasNoSeparators) {
 TEST_F(ChartPageTest, LeavesNothingOfItsOwnBehind) {
     draw(Content(Laser, {PrintChartAndInterpretation, QuarterPageChart}), fullChart);
     EXPECT_EQ(canvas.liveObjectCount(), 0);
-    EXPECT_EQ(canvas.state().fontObject, StockHandle(SYSTEM_FONT));
-    EXPECT_EQ(canvas.state().penObject, StockHandle(BLACK_PEN));
+    EXPECT_EQ(canvas.state().fontObject, StockHandle(gdi::SYSTEM_FONT));
+    EXPECT_EQ(canvas.state().penObject, StockHandle(gdi::BLACK_PEN));
     for (const CanvasCall& call : canvas.callsNamed("DeleteObject")) {
         EXPECT_TRUE(call.result) << call.str();
     }
@@ -267,15 +271,15 @@ TEST_F(PageFrameTest, FirstPageOfAChart) {
     ASSERT_EQ(boxes.size(), 3u);
     // The hollow frame, ending half a footer band above the margin.
     EXPECT_EQ(boxes[0].args, (std::vector<int32_t>{75, 92, 2325, 3066}));
-    EXPECT_EQ(boxes[0].state.brushObject, StockHandle(NULL_BRUSH));
-    EXPECT_EQ(boxes[0].state.penObject, StockHandle(BLACK_PEN));
+    EXPECT_EQ(boxes[0].state.brushObject, StockHandle(gdi::NULL_BRUSH));
+    EXPECT_EQ(boxes[0].state.penObject, StockHandle(gdi::BLACK_PEN));
     // The title box spans the frame, in grey.
     EXPECT_EQ(boxes[1].args, (std::vector<int32_t>{75, 92, 2325, 198}));
-    EXPECT_EQ(boxes[1].state.brushObject, StockHandle(LTGRAY_BRUSH));
-    EXPECT_EQ(boxes[1].state.bkMode, OPAQUE);
+    EXPECT_EQ(boxes[1].state.brushObject, StockHandle(gdi::LTGRAY_BRUSH));
+    EXPECT_EQ(boxes[1].state.bkMode, gdi::OPAQUE);
     // "Wavelon V1.1" is 12 × 16: its white box of 198 is centred.
     EXPECT_EQ(boxes[2].args, (std::vector<int32_t>{1101, 3042, 1299, 3090}));
-    EXPECT_EQ(boxes[2].state.brushObject, StockHandle(WHITE_BRUSH));
+    EXPECT_EQ(boxes[2].state.brushObject, StockHandle(gdi::WHITE_BRUSH));
 
     const auto texts = canvas.callsNamed("TextOut");
     ASSERT_EQ(texts.size(), 2u);
@@ -286,8 +290,8 @@ TEST_F(PageFrameTest, FirstPageOfAChart) {
     EXPECT_EQ(texts[1].args, (std::vector<int32_t>{1200, 3042}));
     EXPECT_EQ(texts[1].state.font, PageFont(FontSize{48, 16}));
     for (const CanvasCall& text : texts) {
-        EXPECT_EQ(text.state.textAlign, TA_CENTER);
-        EXPECT_EQ(text.state.bkMode, TRANSPARENT);
+        EXPECT_EQ(text.state.textAlign, gdi::TA_CENTER);
+        EXPECT_EQ(text.state.bkMode, gdi::TRANSPARENT);
     }
 }
 
@@ -304,7 +308,7 @@ TEST_F(PageFrameTest, CoarsePrintersGetAWhiteTitleBox) {
     draw(Matrix, {PrintChartOnly, FullPageChart}, 1);
     const auto boxes = rectangles();
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[1].state.brushObject, StockHandle(WHITE_BRUSH));
+    EXPECT_EQ(boxes[1].state.brushObject, StockHandle(gdi::WHITE_BRUSH));
 }
 
 TEST_F(PageFrameTest, LeavesTheFontItFoundSelected) {

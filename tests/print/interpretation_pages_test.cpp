@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         style.normalFont = canvas.CreateFontIndirect(SizedFont(48, 16));
         LogFont bold = SizedFont(48, 16);
-        bold.lfWeight = FW_BOLD;
+        bold.lfWeight = gdi::FW_BOLD;
         style.boldFont = canvas.CreateFontIndirect(bold);
         canvas.SelectObject(style.normalFont);
         style.lineHeight = 54;
@@ -94,12 +94,12 @@ TEST_F(TextBlockTest, HeadingInBoldThenTheTextIndentedFurther) {
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "Mon 3 January 1994");
     EXPECT_EQ(texts[0].args, (std::vector<int32_t>{116, 200}));
-    EXPECT_EQ(texts[0].state.font.lfWeight, FW_BOLD);
+    EXPECT_EQ(texts[0].state.font.lfWeight, gdi::FW_BOLD);
     // The empty line is not drawn; the text starts 1¼ lines below the heading.
     EXPECT_EQ(texts[1].args[1], 200 + 54 / 4 + 54);
     for (size_t i = 1; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].args[0], 148) << i;
-        EXPECT_NE(texts[i].state.font.lfWeight, FW_BOLD) << i;
+        EXPECT_NE(texts[i].state.font.lfWeight, gdi::FW_BOLD) << i;
         // Each line ends at least one widest character before the right edge.
         const int32_t width = static_cast<int32_t>(texts[i].text.size()) * 16;
         EXPECT_LE(148 + width, 1000 - 32) << texts[i].text;
@@ -120,7 +120,7 @@ TEST_F(TextBlockTest, MeasuringDrawsNothingAndTakesTheSameHeight) {
 
 TEST_F(TextBlockTest, AHeadingTooWideInBoldIsMeasuredAsItIsDrawn) {
     LogFont wideBold = SizedFont(48, 40);
-    wideBold.lfWeight = FW_BOLD;
+    wideBold.lfWeight = gdi::FW_BOLD;
     style.boldFont = canvas.CreateFontIndirect(wideBold);
     // The heading's 18 characters fit 500 at 16 wide but not at 40.
     const TextColumn narrow{100, 200, 100 + 16 + 32 + 500, 3000, 1};

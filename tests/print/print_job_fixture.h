@@ -39,7 +39,7 @@ inline std::string MessageFile() {
 inline std::vector<CanvasCall> HeadingsOf(const PrintRecord& record, size_t page) {
     std::vector<CanvasCall> headings;
     for (const CanvasCall& call : record.callsOfPage(page, "TextOut")) {
-        if (call.state.font.lfWeight == FW_BOLD) {
+        if (call.state.font.lfWeight == gdi::FW_BOLD) {
             headings.push_back(call);
         }
     }

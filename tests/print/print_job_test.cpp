@@ -273,7 +273,7 @@ TEST_F(PrintJobTest, NothingIsGreyOnACoarsePrinter) {
     ASSERT_TRUE(print({PrintChartAndInterpretation, HalfPageChart}));
     EXPECT_TRUE(record.callsOfPage(1, "FillRect").empty());
     for (const CanvasCall& box : record.callsOfPage(1, "Rectangle")) {
-        EXPECT_NE(box.state.brushObject, StockHandle(LTGRAY_BRUSH)) << box.str();
+        EXPECT_NE(box.state.brushObject, StockHandle(gdi::LTGRAY_BRUSH)) << box.str();
     }
     // The same job at 300 dots per inch has both greys.
     record = PrintRecord{};
@@ -283,7 +283,7 @@ TEST_F(PrintJobTest, NothingIsGreyOnACoarsePrinter) {
     const auto boxes = record.callsOfPage(1, "Rectangle");
     EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
                             [](const CanvasCall& box) {
-                                return box.state.brushObject == StockHandle(LTGRAY_BRUSH);
+                                return box.state.brushObject == StockHandle(gdi::LTGRAY_BRUSH);
                             }),
               1);
 }
@@ -341,10 +341,10 @@ TEST_F(PrintJobTest, BlocksNeverSplitAcrossColumnsOrPages) {
         int32_t columnX = -1;
         int32_t lastY = 0;
         for (const CanvasCall& text : texts) {
-            if (text.state.textAlign != TA_LEFT) {
+            if (text.state.textAlign != gdi::TA_LEFT) {
                 continue; // title and footer
             }
-            if (text.state.font.lfWeight == FW_BOLD) {
+            if (text.state.font.lfWeight == gdi::FW_BOLD) {
                 columnX = text.args[0];
             } else {
                 EXPECT_EQ(text.args[0], columnX + 32) << text.text;
@@ -364,8 +364,8 @@ TEST_F(PrintJobTest, TextAfterAPageBreakIsSetAsOnTheFirstPage) {
         const auto headings = HeadingsOf(record, page);
         ASSERT_FALSE(headings.empty()) << page;
         for (const CanvasCall& heading : headings) {
-            EXPECT_EQ(heading.state.textAlign, TA_LEFT | TA_TOP) << page << heading.text;
-            EXPECT_EQ(heading.state.bkMode, OPAQUE) << page << heading.text;
+            EXPECT_EQ(heading.state.textAlign, gdi::TA_LEFT | gdi::TA_TOP) << page << heading.text;
+            EXPECT_EQ(heading.state.bkMode, gdi::OPAQUE) << page << heading.text;
             EXPECT_EQ(heading.state.font.lfFaceName, "Times") << page << heading.text;
         }
     }

@@ -15,16 +15,16 @@ public:
     FaceCanvas(ImageCanvas& inner, std::string face, bool drawText = true)
         : inner_(inner), face_(std::move(face)), drawText_(drawText) {}
 
-    MapMode SetMapMode(MapMode mode) override { return inner_.SetMapMode(mode); }
+    gdi::MapMode SetMapMode(gdi::MapMode mode) override { return inner_.SetMapMode(mode); }
     CanvasPoint SetViewportOrg(int32_t x, int32_t y) override {
         return inner_.SetViewportOrg(x, y);
     }
     using Canvas::DPtoLP;
     void DPtoLP(std::span<CanvasPoint> points) const override { inner_.DPtoLP(points); }
-    int32_t GetDeviceCaps(DeviceCap cap) const override { return inner_.GetDeviceCaps(cap); }
-    ColorRef GetSysColor(SysColor index) const override { return inner_.GetSysColor(index); }
+    int32_t GetDeviceCaps(gdi::DeviceCap cap) const override { return inner_.GetDeviceCaps(cap); }
+    ColorRef GetSysColor(gdi::SysColor index) const override { return inner_.GetSysColor(index); }
 
-    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override {
+    CanvasObject CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) override {
         return inner_.CreatePen(style, width, colour);
     }
     CanvasObject CreateSolidBrush(ColorRef colour) override {
@@ -56,7 +56,7 @@ public:
     }
 
     uint16_t SetTextAlign(uint16_t flags) override { return inner_.SetTextAlign(flags); }
-    BkMode SetBkMode(BkMode mode) override { return inner_.SetBkMode(mode); }
+    gdi::BkMode SetBkMode(gdi::BkMode mode) override { return inner_.SetBkMode(mode); }
     ColorRef SetBkColor(ColorRef colour) override { return inner_.SetBkColor(colour); }
     ColorRef SetTextColor(ColorRef colour) override { return inner_.SetTextColor(colour); }
     void TextOut(int32_t x, int32_t y, std::string_view text) override {

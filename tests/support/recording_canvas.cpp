@@ -106,9 +106,9 @@ void RecordingCanvas::refreshSelection() {
     state_.font = objects_.selectedFont();
 }
 
-MapMode RecordingCanvas::SetMapMode(MapMode mode) {
+gdi::MapMode RecordingCanvas::SetMapMode(gdi::MapMode mode) {
     record("SetMapMode", {mode});
-    return MM_TEXT;
+    return gdi::MM_TEXT;
 }
 
 CanvasPoint RecordingCanvas::SetViewportOrg(int32_t x, int32_t y) {
@@ -126,28 +126,28 @@ void RecordingCanvas::DPtoLP(std::span<CanvasPoint> points) const {
     }
 }
 
-int32_t RecordingCanvas::GetDeviceCaps(DeviceCap cap) const {
+int32_t RecordingCanvas::GetDeviceCaps(gdi::DeviceCap cap) const {
     record("GetDeviceCaps", {cap});
     const auto found = caps_.find(cap);
     return found == caps_.end() ? 0 : found->second;
 }
 
-ColorRef RecordingCanvas::GetSysColor(SysColor index) const {
+ColorRef RecordingCanvas::GetSysColor(gdi::SysColor index) const {
     record("GetSysColor", {index});
     switch (index) {
-    case COLOR_WINDOW:
+    case gdi::COLOR_WINDOW:
         return 0xFFFFFF;
-    case COLOR_WINDOWTEXT:
+    case gdi::COLOR_WINDOWTEXT:
         return 0x000000;
-    case COLOR_BTNFACE:
+    case gdi::COLOR_BTNFACE:
         return 0xC0C0C0;
-    case COLOR_SCROLLBAR:
+    case gdi::COLOR_SCROLLBAR:
         return 0xC8C8C8;
     }
     return 0;
 }
 
-CanvasObject RecordingCanvas::CreatePen(PenStyle style, int32_t width, ColorRef colour) {
+CanvasObject RecordingCanvas::CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) {
     CanvasCall& call = record("CreatePen", {style, width, static_cast<int32_t>(colour)});
     call.object = objects_.addPen(PenSpec{style, width, colour});
     return call.object;
@@ -222,7 +222,7 @@ uint16_t RecordingCanvas::SetTextAlign(uint16_t flags) {
     return std::exchange(state_.textAlign, flags);
 }
 
-BkMode RecordingCanvas::SetBkMode(BkMode mode) {
+gdi::BkMode RecordingCanvas::SetBkMode(gdi::BkMode mode) {
     record("SetBkMode", {mode});
     return std::exchange(state_.bkMode, mode);
 }

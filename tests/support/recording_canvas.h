@@ -18,8 +18,8 @@ struct CanvasState {
     PenSpec pen;
     BrushSpec brush;
     LogFont font;
-    uint16_t textAlign = TA_LEFT | TA_TOP;
-    BkMode bkMode = OPAQUE;
+    uint16_t textAlign = gdi::TA_LEFT | gdi::TA_TOP;
+    gdi::BkMode bkMode = gdi::OPAQUE;
     ColorRef textColour = 0x000000;
     ColorRef bkColour = 0xFFFFFF;
     CanvasPoint origin;
@@ -56,7 +56,7 @@ public:
 
     static TextMetrics MetricsOf(const LogFont& font);
 
-    void setDeviceCap(DeviceCap cap, int32_t value) { caps_[cap] = value; }
+    void setDeviceCap(gdi::DeviceCap cap, int32_t value) { caps_[cap] = value; }
 
     const std::vector<CanvasCall>& calls() const { return calls_; }
     std::vector<CanvasCall> callsNamed(std::string_view name) const;
@@ -69,14 +69,14 @@ public:
     const CanvasState& state() const { return state_; }
     CanvasPoint position() const { return position_; }
 
-    MapMode SetMapMode(MapMode mode) override;
+    gdi::MapMode SetMapMode(gdi::MapMode mode) override;
     CanvasPoint SetViewportOrg(int32_t x, int32_t y) override;
     using Canvas::DPtoLP;
     void DPtoLP(std::span<CanvasPoint> points) const override;
-    int32_t GetDeviceCaps(DeviceCap cap) const override;
-    ColorRef GetSysColor(SysColor index) const override;
+    int32_t GetDeviceCaps(gdi::DeviceCap cap) const override;
+    ColorRef GetSysColor(gdi::SysColor index) const override;
 
-    CanvasObject CreatePen(PenStyle style, int32_t width, ColorRef colour) override;
+    CanvasObject CreatePen(gdi::PenStyle style, int32_t width, ColorRef colour) override;
     CanvasObject CreateSolidBrush(ColorRef colour) override;
     CanvasObject CreateFontIndirect(const LogFont& font) override;
     CanvasObject SelectObject(CanvasObject object) override;
@@ -92,7 +92,7 @@ public:
     void FillRect(const CanvasRect& rect, CanvasObject brush) override;
 
     uint16_t SetTextAlign(uint16_t flags) override;
-    BkMode SetBkMode(BkMode mode) override;
+    gdi::BkMode SetBkMode(gdi::BkMode mode) override;
     ColorRef SetBkColor(ColorRef colour) override;
     ColorRef SetTextColor(ColorRef colour) override;
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
@@ -109,8 +109,11 @@ private:
     CanvasObjects objects_;
     CanvasState state_;
     CanvasPoint position_;
-    std::map<DeviceCap, int32_t> caps_ = {
-        {HORZRES, 640}, {VERTRES, 480}, {PLANES, 4}, {LOGPIXELSX, 96}, {LOGPIXELSY, 96}};
+    std::map<gdi::DeviceCap, int32_t> caps_ = {{gdi::HORZRES, 640},
+                                               {gdi::VERTRES, 480},
+                                               {gdi::PLANES, 4},
+                                               {gdi::LOGPIXELSX, 96},
+                                               {gdi::LOGPIXELSY, 96}};
 };
 
 } // namespace wavelon::test

@@ -35,11 +35,11 @@ std::vector<std::string> PrintRecord::textsOfPage(size_t page) const {
 
 RecordingPrintDocument::RecordingPrintDocument(PrintRecord& record, const PrinterInfo& printer)
     : record_(record) {
-    record_.canvas.setDeviceCap(HORZRES, printer.HorzRes);
-    record_.canvas.setDeviceCap(VERTRES, printer.VertRes);
-    record_.canvas.setDeviceCap(LOGPIXELSX, printer.LogPixelsX);
-    record_.canvas.setDeviceCap(LOGPIXELSY, printer.LogPixelsY);
-    record_.canvas.setDeviceCap(PLANES, printer.ColourPrinter ? 4 : 1);
+    record_.canvas.setDeviceCap(gdi::HORZRES, printer.HorzRes);
+    record_.canvas.setDeviceCap(gdi::VERTRES, printer.VertRes);
+    record_.canvas.setDeviceCap(gdi::LOGPIXELSX, printer.LogPixelsX);
+    record_.canvas.setDeviceCap(gdi::LOGPIXELSY, printer.LogPixelsY);
+    record_.canvas.setDeviceCap(gdi::PLANES, printer.ColourPrinter ? 4 : 1);
 }
 
 int16_t RecordingPrintDocument::answer(const std::string& escape) {
