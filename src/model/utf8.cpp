@@ -10,31 +10,24 @@ namespace {
 size_t CharacterLength(std::string_view text, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
     const uint8_t lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
+    const size_t length = Utf8SequenceLength(lead);
+    if (length <= 1) {
+        return length;
     }
-    size_t length = 0;
-    uint32_t lowest = 0;
-    uint32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, lowest = 0x80, code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, lowest = 0x800, code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, lowest = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
+    // By length: the smallest code point that needs it, and the lead byte's payload bits.
+    constexpr uint32_t Lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr uint8_t LeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
     if (text.size() - at < length) {
         return 0;
     }
+    uint32_t code = lead & LeadBits[length];
     for (size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) {
+        if (!IsUtf8Continuation(text[at + i])) {
             return 0;
         }
         code = (code << 6) | (byte(i) & 0x3F);
     }
-    const bool overlong = code < lowest;
+    const bool overlong = code < Lowest[length];
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
@@ -86,9 +79,8 @@ bool IsValidUtf8(std::string_view text) {
 std::string_view TruncateUtf8(std::string_view text, int maxCharacters) {
     int characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        // Continuation bytes (10xxxxxx) belong to the character before them.
-        const bool startsCharacter = (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
-        if (startsCharacter && ++characters > maxCharacters) {
+        // Continuation bytes belong to the character before them.
+        if (!IsUtf8Continuation(text[i]) && ++characters > maxCharacters) {
             return text.substr(0, i);
         }
     }
