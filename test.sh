@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Wavelon with its tests and runs them all,
 # then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the program's start-up: a bare Qt window with a scroll bar
 // that draws a line of text, and as many more small windows as asked for
 // (the program's legend and interpretation windows). Like the program under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the chart costs against Qt's own cost for the same drawing: the full
 // paint at several day counts and widths, and one navigation step from the
 // key to the repainted window. Each floor plays back the very QPainter calls

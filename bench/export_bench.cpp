@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a 90-day chart export costs beside the same picture painted with
 // QPainter alone, and how fast the critical days of a century come.
 #include "chart/chart_export.h"

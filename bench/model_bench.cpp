@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the model answers what every paint and every printed day asks.
 #include "model/calendar.h"
 #include "model/cycles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a whole print job costs: a 90-day chart with its interpretation on a
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
 // for scale, the QPainter calls the job makes, played back bare.

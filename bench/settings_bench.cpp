@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save costs when the settings file is large: one key (a window state
 // change) and the whole list of 50 people (the People dialog's OK), in a file
 // padded to 1 MB, 15 MB and 100 MB by a section of someone else's.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of the program against a bare Qt window, as whole processes.
 
 Each run starts the program with WAVELON_FIRST_FRAME set, which makes it write

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time: writes the desktop entry for the prefix being
 # installed to and installs it. The variables WAVELON_* come from install.cmake.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any texts typed into the three date fields, on any day: a field reads as the
 // standard library reads the digits after the blanks of its first eight
 // characters, and the fields name a day exactly when they name a real date

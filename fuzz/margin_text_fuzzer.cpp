@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text typed as a margin: it reads only when it is digits and points, a
 // margin in range reads back from its own text to two decimals, switching
 // units loses at most the last place, and reading four edited sides stops at

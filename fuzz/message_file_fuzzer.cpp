@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the message file: loading its index and reading the message of
 // every combination of states never reads beyond what the index, the file and
 // the room allow, and a message read into less room is the start of the same

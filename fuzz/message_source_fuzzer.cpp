@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as interpretation sources and as a message file for wavelon-dat:
 // a build either fails with its problems or makes a file whose listing builds
 // the same file again, and a message file that lists without problems lists

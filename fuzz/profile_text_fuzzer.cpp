@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an initialisation file: every read agrees with the strict
 // number reader, writing the text out and reading it again changes nothing,
 // and setting or removing one key changes that key only.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang in build-fuzz, runs every target over
 # its seed corpus in fuzz/corpus/ as a regression test, then fuzzes each for a
 # bounded time. A crash, a leak, a sanitizer report or a broken promise fails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file: what LoadSettings makes of them keeps every
 // limit the program relies on, and saving it all and loading again gives the
 // same settings and people. The file is kept in memory: the text it is read

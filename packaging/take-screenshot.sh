@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes packaging/screenshot.png: the built program on a virtual display,
 # showing a sample person's chart with the legend.
 #   packaging/take-screenshot.sh [BUILD_DIR]

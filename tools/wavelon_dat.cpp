@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wavelon-dat: builds the interpretation message file from its source texts,
 // and lists a message file back as source.
 #include "model/message_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/chart_accessible_text.h"
 
 #include "model/cycles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/comparison_legend.h"
 
 #include "chart/chart_colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/toolbar.h"
 
 #include "platform/bitmaps.h"

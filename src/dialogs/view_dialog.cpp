@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/view_dialog.h"
 
 #include "chart/chart_host.h"

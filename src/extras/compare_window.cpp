@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/compare_window.h"
 
 #include "chart/chart_export.h"

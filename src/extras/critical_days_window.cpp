@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/critical_days_window.h"
 
 #include "model/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/critical_day_rows.h"
 
 #include "model/iso_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/critical_days_csv.h"
 
 #include "model/iso_date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/date_fields.h"
 
 #include "model/clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialog_builder.h"
 
 #include "platform/accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_viewer.h"
 
 #include "platform/window_size_memory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_printer_system.h"
 
 #include "platform/dev_mode.h"

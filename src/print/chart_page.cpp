@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/chart_page.h"
 
 #include "chart/chart_painter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file survives a program killed while it saves, a full disk, a
 // read-only file and a second copy of the program saving at the same time: it
 // always holds the keys of one save or of the one before, never a mixture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chart_window.h"
 #include "chart/chart_colours.h"
 #include "chart/chart_painter.h"

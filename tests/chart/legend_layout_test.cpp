@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/legend_layout.h"
 #include "support/recording_canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session: a great many navigation steps with the interpretation
 // window and the legend open, then every dialog opened and closed many times.
 // Nothing may crash, the windows must still show the right things, and the

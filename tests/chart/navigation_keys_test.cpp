@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/navigation_keys.h"
 #include "model/navigation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_run.h"
 #include "interp/interpretation_window.h"
 #include "interp/message_file.h"

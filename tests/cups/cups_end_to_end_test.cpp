@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints through a real CUPS scheduler into PDF files and reads the pages
 // back with poppler's pdfinfo and pdftotext.
 #include "app/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the printing tests: a private CUPS scheduler is started and
 // this process pointed at it before Qt first asks for printers, so that the
 // machine's own printers and scheduler are never involved.

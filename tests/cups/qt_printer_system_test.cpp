@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's own printer layer, on the private scheduler's default queue.
 #include "cups/test_spooler.h"
 #include "platform/dev_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real X server with a window manager, driven as a user
 // drives it: what shows on the screen and what reaches the files.
 #include "desktop/desktop_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 #include "app/chart_window.h"
 #include "dialogs/about_dialog.h"

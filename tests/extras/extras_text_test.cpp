@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/compare_window.h"
 #include "extras/export_chart.h"
 #include "model/critical_day_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // settings_writer: saves settings the way the program does, for the tests
 // that kill it or starve it of disk space.
 //

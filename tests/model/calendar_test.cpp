@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/calendar.h"
 #include "model/clock.h"
 #include "support/fixed_clock.h"

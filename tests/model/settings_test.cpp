@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/profile_file.h"
 #include "model/profile_storage.h"
 #include "model/settings.h"

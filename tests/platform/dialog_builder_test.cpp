@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialog_builder.h"
 #include "platform/dialog_template.h"
 #include "platform/simple_combo_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_file_path.h"
 #include "support/temp_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as the program reads and replaces it on disk: what it
 // refuses to read or to replace, and how it follows links.
 #include "model/profile_file.h"

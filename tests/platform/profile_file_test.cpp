@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/profile_file.h"
 #include "platform/locked_file_storage.h"
 #include "support/temp_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/spool_canvas.h"
 #include "support/recording_canvas.h"
 #include "support/sized_font.h"

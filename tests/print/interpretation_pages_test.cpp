@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/interpretation_pages.h"
 #include "print_job_fixture.h"
 #include "support/recording_canvas.h"

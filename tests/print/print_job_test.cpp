@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/messages.h"
 #include "print/print_job.h"
 #include "print_job_fixture.h"

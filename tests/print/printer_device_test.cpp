@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/settings.h"
 #include "platform/dev_mode.h"
 #include "platform/qt_printer_system.h"

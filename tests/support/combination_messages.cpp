@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/combination_messages.h"
 
 #include "model/message_source.h"

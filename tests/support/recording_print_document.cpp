@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/recording_print_document.h"
 
 #include "print/printer_device.h"

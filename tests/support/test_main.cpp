@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: Qt runs without a display, so widget tests
 // work anywhere, and no test can block on a real window system.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build as a user or a package would, and checks that every file
 // lies where the program and the desktop look for it.
 #include "model/message_source.h"
@@ -5,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -313,6 +315,34 @@ TEST_F(InstalledTreeTest, EveryFileNamesTheSameLicence) {
     EXPECT_TRUE(copyright.contains(QStringLiteral("/usr/share/common-licenses/GPL-3\"")));
     EXPECT_EQ(ElementTexts(metainfoFile(), QStringLiteral("project_license")),
               QStringList{QStringLiteral("GPL-3.0-or-later")});
+}
+
+// Every source file of the program, its tools, tests, benchmarks and fuzz
+// targets names its licence in its first lines, after a script's #! line.
+TEST(SourceTree, EverySourceFileCarriesTheLicenceIdentifier) {
+    const QStringList folders = {QStringLiteral("src"), QStringLiteral("tools"),
+                                 QStringLiteral("tests"), QStringLiteral("bench"),
+                                 QStringLiteral("fuzz")};
+    const QStringList patterns = {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
+                                  QStringLiteral("CMakeLists.txt"), QStringLiteral("*.sh")};
+    int checked = 0;
+    for (const QString& folder : folders) {
+        QDirIterator it(SourceDir + QLatin1Char('/') + folder, patterns, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            QByteArray first = file.readLine();
+            if (first.startsWith("#!")) {
+                first = file.readLine();
+            }
+            EXPECT_TRUE(first.contains("SPDX-License-Identifier: GPL-3.0-or-later"))
+                << path.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // The newest entry of the changelog is this version; every entry is in

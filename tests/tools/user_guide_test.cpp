@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user guide, as the build puts it beside the program: every message the
 // program can show is quoted in it, word for word, so that a user who looks
 // the message up finds it.

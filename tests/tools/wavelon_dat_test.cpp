@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the wavelon-dat program itself, as the build does.
 #include "interp/message_file.h"
 #include "model/cycles.h"
