@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <utility>
 
 namespace wavelon {
@@ -35,14 +36,17 @@ std::string_view WordOf(CycleState state) {
     return {};
 }
 
-std::optional<CycleState> StateNamed(std::string_view word) {
-    for (const StateWord& entry : StateWords) {
-        if (entry.word == word) {
-            return entry.state;
+constexpr bool FirstLettersDiffer() {
+    for (size_t i = 0; i < StateWords.size(); ++i) {
+        for (size_t j = i + 1; j < StateWords.size(); ++j) {
+            if (StateWords[i].word.front() == StateWords[j].word.front()) {
+                return false;
+            }
         }
     }
-    return std::nullopt;
+    return true;
 }
+static_assert(FirstLettersDiffer(), "a heading is read by the first letter of each state");
 
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -71,19 +75,44 @@ void AppendJoined(std::string& out, const std::vector<std::string_view>& paragra
     }
 }
 
-// `text` with every paragraph break made two line feeds.
-void AppendWithLineFeeds(std::string& out, std::string_view text) {
-    size_t at = 0;
-    for (size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1)) {
+// Every paragraph break in `text` from `from` on made two line feeds, in
+// place: the text only shrinks.
+void ParagraphBreaksToLineFeeds(std::string& text, size_t from) {
+    size_t kept = from; // the end of what is already in place
+    size_t at = from;   // the start of what is still to move
+    for (size_t cr = text.find('\r', from); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
         // Byte by byte: cheaper than a comparison call at every CR.
         if (cr + 3 < text.size() && text[cr + 1] == '\n' && text[cr + 2] == '\r' &&
             text[cr + 3] == '\n') {
-            out.append(text.substr(at, cr - at)).append("\n\n");
+            if (kept != at) {
+                std::copy(text.begin() + at, text.begin() + cr, text.begin() + kept);
+            }
+            kept += cr - at;
+            text[kept++] = '\n';
+            text[kept++] = '\n';
             at = cr + ParagraphBreak.size();
             cr = at - 1;
         }
     }
-    out.append(text.substr(at));
+    if (kept != at) {
+        std::copy(text.begin() + at, text.end(), text.begin() + kept);
+        text.resize(kept + (text.size() - at));
+    }
+}
+
+// The parts one after another, in a string allocated once: every build and
+// listing of a broken file says so dozens of times.
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string out;
+    out.reserve(size);
+    for (std::string_view part : parts) {
+        out += part;
+    }
+    return out;
 }
 
 // "[Physical positive, ...]" for every combination, made once: every build
@@ -267,28 +296,28 @@ void MessageFileBuilder::closeEntry() {
     const AttributeIndex k = AttributeIndexOf(entry.states);
 
     if (const std::optional<Seen>& seen = firstSeen_[k]) {
-        problem(entry.line, "duplicate entry " + heading + ", first at " + std::string(seen->file) +
-                                ":" + std::to_string(seen->line));
+        problem(entry.line, Concat({"duplicate entry ", heading, ", first at ", seen->file, ":",
+                                    std::to_string(seen->line)}));
         return;
     }
     firstSeen_[k] = Seen{file_, entry.line};
     if (entry.paragraphs.empty()) {
-        problem(entry.line, "entry " + heading + " has no text");
+        problem(entry.line, Concat({"entry ", heading, " has no text"}));
         return;
     }
     const size_t length = JoinedSize(entry.paragraphs);
     if (length > MaxMessageLength) {
-        problem(entry.line, "the text of " + heading + " is " + std::to_string(length) +
-                                " bytes; at most " + std::to_string(MaxMessageLength) +
-                                " fit the window and the printed page");
+        problem(entry.line,
+                Concat({"the text of ", heading, " is ", std::to_string(length), " bytes; at most ",
+                        std::to_string(MaxMessageLength), " fit the window and the printed page"}));
     }
     const size_t offset = IndexBlockSize + messages_.size();
     if (offset > LastMessageStart) {
         if (!reportedBeyondIndex_) {
-            problem(entry.line, "the message of " + heading + " would start at offset " +
-                                    std::to_string(offset) + ", beyond " +
-                                    std::to_string(LastMessageStart) +
-                                    ", the last the index can hold; shorten the texts");
+            problem(entry.line,
+                    Concat({"the message of ", heading, " would start at offset ",
+                            std::to_string(offset), ", beyond ", std::to_string(LastMessageStart),
+                            ", the last the index can hold; shorten the texts"}));
             reportedBeyondIndex_ = true;
         }
         return;
@@ -308,7 +337,7 @@ BuiltMessageFile MessageFileBuilder::finish() {
     problems_.reserve(problems_.size() + static_cast<size_t>(missing));
     for (const CycleStateSet& states : CombinationsInSourceOrder()) {
         if (!firstSeen_[AttributeIndexOf(states)]) {
-            problems_.push_back({"", 0, "missing entry " + Heading(states)});
+            problems_.push_back({"", 0, Concat({"missing entry ", Heading(states)})});
         }
     }
     BuiltMessageFile built;
@@ -329,9 +358,9 @@ std::string DescribeProblem(const SourceProblem& problem) {
         return problem.message;
     }
     if (problem.line == 0) {
-        return problem.file + ": " + problem.message;
+        return Concat({problem.file, ": ", problem.message});
     }
-    return problem.file + ":" + std::to_string(problem.line) + ": " + problem.message;
+    return Concat({problem.file, ":", std::to_string(problem.line), ": ", problem.message});
 }
 
 std::string HeadingOf(const CycleStateSet& states) {
@@ -339,31 +368,25 @@ std::string HeadingOf(const CycleStateSet& states) {
 }
 
 std::optional<CycleStateSet> ParseHeading(std::string_view line) {
-    if (!line.starts_with('[') || !line.ends_with(']')) {
-        return std::nullopt;
-    }
-    std::string_view rest = line.substr(1, line.size() - 2);
+    // The state words differ in their first letter, so that letter picks the
+    // only heading the line can be; one comparison of the whole line then
+    // decides, and tells the fuzzer every byte of the heading it missed.
     CycleStateSet states{};
+    size_t at = 1; // past the "["
     for (int i = 0; i < CycleCount; ++i) {
-        if (i > 0) {
-            if (!rest.starts_with(", ")) {
-                return std::nullopt;
-            }
-            rest.remove_prefix(2);
-        }
-        if (!rest.starts_with(CycleNames[i]) || rest.substr(CycleNames[i].size(), 1) != " ") {
+        at += (i > 0 ? 2 : 0) + CycleNames[i].size() + 1; // ", ", the name and a space
+        if (at >= line.size()) {
             return std::nullopt;
         }
-        rest.remove_prefix(CycleNames[i].size() + 1);
-        const std::string_view word = rest.substr(0, rest.find(','));
-        const std::optional<CycleState> state = StateNamed(word);
-        if (!state) {
+        const auto entry = std::ranges::find(
+            StateWords, line[at], [](const StateWord& state) { return state.word.front(); });
+        if (entry == StateWords.end()) {
             return std::nullopt;
         }
-        states[i] = *state;
-        rest.remove_prefix(word.size());
+        states[i] = entry->state;
+        at += entry->word.size();
     }
-    if (!rest.empty()) {
+    if (line != Heading(states)) {
         return std::nullopt;
     }
     return states;
@@ -392,9 +415,9 @@ BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources) {
 MessageListing ListMessageFile(std::string_view bytes) {
     MessageListing listing;
     if (bytes.size() < IndexBlockSize) {
-        listing.problems.push_back("too short for a message file: " + std::to_string(bytes.size()) +
-                                   " bytes, and the index alone takes " +
-                                   std::to_string(IndexBlockSize));
+        listing.problems.push_back(
+            Concat({"too short for a message file: ", std::to_string(bytes.size()),
+                    " bytes, and the index alone takes ", std::to_string(IndexBlockSize)}));
         return listing;
     }
     IndexBlock block{};
@@ -412,7 +435,7 @@ MessageListing ListMessageFile(std::string_view bytes) {
             continue;
         }
         if (entry.Offset == NoMessage) {
-            listing.problems.push_back("no message for " + Heading(*states));
+            listing.problems.push_back(Concat({"no message for ", Heading(*states)}));
         } else {
             entries.emplace_back(entry, *states);
         }
@@ -428,23 +451,25 @@ MessageListing ListMessageFile(std::string_view bytes) {
         room += std::min<size_t>(entry.Length, bytes.size() - start) + Heading(states).size() + 3;
     }
     listing.source.reserve(room);
-    std::string text; // one message at a time, in the same room
     for (const auto& [entry, states] : entries) {
         const std::string& heading = Heading(states);
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
-        text.assign(bytes.substr(start, entry.Length));
-        if (text.size() < entry.Length) {
-            listing.problems.push_back("the message of " + heading +
-                                       " reaches past the end of the file");
+        const std::string_view stored = bytes.substr(start, entry.Length);
+        if (stored.size() < entry.Length) {
+            listing.problems.push_back(
+                Concat({"the message of ", heading, " reaches past the end of the file"}));
         }
-        DescrambleMessage(text, entry.Offset);
         if (!listing.source.empty()) {
             listing.source += '\n';
         }
         listing.source += heading;
         listing.source += '\n';
-        if (!text.empty()) {
-            AppendWithLineFeeds(listing.source, text);
+        if (!stored.empty()) {
+            // Read in place at the end of the listing.
+            const size_t at = listing.source.size();
+            listing.source += stored;
+            DescrambleMessage(std::span(listing.source).subspan(at), entry.Offset);
+            ParagraphBreaksToLineFeeds(listing.source, at);
             listing.source += '\n';
         }
     }
