@@ -214,6 +214,8 @@ void MessageFileBuilder::add(const SourceFile& source) {
     previousWasText_ = false;
     reportedStrayText_ = false;
 
+    // The messages take about as much room as their source.
+    messages_.reserve(messages_.size() + source.content.size());
     std::string_view rest = source.content;
     if (rest.starts_with(ByteOrderMark)) {
         rest.remove_prefix(ByteOrderMark.size());
@@ -345,6 +347,7 @@ BuiltMessageFile MessageFileBuilder::finish() {
     if (built.problems.empty()) {
         IndexBlock block = EncodeIndex(index_);
         ScrambleIndexBlock(block);
+        built.bytes.reserve(block.size() + messages_.size());
         built.bytes.assign(block.begin(), block.end());
         built.bytes += messages_;
     }
@@ -427,6 +430,9 @@ MessageListing ListMessageFile(std::string_view bytes) {
 
     std::vector<std::pair<MessageIndexEntry, CycleStateSet>> entries;
     entries.reserve(index.size());
+    // The states without a message, said once the problems have their room.
+    std::array<CycleStateSet, std::tuple_size_v<MessageIndex>> unlisted{};
+    size_t unlistedCount = 0;
     for (int k = 0; k < static_cast<int>(index.size()); ++k) {
         const MessageIndexEntry entry = index[k];
         const std::optional<CycleStateSet> states = StatesOfIndex(static_cast<AttributeIndex>(k));
@@ -435,7 +441,7 @@ MessageListing ListMessageFile(std::string_view bytes) {
             continue;
         }
         if (entry.Offset == NoMessage) {
-            listing.problems.push_back(Concat({"no message for ", Heading(*states)}));
+            unlisted[unlistedCount++] = *states;
         } else {
             entries.emplace_back(entry, *states);
         }
@@ -446,11 +452,18 @@ MessageListing ListMessageFile(std::string_view bytes) {
 
     // Room for every message and its heading, made once.
     size_t room = 0;
+    size_t cutShort = 0;
     for (const auto& [entry, states] : entries) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
-        room += std::min<size_t>(entry.Length, bytes.size() - start) + Heading(states).size() + 3;
+        const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
+        room += present + Heading(states).size() + 3;
+        cutShort += present < entry.Length ? 1 : 0;
     }
     listing.source.reserve(room);
+    listing.problems.reserve(unlistedCount + cutShort);
+    for (size_t i = 0; i < unlistedCount; ++i) {
+        listing.problems.push_back(Concat({"no message for ", Heading(unlisted[i])}));
+    }
     for (const auto& [entry, states] : entries) {
         const std::string& heading = Heading(states);
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
