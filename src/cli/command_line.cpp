@@ -4,6 +4,7 @@
 #include "model/iso_date.h"
 #include "model/view_choices.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -26,13 +27,13 @@ enum Option : uint32_t {
     Alarm = 1U << 11,
 };
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     Option option;
     bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 12> Options = {{
+constexpr std::array<OptionEntry, 12> Options = {{
     {"--from", From, true},
     {"--to", To, true},
     {"--days", Days, true},
@@ -52,7 +53,7 @@ struct FormatName {
     OutputFormat format;
 };
 
-struct CommandSpec {
+struct CommandEntry {
     std::string_view name;
     Subcommand command;
     uint32_t options;
@@ -65,7 +66,7 @@ constexpr std::array<FormatName, 3> CriticalFormats = {
 constexpr std::array<FormatName, 2> ReportFormats = {
     {{"text", OutputFormat::Text}, {"json", OutputFormat::Json}}};
 
-constexpr std::array<CommandSpec, 4> Commands = {{
+constexpr std::array<CommandEntry, 4> Commands = {{
     {"chart",
      Subcommand::Chart,
      From | Days | Size | Mono | Intuitional | NoIntuitional | Output | Born,
@@ -143,28 +144,20 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
     return true;
 }
 
-const CommandSpec* FindCommand(std::string_view name) {
-    for (const CommandSpec& spec : Commands) {
-        if (spec.name == name) {
-            return &spec;
-        }
-    }
-    return nullptr;
+const CommandEntry* FindCommand(std::string_view name) {
+    const auto found = std::ranges::find(Commands, name, &CommandEntry::name);
+    return found == std::ranges::end(Commands) ? nullptr : &*found;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : Options) {
-        if (spec.name == name) {
-            return &spec;
-        }
-    }
-    return nullptr;
+const OptionEntry* FindOption(std::string_view name) {
+    const auto found = std::ranges::find(Options, name, &OptionEntry::name);
+    return found == std::ranges::end(Options) ? nullptr : &*found;
 }
 
 // Takes one option's value into the command line; an error text when the
 // value is refused.
-std::optional<std::string> Apply(CommandLine& line, const CommandSpec& command,
-                                 const OptionSpec& option, std::string_view value) {
+std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
+                                 const OptionEntry& option, std::string_view value) {
     const auto date = [&](std::optional<DayNumber>& into) -> std::optional<std::string> {
         const IsoDateReading reading = ReadIsoDate(value);
         if (reading.error == IsoDateError::Form) {
@@ -253,7 +246,7 @@ std::optional<std::string> Apply(CommandLine& line, const CommandSpec& command,
 }
 
 // What only the whole command line can tell.
-std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandSpec& command,
+std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandEntry& command,
                                                uint32_t given) {
     if (line.people.size() < command.people) {
         return Refuse(command.name, command.people == 1
@@ -310,7 +303,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
     if (first == "--version") {
         return Only(Subcommand::Version);
     }
-    const CommandSpec* command = FindCommand(first);
+    const CommandEntry* command = FindCommand(first);
     if (command == nullptr) {
         return Refuse(first, first.starts_with("-") ? "unknown option; see 'wavelon --help'"
                                                     : "unknown command; see 'wavelon --help'");
@@ -342,7 +335,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
             name = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
-        const OptionSpec* option = FindOption(name);
+        const OptionEntry* option = FindOption(name);
         if (option == nullptr) {
             return Refuse(name, "unknown option; see 'wavelon --help'");
         }

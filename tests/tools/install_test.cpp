@@ -51,6 +51,27 @@ ProgramRun RunProgram(const QString& program, const QStringList& arguments) {
     return run;
 }
 
+// A manual page as man renders it, wide enough that no line is broken;
+// empty when man did not finish.
+QString RenderedManualPage(const QString& path) {
+    QProcess man;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+    man.setProcessEnvironment(environment);
+    man.start(QStringLiteral("man"), {QStringLiteral("-l"), path});
+    return man.waitForFinished(60000) ? QString::fromUtf8(man.readAllStandardOutput()) : QString();
+}
+
+// A manual page has the sections a reader looks for.
+void ExpectManualSections(const QString& page) {
+    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"}) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^") + section + "$",
+                                                     QRegularExpression::MultilineOption)))
+            << section;
+    }
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -226,15 +247,9 @@ TEST_F(InstalledTreeTest, ProgramsManualPageNamesEveryCommandAndOptionOfItsUsage
     const ProgramRun usage =
         RunProgram(installed(QStringLiteral("bin/wavelon")), {QStringLiteral("--help")});
     ASSERT_EQ(usage.exitCode, 0) << usage.output;
-    QProcess man;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
-    man.setProcessEnvironment(environment);
-    man.start(QStringLiteral("man"),
-              {QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/wavelon.1.gz"))});
-    ASSERT_TRUE(man.waitForFinished(60000));
-    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QString page =
+        RenderedManualPage(installed(QStringLiteral("share/man/man1/wavelon.1.gz")));
+    ASSERT_FALSE(page.isEmpty());
     const QString text = QString::fromStdString(usage.output);
     const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
     QStringList names;
@@ -255,11 +270,7 @@ TEST_F(InstalledTreeTest, ProgramsManualPageNamesEveryCommandAndOptionOfItsUsage
                                                      QStringLiteral("\\b"))))
             << name.toStdString() << " missing from the manual page";
     }
-    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"}) {
-        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^") + section + "$",
-                                                     QRegularExpression::MultilineOption)))
-            << section;
-    }
+    ExpectManualSections(page);
 }
 
 // The usage the tool prints and its manual page name the same options.
@@ -268,15 +279,9 @@ TEST_F(InstalledTreeTest, ToolsManualPageNamesEveryOptionOfItsUsage) {
     const ProgramRun usage =
         RunProgram(installed(QStringLiteral("bin/wavelon-dat")), {QStringLiteral("--help")});
     ASSERT_EQ(usage.exitCode, 0) << usage.output;
-    QProcess man;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
-    man.setProcessEnvironment(environment);
-    man.start(QStringLiteral("man"),
-              {QStringLiteral("-l"), installed(QStringLiteral("share/man/man1/wavelon-dat.1.gz"))});
-    ASSERT_TRUE(man.waitForFinished(60000));
-    const QString page = QString::fromUtf8(man.readAllStandardOutput());
+    const QString page =
+        RenderedManualPage(installed(QStringLiteral("share/man/man1/wavelon-dat.1.gz")));
+    ASSERT_FALSE(page.isEmpty());
     const QRegularExpression option(QStringLiteral("^\\s+(-{1,2}[a-z]+)"),
                                     QRegularExpression::MultilineOption);
     QStringList options;
@@ -291,11 +296,7 @@ TEST_F(InstalledTreeTest, ToolsManualPageNamesEveryOptionOfItsUsage) {
                                                      QStringLiteral("\\b"))))
             << name.toStdString() << " missing from the manual page";
     }
-    for (const char* section : {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS"}) {
-        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("^") + section + "$",
-                                                     QRegularExpression::MultilineOption)))
-            << section;
-    }
+    ExpectManualSections(page);
 }
 
 // One licence, named alike by the licence text, the package's copyright file
