@@ -86,7 +86,7 @@ void LegendWindow::retire(bool save) {
 
 void LegendWindow::PlaceLegend() {
     const LegendSize size = WithMeasuringCanvas(*this, [this](Canvas& canvas) {
-        return MeasureLegend(canvas, font_, app_.settings.NumCycles);
+        return MeasureLegend(canvas, font_, app_.settings.NumCycles, app_.names);
     });
     const QWidget& owner = owner_.ownerWidget();
     const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
@@ -105,7 +105,7 @@ void LegendWindow::paintEvent(QPaintEvent*) {
         canvas.overrideDeviceCap(gdi::VERTRES, display->geometry().height());
     }
     const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles, owner_.cyclePens(),
-                          font_};
+                          font_, &app_.names};
     DrawLegend(canvas, CanvasRect{0, 0, width(), height()}, look);
 }
 

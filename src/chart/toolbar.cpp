@@ -3,6 +3,7 @@
 
 #include "platform/bitmaps.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,7 +21,7 @@ int ShortcutKeyOf(std::string_view label) {
 ToolbarButton::ToolbarButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ButtonWidth, ButtonHeight);
-    setAccessibleName(QString::fromLatin1(ButtonLabels[index].data(), ButtonLabels[index].size())
+    setAccessibleName(QCoreApplication::translate("Toolbar", ButtonLabels[index].data())
                           .remove(QLatin1Char('&')));
 }
 
