@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>ChartExport</name>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>ChartWindow</name>
     <message>
         <source>&amp;Critical days...</source>
@@ -453,6 +460,13 @@
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+</context>
+<context>
     <name>Margins</name>
     <message>
         <source>Left</source>
@@ -604,6 +618,10 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     <message>
         <source>You have specified a date before %1&apos;s date of birth. Please choose a later date.</source>
         <translation>Sie haben ein Datum vor dem Geburtsdatum von %1 angegeben. Bitte wählen Sie ein späteres Datum.</translation>
+    </message>
+    <message>
+        <source>The printing system refused the document for %1, so nothing was printed. It said: %2 Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
+        <translation>Das Drucksystem hat das Dokument für %1 abgelehnt; es wurde nichts gedruckt. Seine Meldung: %2 Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +821,80 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     <message>
         <source>&amp;Two-sided:</source>
         <translation>&amp;Beidseitig:</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>local spooler</source>
+        <translation>lokaler Druckdienst</translation>
+    </message>
+    <message>
+        <source>%1 printer on %2</source>
+        <translation>Drucker %1 an %2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it is larger than %1 MB, far more than any settings file</source>
+        <translation>sie ist größer als %1 MB, weit mehr als jede Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its permissions do not allow reading it</source>
+        <translation>ihre Zugriffsrechte erlauben das Lesen nicht</translation>
+    </message>
+    <message>
+        <source>a new copy could not be made beside it: </source>
+        <translation>daneben konnte keine neue Kopie angelegt werden: </translation>
+    </message>
+    <message>
+        <source>its permissions could not be kept: </source>
+        <translation>ihre Zugriffsrechte konnten nicht erhalten werden: </translation>
+    </message>
+    <message>
+        <source>the new copy could not be written: </source>
+        <translation>die neue Kopie konnte nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>it could not be replaced: </source>
+        <translation>sie konnte nicht ersetzt werden: </translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>sie ist ein Verweis auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>its folder could not be made</source>
+        <translation>ihr Ordner konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>another copy of Wavelon kept it in use for more than %1 seconds</source>
+        <translation>ein anderes laufendes Wavelon hat sie länger als %1 Sekunden belegt</translation>
+    </message>
+    <message>
+        <source>no lock against other copies of Wavelon could be made beside it (is the folder read-only or the disk full?)</source>
+        <translation>daneben konnte keine Sperre gegen andere laufende Wavelon-Programme angelegt werden (ist der Ordner schreibgeschützt oder die Festplatte voll?)</translation>
+    </message>
+    <message>
+        <source>it could not be read: </source>
+        <translation>sie konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>sie gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>sie ist schreibgeschützt</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "chart/legend_layout.h"
 #include "platform/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -105,7 +106,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
 
 QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
                            ImageFormat format, const QString& path) {
-    const QString failed = QStringLiteral("cannot write ") + path;
+    const QString failed = QCoreApplication::translate("ChartExport", "cannot write %1").arg(path);
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
     : QWidget(&owner.ownerWidget(), Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
     SetAccessibleRole(this, QAccessible::Window);
     // Frameless, it has no title for a screen reader to read.
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(QCoreApplication::translate("Legend", "Legend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);

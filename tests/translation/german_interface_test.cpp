@@ -16,6 +16,7 @@
 #include "support/recording_canvas.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -79,6 +80,11 @@ TEST_F(GermanInterface, BringsQtsOwnTextsWhereTheSystemHasThem) {
     const bool systemHasThem = QFileInfo::exists(
         QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm"));
     EXPECT_EQ(installed.qt, systemHasThem);
+    if (installed.qt) {
+        QDialogButtonBox buttons;
+        const QString close = buttons.addButton(QDialogButtonBox::Close)->text();
+        EXPECT_EQ(QString(close).remove(u'&'), QStringLiteral("Schließen"));
+    }
 }
 
 TEST_F(GermanInterface, RemovingTheTranslationGivesTheEnglishBack) {
