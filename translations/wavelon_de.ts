@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>&amp;With:</source>
-        <translation>&amp;Mit:</translation>
+        <translation>&amp;mit:</translation>
     </message>
     <message>
         <source>The share of days on which both are positive or both negative; days on which either is critical are not counted.</source>
@@ -206,11 +206,11 @@
     </message>
     <message>
         <source>Compare %1</source>
-        <translation>%1 im Vergleich</translation>
+        <translation>Vergleich von %1</translation>
     </message>
     <message>
         <source>Wavelon: Compare %1 with %2</source>
-        <translation>Wavelon: %1 im Vergleich mit %2</translation>
+        <translation>Wavelon: Vergleich von %1 mit %2</translation>
     </message>
     <message>
         <source>Add a second person in People to compare with.</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>The chart as the window shows it now: the same days, cycles, colours and legend. Choose PNG, SVG or PDF by the file type.</source>
-        <translation>Das Diagramm, wie das Fenster es jetzt zeigt: dieselben Tage, Zyklen, Farben und Legende. Der Dateityp wählt PNG, SVG oder PDF.</translation>
+        <translation>Das Diagramm, wie das Fenster es jetzt zeigt: dieselben Tage, Zyklen, Farben und Legende. Die Dateiendung bestimmt das Format: PNG, SVG oder PDF.</translation>
     </message>
     <message>
         <source>&amp;Export...</source>

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+class QPainter;
+
 namespace wavelon {
 
 inline constexpr int ButtonCount = 5;
@@ -54,9 +56,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void paintLabel(QPainter& painter) const;
+
     int index_;
     QPixmap up_;
     QPixmap down_;
+    QString translatedLabel_; // empty in English, which the bitmaps show
 };
 
 } // namespace wavelon

@@ -5,6 +5,7 @@
 #include "app/chart_window.h"
 #include "chart/chart_painter.h"
 #include "chart/legend_layout.h"
+#include "chart/toolbar.h"
 #include "model/margins.h"
 #include "model/messages.h"
 #include "platform/alerts.h"
@@ -108,6 +109,32 @@ TEST_F(GermanInterface, MainWindowMenuAndChartDescription) {
                                              QStringLiteral("Ü&ber Wavelon...")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wavelon: Anna"));
     EXPECT_EQ(fixture.app->names.Cycles[0], "Körperlich");
+    std::vector<QString> buttons;
+    for (const ToolbarButton* button : window.findChildren<ToolbarButton*>()) {
+        buttons.push_back(button->accessibleName());
+    }
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<QString>{QStringLiteral("Ansicht"), QStringLiteral("Deutung"),
+                                             QStringLiteral("Drucken"), QStringLiteral("Hilfe"),
+                                             QStringLiteral("Personen")}));
+}
+
+// The settings file is the program's own format: its keys and values do not
+// follow the language.
+TEST_F(GermanInterface, SettingsFileIsWrittenAsInEnglish) {
+    const std::string settings = "[Wavelon]\nPerson0=Anna:720000\nPerson1=Bernd:730000\n"
+                                 "SelectedPerson=1\nDaysInView=45\nLMargin=120\n";
+    const auto savedText = [&settings] {
+        test::AppFixture fixture;
+        fixture.writeSettings(settings);
+        Application& app = fixture.start();
+        EXPECT_TRUE(app.SaveSettings(0x1FF));
+        return fixture.settingsText();
+    };
+    const std::string german = savedText();
+    RemoveTranslations();
+    EXPECT_EQ(german, savedText());
+    EXPECT_NE(german.find("DaysInView=45"), std::string::npos);
 }
 
 struct DialogTexts {
