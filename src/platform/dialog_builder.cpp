@@ -6,10 +6,10 @@
 #include "platform/dialog_labels.h"
 #include "platform/simple_combo_box.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -200,9 +200,9 @@ QString WithoutMnemonic(const QString& text) {
 void TranslateTemplateTexts(DialogTemplate& layout) {
     const QByteArray context = DialogTextContext(layout.name).toUtf8();
     const auto translated = [&context](const QString& text) {
-        return text.isEmpty() ? text
-                              : QCoreApplication::translate(context.constData(),
-                                                            text.toUtf8().constData());
+        return text.isEmpty()
+                   ? text
+                   : QCoreApplication::translate(context.constData(), text.toUtf8().constData());
     };
     layout.caption = translated(layout.caption);
     for (ControlTemplate& control : layout.controls) {
