@@ -835,7 +835,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>%1 printer on %2</source>
-        <translation>Drucker %1 an %2</translation>
+        <translation>Drucker %1 (%2)</translation>
     </message>
 </context>
 <context>
