@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: install what is missing, then configure and build.
 
-# The Debian packages that building and running the program need (run.sh).
+# The Debian packages that building and running the program need (run.sh):
+# Qt's translation tools build the interface's translations, and Qt's own
+# translations give its standard buttons and dialogs the user's language.
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
 )

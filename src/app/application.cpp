@@ -8,6 +8,7 @@
 #include "platform/help_file_path.h"
 #include "platform/locked_file_storage.h"
 #include "platform/qt_printer_system.h"
+#include "platform/translation.h"
 
 namespace wavelon {
 
@@ -46,6 +47,7 @@ void Application::InitMainWindow() {
     LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
     settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
     sineTable = BuildSineTable();
+    names = TranslatedDisplayNames();
     messageIndex.fill(MessageIndexEntry{});
     messageIndexLoaded = false;
     helpUsed = false;

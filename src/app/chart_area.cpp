@@ -39,7 +39,8 @@ void ChartArea::paintEvent(QPaintEvent*) {
     Application& app = window_.app_;
     const ChartPainted painted =
         DrawChart(canvas, CanvasRect{0, 0, width(), height()}, window_.isMinimized(), app.settings,
-                  app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable);
+                  app.people, window_.pens_, window_.view_, TodayOf(app.clock()), app.sineTable,
+                  nullptr, app.names);
     if (painted == ChartPainted::Chart) {
         ShowOrPlaceLegend(app, window_);
         NoteChartFrameFinished();

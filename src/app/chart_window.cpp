@@ -30,6 +30,7 @@
 #include "print/printer_device.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -108,10 +109,11 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     // opened from the keyboard or by a click on the toolbar strip beside the
     // buttons.
     windowMenu_ = new QMenu(this);
-    windowMenu_->addAction(QStringLiteral("&Critical days..."), this,
+    windowMenu_->addAction(QCoreApplication::translate("ChartWindow", "&Critical days..."), this,
                            &ChartWindow::criticalDaysCommand);
-    windowMenu_->addAction(QStringLiteral("C&ompare with..."), this, &ChartWindow::compareCommand);
-    windowMenu_->addAction(QStringLiteral("&Export chart..."), this,
+    windowMenu_->addAction(QCoreApplication::translate("ChartWindow", "C&ompare with..."), this,
+                           &ChartWindow::compareCommand);
+    windowMenu_->addAction(QCoreApplication::translate("ChartWindow", "&Export chart..."), this,
                            &ChartWindow::exportChartCommand);
     windowMenu_->addSeparator();
     // They need a person's chart.
@@ -121,7 +123,8 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
             actions[i]->setEnabled(app_.people.Count > 0);
         }
     });
-    windowMenu_->addAction(QStringLiteral("&About Wavelon..."), this, &ChartWindow::aboutCommand);
+    windowMenu_->addAction(QCoreApplication::translate("ChartWindow", "&About Wavelon..."), this,
+                           &ChartWindow::aboutCommand);
 
     helpHook_ = std::make_unique<HelpHook>(this);
     // Quitting closes the legend too, which only a double click switches off.
@@ -205,11 +208,13 @@ void ChartWindow::apply(const NavigationEffects& effects) {
 
 void ChartWindow::describeSelection() {
     const QString day = QString::fromStdString(
-        SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles));
-    const QString name = day.isEmpty() ? QStringLiteral("Biorhythm chart") : day;
-    const QString description = day.isEmpty() ? QString()
-                                              : QStringLiteral("Biorhythm chart of ") +
-                                                    QString::fromStdString(view_.PersonName);
+        SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles, app_.names));
+    const QString name =
+        day.isEmpty() ? QCoreApplication::translate("ChartWindow", "Biorhythm chart") : day;
+    const QString description =
+        day.isEmpty() ? QString()
+                      : QCoreApplication::translate("ChartWindow", "Biorhythm chart of %1")
+                            .arg(QString::fromStdString(view_.PersonName));
     if (area_->accessibleName() != name) {
         area_->setAccessibleName(name);
     }
@@ -379,7 +384,7 @@ QImage ChartWindow::iconStatePicture(int size) const {
     QPainter painter(&picture);
     QtCanvas canvas(painter);
     DrawIconState(canvas, CanvasRect{0, 0, size, size}, app_.settings, pens_, TodayOf(app_.clock()),
-                  view_.BirthDay);
+                  view_.BirthDay, app_.names);
     return picture;
 }
 

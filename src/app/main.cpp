@@ -7,9 +7,11 @@
 #include "platform/locked_file_storage.h"
 #include "platform/qt_alerts.h"
 #include "platform/system_clock.h"
+#include "platform/translation.h"
 #include "platform/window_size_memory.h"
 
 #include <QApplication>
+#include <clocale>
 
 int main(int argc, char* argv[]) {
     // The command line runs without a window, and without a display.
@@ -20,6 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
     // So that task bars match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.wavelon"));
+    // The interface speaks the user's language; numbers, dates and files do
+    // not change with it (QApplication took the whole locale from the user).
+    std::setlocale(LC_NUMERIC, "C");
+    wavelon::InstallTranslations(QLocale::system(), QCoreApplication::applicationFilePath());
 
     wavelon::SystemClock clock;
     wavelon::QtAlerts alerts;

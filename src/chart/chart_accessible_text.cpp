@@ -7,19 +7,19 @@
 
 namespace wavelon {
 
-std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles) {
+std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles,
+                            const DisplayNames& names) {
     if (birthDay < 0) {
         return {};
     }
     const Date date = DateOf(selectedDay);
-    std::string text = std::string(DayNames[WeekdayOf(selectedDay)]) + " " +
-                       std::to_string(date.day) + " " + std::string(MonthNames[date.month]) + " " +
-                       std::to_string(date.year) + ":";
+    std::string text = names.Days[WeekdayOf(selectedDay)] + " " + std::to_string(date.day) + " " +
+                       names.Months[date.month] + " " + std::to_string(date.year) + ":";
     const CycleStateSet states = CycleStates(selectedDay, birthDay);
     const int shown = std::clamp(cycles, 1, CycleCount);
     for (int k = 0; k < shown; ++k) {
-        text += (k == 0 ? " " : ", ") + std::string(CycleNames[k]) + " " +
-                std::string(CycleStateNames[static_cast<int>(states[k])]);
+        text += (k == 0 ? " " : ", ") + names.Cycles[k] + " " +
+                names.States[static_cast<size_t>(states[k])];
     }
     return text;
 }

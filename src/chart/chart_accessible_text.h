@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/display_names.h"
 
 #include <string>
 
@@ -11,6 +12,7 @@ namespace wavelon {
 // reader says them: "Tuesday 15 December 2026: Physical positive, Emotional
 // critical, Intellectual negative, Intuitional positive". `cycles` is 3 or 4
 // (with the Intuitional cycle). Empty while no one is chosen (birthDay < 0).
-std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles);
+std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles,
+                            const DisplayNames& names = EnglishNames());
 
 } // namespace wavelon

@@ -6,6 +6,7 @@
 #include "chart/legend_layout.h"
 #include "platform/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -37,11 +38,12 @@ void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens
     QtCanvas canvas(painter, QGuiApplication::palette());
     DescribeDisplay(canvas);
     const LogFont font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
-    const LegendSize size = MeasureLegend(canvas, font, picture.settings.NumCycles);
+    const LegendSize size = MeasureLegend(canvas, font, picture.settings.NumCycles, *picture.names);
     const CanvasPoint topLeft =
         LegendTopLeft(CanvasRect{0, 0, picture.width, picture.height}, 0, bandHeight, size);
     canvas.SetViewportOrg(topLeft.x, topLeft.y);
-    const LegendLook look{picture.settings.ColourDisplay, picture.settings.NumCycles, pens, font};
+    const LegendLook look{picture.settings.ColourDisplay, picture.settings.NumCycles, pens, font,
+                          picture.names};
     DrawLegend(canvas, CanvasRect{0, 0, size.width, size.height}, look);
 }
 
@@ -55,6 +57,7 @@ void PaintComparisonLegend(QPainter& painter, const ChartPicture& picture, const
     look.names = {picture.person.Name, picture.second->Name};
     look.pens = {pens, SecondPersonPens(picture.settings.ColourDisplay)};
     look.font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
+    look.cycleNames = picture.names;
     const ComparisonLegendLayout layout = MeasureComparisonLegend(canvas, look);
     const LegendSize size{layout.width, layout.height, layout.rowHeight};
     const CanvasPoint topLeft =
@@ -91,7 +94,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
         }
         DrawChart(canvas, CanvasRect{0, 0, picture.width, picture.height + ChartTop}, false,
                   picture.settings, people, pens, view, picture.today, sineTable,
-                  second ? &*second : nullptr);
+                  second ? &*second : nullptr, *picture.names);
     }
     painter.restore();
     if (picture.second) {
@@ -103,7 +106,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
 
 QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
                            ImageFormat format, const QString& path) {
-    const QString failed = QStringLiteral("cannot write ") + path;
+    const QString failed = QCoreApplication::translate("ChartExport", "cannot write %1").arg(path);
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);

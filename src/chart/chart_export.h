@@ -4,6 +4,7 @@
 #include "chart/image_format.h"
 #include "model/chart_view_state.h"
 #include "model/cycles.h"
+#include "model/display_names.h"
 #include "model/settings.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct ChartPicture {
     std::optional<PersonRecord> second;
     int width = 800;
     int height = 500;
+    const DisplayNames* names = &EnglishNames(); // the labels and the legend's names
 };
 
 // Paints the chart with the main window's own routine, and the legend where

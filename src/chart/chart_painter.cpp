@@ -31,8 +31,10 @@ int32_t CyclePhaseDay(int32_t daysSinceBirth, int k) {
 
 void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
     const DayScaleTools& tools = scale.Tools;
-    const WeekdayLength weekdayLength = WeekdayLengthFor(
-        scale.DayWidth8 / 8, canvas.GetTextExtent("Wednesday").cx, canvas.GetTextExtent("MMM").cx);
+    const DisplayNames& names = *scale.Names;
+    const WeekdayLength weekdayLength =
+        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent(names.WidestDay).cx,
+                         canvas.GetTextExtent("MMM").cx);
     canvas.SelectObject(tools.DottedPen);
     bool yearShown = false;
     const int32_t monthRowTop = scale.Rect.bottom - scale.MonthRowHeight;
@@ -51,7 +53,7 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
         if (i == scale.DaysInView) {
             break; // the closing line has no column
         }
-        if (const auto label = MonthLabel(i, date, scale.DaysInView, yearShown)) {
+        if (const auto label = MonthLabel(i, date, scale.DaysInView, yearShown, names)) {
             canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
             canvas.SelectObject(tools.MonthFont);
             if (canvas.GetTextExtent(label->view()).cx < scale.Rect.right - x) {
@@ -61,7 +63,7 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
         }
         canvas.SelectObject(tools.SmallFont);
         const int32_t centre = x + scale.DayWidth8 / 16;
-        canvas.TextOut(centre, scale.YBand, WeekdayLabel(WeekdayOf(day), weekdayLength));
+        canvas.TextOut(centre, scale.YBand, WeekdayLabel(WeekdayOf(day), weekdayLength, names));
         std::array<char, 12> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), date.day).ptr;
         canvas.TextOut(centre, scale.YBand + scale.SmallRowHeight,
@@ -140,7 +142,8 @@ void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTa
 }
 
 void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& settings,
-                   const CyclePens& pens, DayNumber today, DayNumber birthDay) {
+                   const CyclePens& pens, DayNumber today, DayNumber birthDay,
+                   const DisplayNames& names) {
     const CycleStateSet states = CycleStates(today, birthDay);
     const int cycles = std::clamp<int>(settings.NumCycles, 1, CycleCount);
     const TextMetrics metrics = canvas.GetTextMetrics();
@@ -154,7 +157,7 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
         const auto index = static_cast<size_t>(k - 1);
         canvas.SetTextColor(settings.ColourDisplay ? pens[index].Colour : 0x00FFFFFF);
         canvas.TextOut((k - 1) * columnWidth + 5, IconRow(states[index]) * step,
-                       CycleNames[index].substr(0, 1));
+                       names.CycleInitials[index]);
     }
 }
 
@@ -177,12 +180,12 @@ DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t ba
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable,
-                       const SecondPerson* second) {
+                       const SecondPerson* second, const DisplayNames& names) {
     if (people.Count == 0) {
         return ChartPainted::Nothing;
     }
     if (minimised) {
-        DrawIconState(canvas, client, settings, pens, today, view.BirthDay);
+        DrawIconState(canvas, client, settings, pens, today, view.BirthDay, names);
         return ChartPainted::Icon;
     }
 
@@ -235,6 +238,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
         logical, dayWidth8, bandHeight, smallRowHeight,
         ChartDays{view.FirstDay, view.BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
+    scale.Names = &names;
     scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
     std::array<CanvasObject, CycleCount> secondPens{};
     if (second) {

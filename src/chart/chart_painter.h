@@ -6,6 +6,7 @@
 #include "model/chart_view_state.h"
 #include "model/cycle_pens.h"
 #include "model/cycles.h"
+#include "model/display_names.h"
 #include "model/people.h"
 #include "model/settings.h"
 
@@ -49,7 +50,8 @@ struct DayScale {
     int16_t NumCycles = 4;
     std::optional<DayNumber> SelectedDay; // framed when it is in view
     DayScaleTools Tools;
-    std::optional<SecondCurves> Second; // none: one person's chart
+    std::optional<SecondCurves> Second;          // none: one person's chart
+    const DisplayNames* Names = &EnglishNames(); // the weekday and month labels
 };
 
 // The day grid, the weekday, day and month labels, the curves of the first
@@ -68,7 +70,8 @@ DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t ba
 // The picture of the minimised window: each cycle's initial placed high,
 // middle or low by its state on `today`.
 void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& settings,
-                   const CyclePens& pens, DayNumber today, DayNumber birthDay);
+                   const CyclePens& pens, DayNumber today, DayNumber birthDay,
+                   const DisplayNames& names = EnglishNames());
 
 enum class ChartPainted {
     Nothing, // the people list is empty: only the window's background shows
@@ -88,6 +91,7 @@ struct SecondPerson {
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
                        const Settings& settings, const PeopleList& people, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable,
-                       const SecondPerson* second = nullptr);
+                       const SecondPerson* second = nullptr,
+                       const DisplayNames& names = EnglishNames());
 
 } // namespace wavelon

@@ -3,6 +3,7 @@
 
 #include "model/canvas.h"
 #include "model/cycle_pens.h"
+#include "model/display_names.h"
 
 #include <array>
 #include <string>
@@ -17,6 +18,7 @@ struct ComparisonLegendLook {
     std::array<std::string, 2> names;
     std::array<CyclePens, 2> pens{};
     LogFont font;
+    const DisplayNames* cycleNames = &EnglishNames();
 };
 
 // Where the parts of the legend lie, measured in its font.

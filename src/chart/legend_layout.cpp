@@ -39,14 +39,15 @@ int32_t LegendHeight(int32_t lineHeight, int32_t ascent, int16_t numCycles) {
     return std::max(lineHeight * numCycles * 21 / 20, ascent * numCycles + FrameBelowText);
 }
 
-LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles) {
+LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles,
+                         const DisplayNames& names) {
     const CanvasObject legendFont = canvas.CreateFontIndirect(font);
     const CanvasObject previousFont = canvas.SelectObject(legendFont);
     LegendSize size;
-    for (const std::string_view name : CycleNames) {
+    for (const std::string& name : names.Cycles) {
         size.width = std::max(size.width, canvas.GetTextExtent(name).cx);
     }
-    size.textHeight = canvas.GetTextExtent(CycleNames.back()).cy;
+    size.textHeight = canvas.GetTextExtent(names.Cycles.back()).cy;
     const TextMetrics metrics = canvas.GetTextMetrics();
     const int32_t lineHeight = metrics.tmHeight - metrics.tmInternalLeading + 1;
     canvas.SelectObject(previousFont);
@@ -104,7 +105,7 @@ void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look
         DrawLine(canvas, SampleLeft, 7 * ascent / 10 + y, SampleRight, true);
         canvas.SelectObject(shadowPen);
         canvas.DeleteObject(samplePen);
-        canvas.TextOut(NameLeft, y, CycleNames[k]);
+        canvas.TextOut(NameLeft, y, look.names->Cycles[k]);
         y += ascent;
     }
 

@@ -3,6 +3,7 @@
 
 #include "model/canvas.h"
 #include "model/cycle_pens.h"
+#include "model/display_names.h"
 
 #include <cstdint>
 
@@ -34,7 +35,8 @@ int32_t LegendHeight(int32_t lineHeight, int32_t ascent, int16_t numCycles);
 // All four names are measured, so the width does not change with the
 // Intuitional cycle; the height is LegendHeight's. Leaves the canvas's
 // selection as it found it.
-LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles);
+LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles,
+                         const DisplayNames& names = EnglishNames());
 
 // The legend's top left corner on the screen: at the bottom right of the
 // main window's frame, above the chart's label band. `frameWidth` is the
@@ -48,6 +50,7 @@ struct LegendLook {
     int16_t numCycles = 4;
     CyclePens pens{};
     LogFont font;
+    const DisplayNames* names = &EnglishNames();
 };
 
 // The legend's face: a framed box with a shadow and, for each cycle shown, a

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,7 +52,7 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
     : QWidget(&owner.ownerWidget(), Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
     SetAccessibleRole(this, QAccessible::Window);
     // Frameless, it has no title for a screen reader to read.
-    setAccessibleName(QStringLiteral("Legend"));
+    setAccessibleName(QCoreApplication::translate("Legend", "Legend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::ClickFocus);
@@ -86,7 +87,7 @@ void LegendWindow::retire(bool save) {
 
 void LegendWindow::PlaceLegend() {
     const LegendSize size = WithMeasuringCanvas(*this, [this](Canvas& canvas) {
-        return MeasureLegend(canvas, font_, app_.settings.NumCycles);
+        return MeasureLegend(canvas, font_, app_.settings.NumCycles, app_.names);
     });
     const QWidget& owner = owner_.ownerWidget();
     const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
@@ -105,7 +106,7 @@ void LegendWindow::paintEvent(QPaintEvent*) {
         canvas.overrideDeviceCap(gdi::VERTRES, display->geometry().height());
     }
     const LegendLook look{app_.settings.ColourDisplay, app_.settings.NumCycles, owner_.cyclePens(),
-                          font_};
+                          font_, &app_.names};
     DrawLegend(canvas, CanvasRect{0, 0, width(), height()}, look);
 }
 

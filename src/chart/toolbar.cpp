@@ -3,6 +3,7 @@
 
 #include "platform/bitmaps.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,8 +21,26 @@ int ShortcutKeyOf(std::string_view label) {
 ToolbarButton::ToolbarButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ButtonWidth, ButtonHeight);
-    setAccessibleName(QString::fromLatin1(ButtonLabels[index].data(), ButtonLabels[index].size())
-                          .remove(QLatin1Char('&')));
+    const QString label =
+        QCoreApplication::translate("Toolbar", ButtonLabels[index].data()).remove(u'&');
+    setAccessibleName(label);
+    if (label != QString::fromLatin1(ButtonLabels[index].data()).remove(u'&')) {
+        translatedLabel_ = label;
+    }
+}
+
+void ToolbarButton::paintLabel(QPainter& painter) const {
+    // The bitmaps carry the English label in the strip below the picture;
+    // a translated one is written over it, moved with the pressed face.
+    const int shift = isDown() ? 1 : 0;
+    const QRect strip(3 + shift, 29 + shift, ButtonWidth - 6, 10);
+    painter.fillRect(strip, QColor(0xC0, 0xC0, 0xC0));
+    QFont font(QStringLiteral("Helvetica"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom, translatedLabel_);
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*) {
@@ -32,7 +51,11 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
         face = LoadBitmap(stem + (isDown() ? QStringLiteral("DOWN") : QStringLiteral("UP")));
     }
     if (!face.isNull()) {
-        QPainter(this).drawPixmap(0, 0, face);
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, face);
+        if (!translatedLabel_.isEmpty()) {
+            paintLabel(painter);
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+class QPainter;
+
 namespace wavelon {
 
 inline constexpr int ButtonCount = 5;
@@ -19,8 +21,11 @@ inline constexpr int ButtonHeight = ToolbarHeight;
 
 // The toolbar, left to right. Each label's character after "&" is the
 // button's shortcut key; the labels themselves are not shown.
+// Screen readers announce the labels in the interface's language.
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
-    "&People", "&View", "&Interpret", "P&rint", "&Help"};
+    QT_TRANSLATE_NOOP("Toolbar", "&People"), QT_TRANSLATE_NOOP("Toolbar", "&View"),
+    QT_TRANSLATE_NOOP("Toolbar", "&Interpret"), QT_TRANSLATE_NOOP("Toolbar", "P&rint"),
+    QT_TRANSLATE_NOOP("Toolbar", "&Help")};
 inline constexpr std::array<std::string_view, ButtonCount> ButtonBitmapStems = {
     "PEOPLE", "VIEW", "INTERP", "PRINT", "HELP"};
 // 600 stands for help on using help.
@@ -51,9 +56,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void paintLabel(QPainter& painter) const;
+
     int index_;
     QPixmap up_;
     QPixmap down_;
+    QString translatedLabel_; // empty in English, which the bitmaps show
 };
 
 } // namespace wavelon

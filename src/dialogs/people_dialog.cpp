@@ -9,6 +9,7 @@
 #include "platform/app_context.h"
 #include "platform/simple_combo_box.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -16,8 +17,6 @@
 
 namespace wavelon {
 namespace {
-
-const QString DefaultName = QStringLiteral("NewName");
 
 // The last day number that DateOf turns back into a date.
 constexpr DayNumber LastConvertibleDay = 5368526;
@@ -104,7 +103,7 @@ bool PeopleDialog::AddPerson() {
     }
     SimpleComboBox* combo = names();
     if (!editor_.nameEdited()) {
-        combo->setEditText(DefaultName);
+        combo->setEditText(QCoreApplication::translate("PeopleDialog", "NewName"));
     }
     if (!editor_.dateEdited()) {
         setDateTexts(QStringLiteral("1992"), QStringLiteral("1"), QStringLiteral("1"));

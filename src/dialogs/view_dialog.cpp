@@ -9,6 +9,7 @@
 #include "model/date_fields.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
+#include "platform/translation.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -134,7 +135,7 @@ void ViewDialog::scrollPeriod(ScrollCode code, int32_t thumbPosition) {
 }
 
 void ViewDialog::showPeriod() {
-    setItemText(PeriodLabelText, QString::fromUtf8(PeriodLabel(workingDays_)));
+    setItemText(PeriodLabelText, QString::fromUtf8(PeriodLabel(workingDays_, TranslatedCoreText)));
 }
 
 void ViewDialog::onTodayClicked() {
@@ -162,7 +163,7 @@ void ViewDialog::onDateEdited() {
 std::optional<DayNumber> ViewDialog::readGoToDate() {
     const auto day = ReadDateEntry(*this, {DayField, MonthField, YearField}, app_.clock());
     if (!day) {
-        refuseDate(QString::fromUtf8(DateErrorText));
+        refuseDate(MessageText(DateErrorText));
     }
     return day;
 }
@@ -191,7 +192,7 @@ void ViewDialog::accept() {
             return;
         }
         if (*date < view.BirthDay) {
-            refuseDate(QString::fromUtf8(BeforeBirthText(view.PersonName)));
+            refuseDate(QString::fromUtf8(BeforeBirthText(view.PersonName, TranslatedCoreText)));
             return;
         }
     }

@@ -6,8 +6,10 @@
 #include "extras/export_chart.h"
 #include "model/iso_date.h"
 #include "platform/app_context.h"
+#include "platform/translation.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,23 +44,25 @@ private:
     ChartHost& chart_;
 };
 
-std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility) {
+std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility,
+                                          const DisplayNames& names, TextLookup lookup) {
     std::vector<ComparisonRow> rows;
     for (int k = 0; k < std::clamp(compatibility.numCycles, 0, CycleCount); ++k) {
         const CycleAgreement& agreement = compatibility.cycles[static_cast<size_t>(k)];
-        rows.push_back({std::string(CycleNames[static_cast<size_t>(k)]),
-                        SharePercent(agreement.share()), "(" + AgreementDays(agreement) + ")"});
+        rows.push_back({names.Cycles[static_cast<size_t>(k)], SharePercent(agreement.share()),
+                        "(" + AgreementDays(agreement, lookup) + ")"});
     }
-    rows.push_back({"Mean", SharePercent(compatibility.mean()), ""});
+    rows.push_back({lookup("Compare", QT_TRANSLATE_NOOP("Compare", "Mean")),
+                    SharePercent(compatibility.mean()), ""});
     return rows;
 }
 
 CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
     : ExtraWindow(app, &chart.ownerWidget(), CompareHelpContext), chartWindow_(chart) {
-    setWindowTitle(QStringLiteral("Wavelon: Compare"));
+    setWindowTitle(QCoreApplication::translate("CompareWindow", "Wavelon: Compare"));
     heading_ = new QLabel(this);
     people_ = new QComboBox(this);
-    auto* withLabel = new QLabel(QStringLiteral("&With:"), this);
+    auto* withLabel = new QLabel(QCoreApplication::translate("CompareWindow", "&With:"), this);
     withLabel->setBuddy(people_);
     auto* choice = new QHBoxLayout;
     choice->addWidget(heading_);
@@ -83,9 +87,10 @@ CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
         }
     }
     grid->setColumnStretch(3, 1);
-    note_ = new QLabel(QStringLiteral("The share of days on which both are positive or both "
-                                      "negative; days on which either is critical are not "
-                                      "counted."),
+    note_ = new QLabel(QCoreApplication::translate(
+                           "CompareWindow", "The share of days on which both are positive or both "
+                                            "negative; days on which either is critical are not "
+                                            "counted."),
                        this);
     note_->setWordWrap(true);
 
@@ -115,7 +120,8 @@ QWidget* CompareWindow::chart() const {
 void CompareWindow::showSelectedPerson() {
     const PersonRecord* person = app_.people.selectedPerson();
     first_ = person ? *person : PersonRecord{};
-    heading_->setText(QStringLiteral("Compare %1").arg(QString::fromStdString(first_.Name)));
+    heading_->setText(QCoreApplication::translate("CompareWindow", "Compare %1")
+                          .arg(QString::fromStdString(first_.Name)));
     people_->clear();
     for (int16_t i = 0; i < app_.people.Count; ++i) {
         if (i == app_.people.Selected) {
@@ -140,16 +146,19 @@ void CompareWindow::chooseSecond(int index) {
     std::vector<ComparisonRow> rows;
     if (second_) {
         rows = ComparisonRows(
-            CompatibilityOf(first_.BirthDay, second_->BirthDay, app_.settings.NumCycles));
+            CompatibilityOf(first_.BirthDay, second_->BirthDay, app_.settings.NumCycles),
+            app_.names, TranslatedCoreText);
         setWindowTitle(
-            QStringLiteral("Wavelon: Compare %1 with %2")
+            QCoreApplication::translate("CompareWindow", "Wavelon: Compare %1 with %2")
                 .arg(QString::fromStdString(first_.Name), QString::fromStdString(second_->Name)));
-        note_->setText(QStringLiteral("The share of days on which both are positive or both "
-                                      "negative; days on which either is critical are not "
-                                      "counted."));
+        note_->setText(QCoreApplication::translate(
+            "CompareWindow", "The share of days on which both are positive or both "
+                             "negative; days on which either is critical are not "
+                             "counted."));
     } else {
-        setWindowTitle(QStringLiteral("Wavelon: Compare"));
-        note_->setText(QStringLiteral("Add a second person in People to compare with."));
+        setWindowTitle(QCoreApplication::translate("CompareWindow", "Wavelon: Compare"));
+        note_->setText(QCoreApplication::translate(
+            "CompareWindow", "Add a second person in People to compare with."));
     }
     for (size_t row = 0; row < figures_.size(); ++row) {
         // The mean always stands on the last line.

@@ -3,6 +3,7 @@
 
 #include "extras/extra_window.h"
 #include "model/compatibility.h"
+#include "model/display_names.h"
 #include "model/people.h"
 
 #include <array>
@@ -28,7 +29,9 @@ struct ComparisonRow {
 };
 
 // A row for each cycle the mean takes, then the mean.
-std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility);
+std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility,
+                                          const DisplayNames& names = EnglishNames(),
+                                          TextLookup lookup = EnglishText);
 
 class ComparisonChart;
 

@@ -8,8 +8,10 @@
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
 #include "platform/system_clock.h"
+#include "platform/translation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -45,14 +47,14 @@ QDateEdit* MakeDateEdit(QWidget* parent) {
 
 CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     : ExtraWindow(app, owner, CriticalDaysHelpContext) {
-    setWindowTitle(QStringLiteral("Wavelon: Critical days"));
+    setWindowTitle(QCoreApplication::translate("CriticalDaysWindow", "Wavelon: Critical days"));
     heading_ = new QLabel(this);
     from_ = MakeDateEdit(this);
     to_ = MakeDateEdit(this);
     auto* range = new QHBoxLayout;
-    auto* fromLabel = new QLabel(QStringLiteral("&From:"), this);
+    auto* fromLabel = new QLabel(QCoreApplication::translate("CriticalDaysWindow", "&From:"), this);
     fromLabel->setBuddy(from_);
-    auto* toLabel = new QLabel(QStringLiteral("&To:"), this);
+    auto* toLabel = new QLabel(QCoreApplication::translate("CriticalDaysWindow", "&To:"), this);
     toLabel->setBuddy(to_);
     range->addWidget(fromLabel);
     range->addWidget(from_);
@@ -64,14 +66,20 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     list_ = new QTreeWidget(this);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
-    list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Day"),
-                            QStringLiteral("Critical cycles"), QStringLiteral("Cycles")});
+    list_->setHeaderLabels({QCoreApplication::translate("CriticalDaysWindow", "Date"),
+                            QCoreApplication::translate("CriticalDaysWindow", "Day"),
+                            QCoreApplication::translate("CriticalDaysWindow", "Critical cycles"),
+                            QCoreApplication::translate("CriticalDaysWindow", "Cycles")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     summary_ = new QLabel(this);
 
-    alarm_ = new QCheckBox(QStringLiteral("&Reminder the evening before (iCalendar)"), this);
-    saveCsv_ = new QPushButton(QStringLiteral("Save as &CSV..."), this);
-    saveCalendar_ = new QPushButton(QStringLiteral("Save as &iCalendar..."), this);
+    alarm_ = new QCheckBox(QCoreApplication::translate("CriticalDaysWindow",
+                                                       "&Reminder the evening before (iCalendar)"),
+                           this);
+    saveCsv_ =
+        new QPushButton(QCoreApplication::translate("CriticalDaysWindow", "Save as &CSV..."), this);
+    saveCalendar_ = new QPushButton(
+        QCoreApplication::translate("CriticalDaysWindow", "Save as &iCalendar..."), this);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(saveCsv_, QDialogButtonBox::ActionRole);
     buttons->addButton(saveCalendar_, QDialogButtonBox::ActionRole);
@@ -98,9 +106,10 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
 void CriticalDaysWindow::showSelectedPerson() {
     const PersonRecord* person = app_.people.selectedPerson();
     person_ = person ? *person : PersonRecord{};
-    heading_->setText(QStringLiteral("Critical days of %1, born %2")
-                          .arg(QString::fromStdString(person_.Name),
-                               QString::fromStdString(IsoDate(person_.BirthDay))));
+    heading_->setText(
+        QCoreApplication::translate("CriticalDaysWindow", "Critical days of %1, born %2")
+            .arg(QString::fromStdString(person_.Name),
+                 QString::fromStdString(IsoDate(person_.BirthDay))));
     const Date today = app_.clock().Today();
     setRange(DefaultCriticalRange(DayNumberOf(today.year, today.month, today.day)));
 }
@@ -128,7 +137,7 @@ void CriticalDaysWindow::refresh() {
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(days_.size()));
     for (const CriticalDay& day : days_) {
-        const CriticalDayRow row = CriticalDayRowOf(day);
+        const CriticalDayRow row = CriticalDayRowOf(day, app_.names);
         auto* item = new QTreeWidgetItem(
             {QString::fromStdString(row.date), QString::fromStdString(row.weekday),
              QString::fromStdString(row.cycles), QString::number(row.count)});
@@ -142,17 +151,21 @@ void CriticalDaysWindow::refresh() {
         items.append(item);
     }
     list_->addTopLevelItems(items);
-    summary_->setText(valid ? QString::fromStdString(CriticalDaysSummary(days_))
-                            : QStringLiteral("The range ends before it begins."));
+    summary_->setText(valid ? QString::fromStdString(CriticalDaysSummary(days_, TranslatedCoreText))
+                            : QCoreApplication::translate("CriticalDaysWindow",
+                                                          "The range ends before it begins."));
     saveCsv_->setEnabled(valid);
     saveCalendar_->setEnabled(valid);
 }
 
 bool CriticalDaysWindow::saveCsv() {
     const FileChoice choice = app_.files().saveFileName(
-        this, QStringLiteral("Save critical days as CSV"),
-        QString::fromStdString(SuggestedFileName(person_.Name, "critical days", "csv")),
-        {QStringLiteral("CSV file (*.csv)")}, 0);
+        this, QCoreApplication::translate("CriticalDaysWindow", "Save critical days as CSV"),
+        QString::fromStdString(SuggestedFileName(
+            person_.Name,
+            QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
+            "csv")),
+        {QCoreApplication::translate("CriticalDaysWindow", "CSV file (*.csv)")}, 0);
     if (choice.path.isEmpty()) {
         return false;
     }
@@ -168,9 +181,12 @@ bool CriticalDaysWindow::saveCsv() {
 
 bool CriticalDaysWindow::saveCalendar() {
     const FileChoice choice = app_.files().saveFileName(
-        this, QStringLiteral("Save critical days as iCalendar"),
-        QString::fromStdString(SuggestedFileName(person_.Name, "critical days", "ics")),
-        {QStringLiteral("iCalendar file (*.ics)")}, 0);
+        this, QCoreApplication::translate("CriticalDaysWindow", "Save critical days as iCalendar"),
+        QString::fromStdString(SuggestedFileName(
+            person_.Name,
+            QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
+            "ics")),
+        {QCoreApplication::translate("CriticalDaysWindow", "iCalendar file (*.ics)")}, 0);
     if (choice.path.isEmpty()) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,9 +32,9 @@ struct FormatName {
 };
 
 constexpr std::array<FormatName, 3> Formats = {{
-    {ImageFormat::Png, "png", "PNG image (*.png)"},
-    {ImageFormat::Svg, "svg", "SVG drawing (*.svg)"},
-    {ImageFormat::Pdf, "pdf", "PDF document (*.pdf)"},
+    {ImageFormat::Png, "png", QT_TRANSLATE_NOOP("ExportChartWindow", "PNG image (*.png)")},
+    {ImageFormat::Svg, "svg", QT_TRANSLATE_NOOP("ExportChartWindow", "SVG drawing (*.svg)")},
+    {ImageFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("ExportChartWindow", "PDF document (*.pdf)")},
 }};
 
 QSpinBox* MakeSideBox(QWidget* parent) {
@@ -56,6 +57,7 @@ ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize
     picture.today = DayNumberOf(today.year, today.month, today.day);
     picture.width = size.width();
     picture.height = size.height();
+    picture.names = &app.names;
     return picture;
 }
 
@@ -69,7 +71,7 @@ QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio) {
 QStringList ImageFormatFilters() {
     QStringList filters;
     for (const FormatName& name : Formats) {
-        filters << QString::fromLatin1(name.filter);
+        filters << QCoreApplication::translate("ExportChartWindow", name.filter);
     }
     return filters;
 }
@@ -86,21 +88,25 @@ std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
 
 ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
     : ExtraWindow(app, &chart.ownerWidget(), ExportChartHelpContext), chart_(chart) {
-    setWindowTitle(QStringLiteral("Wavelon: Export chart"));
+    setWindowTitle(QCoreApplication::translate("ExportChartWindow", "Wavelon: Export chart"));
     width_ = MakeSideBox(this);
     height_ = MakeSideBox(this);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Width:"), width_);
-    form->addRow(QStringLiteral("H&eight:"), height_);
-    auto* note = new QLabel(QStringLiteral("The chart as the window shows it now: the same days, "
-                                           "cycles, colours and legend. Choose PNG, SVG or PDF "
-                                           "by the file type."),
-                            this);
+    form->addRow(QCoreApplication::translate("ExportChartWindow", "&Width:"), width_);
+    form->addRow(QCoreApplication::translate("ExportChartWindow", "H&eight:"), height_);
+    auto* note =
+        new QLabel(QCoreApplication::translate(
+                       "ExportChartWindow", "The chart as the window shows it now: the same days, "
+                                            "cycles, colours and legend. Choose PNG, SVG or PDF "
+                                            "by the file type."),
+                   this);
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(this);
-    export_ = buttons->addButton(QStringLiteral("&Export..."), QDialogButtonBox::AcceptRole);
+    export_ = buttons->addButton(QCoreApplication::translate("ExportChartWindow", "&Export..."),
+                                 QDialogButtonBox::AcceptRole);
     QPushButton* defaultSize =
-        buttons->addButton(QStringLiteral("&Window size"), QDialogButtonBox::ResetRole);
+        buttons->addButton(QCoreApplication::translate("ExportChartWindow", "&Window size"),
+                           QDialogButtonBox::ResetRole);
     QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
     QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
     export_->setDefault(true);
@@ -118,7 +124,7 @@ ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
 
 void ExportChartWindow::showSelectedPerson() {
     const PersonRecord* person = app_.people.selectedPerson();
-    setWindowTitle(QStringLiteral("Wavelon: Export chart of %1")
+    setWindowTitle(QCoreApplication::translate("ExportChartWindow", "Wavelon: Export chart of %1")
                        .arg(QString::fromStdString(person ? person->Name : std::string())));
     showDefaultSize();
 }
@@ -140,12 +146,15 @@ void ExportChartWindow::setPictureSize(QSize size) {
 bool ExportChartWindow::exportChart() {
     const PersonRecord* person = app_.people.selectedPerson();
     if (person == nullptr) {
-        reportFailure(QStringLiteral("There is no chart to export: add a person in People."));
+        reportFailure(QCoreApplication::translate(
+            "ExportChartWindow", "There is no chart to export: add a person in People."));
         return false;
     }
     const FileChoice choice = app_.files().saveFileName(
-        this, QStringLiteral("Export chart"),
-        QString::fromStdString(SuggestedFileName(person->Name, "chart", "png")),
+        this, QCoreApplication::translate("ExportChartWindow", "Export chart"),
+        QString::fromStdString(SuggestedFileName(
+            person->Name, QCoreApplication::translate("ExportChartWindow", "chart").toStdString(),
+            "png")),
         ImageFormatFilters(), 0);
     if (choice.path.isEmpty()) {
         return false;
@@ -155,15 +164,19 @@ bool ExportChartWindow::exportChart() {
     const QString path = WithExtension(choice.path, QLatin1String(Formats[filter].extension));
     const std::optional<ImageFormat> format = ImageFormatOfPath(path);
     if (!format) {
-        reportFailure(QStringLiteral("Cannot export to %1: the file name must end in .png, .svg "
-                                     "or .pdf.")
-                          .arg(path));
+        reportFailure(
+            QCoreApplication::translate("ExportChartWindow",
+                                        "Cannot export to %1: the file name must end in .png, .svg "
+                                        "or .pdf.")
+                .arg(path));
         return false;
     }
     const QString failure = ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize()),
                                                app_.sineTable, *format, path);
     if (!failure.isEmpty()) {
-        reportFailure(QStringLiteral("Cannot export the chart: %1").arg(failure));
+        reportFailure(
+            QCoreApplication::translate("ExportChartWindow", "Cannot export the chart: %1")
+                .arg(failure));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,10 +50,12 @@ void ExtraWindow::reportFailure(const QString& text) {
 QString SaveFileBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("ExtraWindow", "Cannot write %1: %2")
+            .arg(path, file.errorString());
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+        return QCoreApplication::translate("ExtraWindow", "Cannot write %1: %2")
+            .arg(path, file.errorString());
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/text_lookup.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -30,11 +32,32 @@ inline constexpr std::array<int16_t, 13> DaysBeforeMonth = {0,   31,  59,  90,  
                                                             212, 243, 273, 304, 334, 365};
 // Indexed by month 1..12; entry 0 is empty.
 inline constexpr std::array<std::string_view, 13> MonthNames = {
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
+    "",
+    WAVELON_TEXT("Calendar", "January"),
+    WAVELON_TEXT("Calendar", "February"),
+    WAVELON_TEXT("Calendar", "March"),
+    WAVELON_TEXT("Calendar", "April"),
+    WAVELON_TEXT("Calendar", "May"),
+    WAVELON_TEXT("Calendar", "June"),
+    WAVELON_TEXT("Calendar", "July"),
+    WAVELON_TEXT("Calendar", "August"),
+    WAVELON_TEXT("Calendar", "September"),
+    WAVELON_TEXT("Calendar", "October"),
+    WAVELON_TEXT("Calendar", "November"),
+    WAVELON_TEXT("Calendar", "December")};
 // Indexed by WeekdayOf: 0 is Sunday.
 inline constexpr std::array<std::string_view, 7> DayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    WAVELON_TEXT("Calendar", "Sunday"),   WAVELON_TEXT("Calendar", "Monday"),
+    WAVELON_TEXT("Calendar", "Tuesday"),  WAVELON_TEXT("Calendar", "Wednesday"),
+    WAVELON_TEXT("Calendar", "Thursday"), WAVELON_TEXT("Calendar", "Friday"),
+    WAVELON_TEXT("Calendar", "Saturday")};
+// The weekday names where a whole one does not fit: in English their first
+// three letters.
+inline constexpr std::array<std::string_view, 7> ShortDayNames = {
+    WAVELON_TEXT("Calendar", "Sun"), WAVELON_TEXT("Calendar", "Mon"),
+    WAVELON_TEXT("Calendar", "Tue"), WAVELON_TEXT("Calendar", "Wed"),
+    WAVELON_TEXT("Calendar", "Thu"), WAVELON_TEXT("Calendar", "Fri"),
+    WAVELON_TEXT("Calendar", "Sat")};
 
 constexpr int32_t Min32(int32_t a, int32_t b) {
     return a < b ? a : b;

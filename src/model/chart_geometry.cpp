@@ -45,17 +45,17 @@ WeekdayLength WeekdayLengthFor(int32_t columnWidth, int32_t wednesdayWidth, int3
     return columnWidth > mmmWidth ? WeekdayLength::ThreeLetters : WeekdayLength::Initial;
 }
 
-std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length) {
-    const std::string_view name = DayNames[static_cast<size_t>(weekday)];
+std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length, const DisplayNames& names) {
+    const auto index = static_cast<size_t>(weekday);
     switch (length) {
     case WeekdayLength::ThreeLetters:
-        return name.substr(0, 3);
+        return names.ShortDays[index];
     case WeekdayLength::Initial:
-        return name.substr(0, 1);
+        return names.DayInitials[index];
     case WeekdayLength::Whole:
         break;
     }
-    return name;
+    return names.Days[index];
 }
 
 void LabelText::append(std::string_view text) {
@@ -71,7 +71,7 @@ void LabelText::appendNumber(int32_t value) {
 }
 
 std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
-                                    bool& yearShown) {
+                                    bool& yearShown, const DisplayNames& names) {
     const int32_t latestFirstDay =
         daysInView > NarrowViewDays ? LatestLabelledFirstDayWide : LatestLabelledFirstDayNarrow;
     if (date.day != 1 && !(column == 0 && date.day <= latestFirstDay)) {
@@ -79,7 +79,7 @@ std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t da
     }
     LabelText label;
     label.append(" ");
-    label.append(MonthNames[date.month]);
+    label.append(names.Months[date.month]);
     if (!yearShown || date.month == 1) {
         label.append(" ");
         label.appendNumber(date.year);

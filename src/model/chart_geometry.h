@@ -3,6 +3,7 @@
 
 #include "model/calendar.h"
 #include "model/canvas.h"
+#include "model/display_names.h"
 
 #include <array>
 #include <cstdint>
@@ -45,7 +46,8 @@ enum class WeekdayLength { Whole, ThreeLetters, Initial };
 // name and of three wide letters.
 WeekdayLength WeekdayLengthFor(int32_t columnWidth, int32_t wednesdayWidth, int32_t mmmWidth);
 
-std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length);
+std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length,
+                              const DisplayNames& names = EnglishNames());
 
 // A short text in fixed room, so that labels cost no allocation.
 class LabelText {
@@ -63,6 +65,6 @@ private:
 // is added to the first label of the scale and to every January; `yearShown`
 // carries that across the columns of one scale.
 std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
-                                    bool& yearShown);
+                                    bool& yearShown, const DisplayNames& names = EnglishNames());
 
 } // namespace wavelon

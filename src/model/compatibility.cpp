@@ -43,9 +43,9 @@ std::string SharePercent(double share) {
     return text.data();
 }
 
-std::string AgreementDays(const CycleAgreement& agreement) {
-    return std::to_string(agreement.agreeing) + " of " + std::to_string(agreement.counted) +
-           " days";
+std::string AgreementDays(const CycleAgreement& agreement, TextLookup lookup) {
+    return FormatText(lookup("Compare", WAVELON_TEXT("Compare", "%1 of %2 days")),
+                      {std::to_string(agreement.agreeing), std::to_string(agreement.counted)});
 }
 
 } // namespace wavelon

@@ -3,6 +3,7 @@
 
 #include "model/calendar.h"
 #include "model/cycles.h"
+#include "model/text_lookup.h"
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,6 @@ Compatibility CompatibilityOf(DayNumber firstBirthDay, DayNumber secondBirthDay,
 std::string SharePercent(double share);
 
 // "11 of 23 days": what a cycle's share was counted from.
-std::string AgreementDays(const CycleAgreement& agreement);
+std::string AgreementDays(const CycleAgreement& agreement, TextLookup lookup = EnglishText);
 
 } // namespace wavelon

@@ -2,15 +2,15 @@
 #include "model/critical_day_rows.h"
 
 #include "model/iso_date.h"
+#include "model/text_lookup.h"
 
 #include <algorithm>
 
 namespace wavelon {
 
-CriticalDayRow CriticalDayRowOf(const CriticalDay& day) {
-    return CriticalDayRow{IsoDate(day.Day),
-                          std::string(DayNames[static_cast<size_t>(WeekdayOf(day.Day))]),
-                          CriticalCycleNames(day), day.cycleCount(), day.multiple()};
+CriticalDayRow CriticalDayRowOf(const CriticalDay& day, const DisplayNames& names) {
+    return CriticalDayRow{IsoDate(day.Day), names.Days[static_cast<size_t>(WeekdayOf(day.Day))],
+                          CriticalCycleNames(day, names.Cycles), day.cycleCount(), day.multiple()};
 }
 
 DayRange DefaultCriticalRange(DayNumber today) {
@@ -18,18 +18,20 @@ DayRange DefaultCriticalRange(DayNumber today) {
                     std::min<DayNumber>(today + DefaultCriticalDayCount - 1, LastEnterableDay)};
 }
 
-std::string CriticalDaysSummary(const std::vector<CriticalDay>& days) {
+std::string CriticalDaysSummary(const std::vector<CriticalDay>& days, TextLookup lookup) {
     const auto multiple = std::count_if(days.begin(), days.end(),
                                         [](const CriticalDay& day) { return day.multiple(); });
-    if (days.empty()) {
-        return "No critical days.";
-    }
-    std::string text =
-        std::to_string(days.size()) + (days.size() == 1 ? " critical day" : " critical days");
-    if (multiple == 0) {
-        return text + ".";
-    }
-    return text + ", " + std::to_string(multiple) + " of them with two or more cycles (in bold).";
+    const bool one = days.size() == 1;
+    const char* format =
+        days.empty()    ? WAVELON_TEXT("CriticalDays", "No critical days.")
+        : multiple == 0 ? (one ? WAVELON_TEXT("CriticalDays", "1 critical day.")
+                               : WAVELON_TEXT("CriticalDays", "%1 critical days."))
+        : one           ? WAVELON_TEXT("CriticalDays",
+                                       "1 critical day, %2 of them with two or more cycles (in bold).")
+                        : WAVELON_TEXT("CriticalDays",
+                                       "%1 critical days, %2 of them with two or more cycles (in bold).");
+    return FormatText(lookup("CriticalDays", format),
+                      {std::to_string(days.size()), std::to_string(multiple)});
 }
 
 std::string SuggestedFileName(std::string_view personName, std::string_view what,

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "model/critical_days.h"
+#include "model/display_names.h"
+#include "model/text_lookup.h"
 
 #include <string>
 #include <string_view>
@@ -19,7 +21,7 @@ struct CriticalDayRow {
     friend bool operator==(const CriticalDayRow&, const CriticalDayRow&) = default;
 };
 
-CriticalDayRow CriticalDayRowOf(const CriticalDay& day);
+CriticalDayRow CriticalDayRowOf(const CriticalDay& day, const DisplayNames& names = EnglishNames());
 
 // The days a list covers, both included.
 struct DayRange {
@@ -35,7 +37,8 @@ DayRange DefaultCriticalRange(DayNumber today);
 
 // "5 critical days, 2 of them with two or more cycles (in bold)." for the
 // list's foot.
-std::string CriticalDaysSummary(const std::vector<CriticalDay>& days);
+std::string CriticalDaysSummary(const std::vector<CriticalDay>& days,
+                                TextLookup lookup = EnglishText);
 
 // A file name to offer for something made for a person: "Ann - critical
 // days.csv". Characters no file system takes, and control characters,

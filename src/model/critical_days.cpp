@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/critical_days.h"
 
+#include "model/display_names.h"
+
 #include <algorithm>
 
 namespace wavelon {
@@ -26,13 +28,18 @@ std::vector<CriticalDay> CriticalDaysIn(DayNumber birthDay, DayNumber first, Day
 }
 
 std::string CriticalCycleNames(const CriticalDay& day) {
+    return CriticalCycleNames(day, EnglishNames().Cycles);
+}
+
+std::string CriticalCycleNames(const CriticalDay& day,
+                               const std::array<std::string, CycleCount>& cycleNames) {
     std::string names;
     for (int k = 1; k <= CycleCount; ++k) {
         if (day.isCritical(k)) {
             if (!names.empty()) {
                 names += ", ";
             }
-            names += CycleNames[static_cast<size_t>(k - 1)];
+            names += cycleNames[static_cast<size_t>(k - 1)];
         }
     }
     return names;

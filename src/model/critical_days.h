@@ -31,5 +31,8 @@ std::vector<CriticalDay> CriticalDaysIn(DayNumber birthDay, DayNumber first, Day
 
 // "Physical, Emotional": the names of a day's critical cycles in cycle order.
 std::string CriticalCycleNames(const CriticalDay& day);
+// The same in the names given, cycle k at index k - 1.
+std::string CriticalCycleNames(const CriticalDay& day,
+                               const std::array<std::string, CycleCount>& cycleNames);
 
 } // namespace wavelon

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/text_lookup.h"
 
 #include <array>
 #include <cstdint>
@@ -14,13 +15,15 @@ namespace wavelon {
 inline constexpr int CycleCount = 4;
 inline constexpr std::array<int16_t, CycleCount> CycleLengths = {23, 28, 33, 38};
 inline constexpr std::array<std::string_view, CycleCount> CycleNames = {
-    "Physical", "Emotional", "Intellectual", "Intuitional"};
+    WAVELON_TEXT("Cycles", "Physical"), WAVELON_TEXT("Cycles", "Emotional"),
+    WAVELON_TEXT("Cycles", "Intellectual"), WAVELON_TEXT("Cycles", "Intuitional")};
 
 enum class CycleState : int16_t { Positive = 0, Critical = 1, Negative = 2 };
 using CycleStateSet = std::array<CycleState, CycleCount>;
 // Indexed by CycleState.
-inline constexpr std::array<std::string_view, 3> CycleStateNames = {"positive", "critical",
-                                                                    "negative"};
+inline constexpr std::array<std::string_view, 3> CycleStateNames = {
+    WAVELON_TEXT("Cycles", "positive"), WAVELON_TEXT("Cycles", "critical"),
+    WAVELON_TEXT("Cycles", "negative")};
 
 // Two bits per cycle, cycle 1 lowest; only 81 of the 256 values occur.
 using AttributeIndex = uint8_t;

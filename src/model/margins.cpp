@@ -37,27 +37,43 @@ int32_t ResolutionOf(int side, const PrinterMeasures& paper) {
     return side < 2 ? paper.LogPixelsX : paper.LogPixelsY;
 }
 
-std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& paper) {
-    const std::string unit = inches ? "\"\t" : " cm\t";
-    const auto minimum = [&](int i) {
-        return FormatLength(
-            PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches), ResolutionOf(i, paper)));
-    };
-    return "The " + std::string(SideNames[side]) +
-           " margin is smaller than the minimum printer margin set by the driver. You can correct "
-           "this by choosing a larger margin. The printer margins are:\r\n\r\n" +
-           "\t" + std::string(SideNames[0]) + " =\t" + minimum(0) + unit +
-           std::string(SideNames[2]) + " =\t" + minimum(2) + unit + "\r\n\t" +
-           std::string(SideNames[1]) + " =\t" + minimum(1) + unit + std::string(SideNames[3]) +
-           " =\t" + minimum(3) + unit;
+// The texts of the margin messages; a side's name stands for %1.
+constexpr const char* MinimumMarginText = WAVELON_TEXT(
+    "Messages", "The %1 margin is smaller than the minimum printer margin set by the driver. You "
+                "can correct this by choosing a larger margin. The printer margins are:");
+constexpr const char* NoWidthText =
+    WAVELON_TEXT("Messages", "The combination of paper width, left margin and right margin has "
+                             "left no space for printing. \r\nCorrect this using 'Setup "
+                             "printer...' and/or margin adjustments.");
+constexpr const char* NoHeightText =
+    WAVELON_TEXT("Messages", "The combination of paper height, top margin and bottom margin has "
+                             "left no space for printing. \r\nCorrect this using 'Setup "
+                             "printer...' and/or margin adjustments.");
+constexpr const char* MarginRangeText = WAVELON_TEXT(
+    "Messages", "The %1 margin setting is incorrect. It should be in the range 0 to 100.");
+// The paper's width and height for %1 and %2.
+constexpr std::array<const char*, 4> PaperSizeTexts = {
+    WAVELON_TEXT("Messages", "%1 × %2 cm (portrait)."),
+    WAVELON_TEXT("Messages", "%1 × %2 cm (landscape)."),
+    WAVELON_TEXT("Messages", "%1 × %2 inches (portrait)."),
+    WAVELON_TEXT("Messages", "%1 × %2 inches (landscape)."),
+};
+
+std::string SideName(int side, TextLookup lookup) {
+    return lookup("Margins", SideNames[static_cast<size_t>(side)].data());
 }
 
-std::string NoSpaceMessage(std::string_view dimension, std::string_view first,
-                           std::string_view second) {
-    return "The combination of paper " + std::string(dimension) + ", " + std::string(first) +
-           " margin and " + std::string(second) +
-           " margin has left no space for printing. \r\nCorrect this using 'Setup printer...' "
-           "and/or margin adjustments.";
+std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& paper,
+                                 TextLookup lookup) {
+    const std::string unit = inches ? "\"\t" : " cm\t";
+    const auto entry = [&](int i) {
+        return SideName(i, lookup) + " =\t" +
+               FormatLength(PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches),
+                                          ResolutionOf(i, paper))) +
+               unit;
+    };
+    return FormatText(lookup("Messages", MinimumMarginText), {SideName(side, lookup)}) +
+           "\r\n\r\n\t" + entry(0) + entry(2) + "\r\n\t" + entry(1) + entry(3);
 }
 
 } // namespace
@@ -101,11 +117,11 @@ std::string FormatLength(int32_t thousandths) {
 }
 
 std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches) {
+                          int32_t logPixelsY, bool inches, TextLookup lookup) {
     const int32_t width = PerResolution(pageWidth, ThousandthsPerUnit(inches), logPixelsX);
     const int32_t height = PerResolution(pageHeight, ThousandthsPerUnit(inches), logPixelsY);
-    return FormatLength(width) + " × " + FormatLength(height) + (inches ? " inches" : " cm") +
-           (width > height ? " (landscape)." : " (portrait).");
+    const char* format = PaperSizeTexts[(inches ? 2 : 0) + (width > height ? 1 : 0)];
+    return FormatText(lookup("Messages", format), {FormatLength(width), FormatLength(height)});
 }
 
 int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {
@@ -133,28 +149,27 @@ bool MarginInRange(int32_t margin) {
     return margin >= 0 && margin <= MaxMargin;
 }
 
-std::string MarginRangeMessage(int side) {
-    return "The " + std::string(SideNames[side]) +
-           " margin setting is incorrect. It should be in the range 0 to 100.";
+std::string MarginRangeMessage(int side, TextLookup lookup) {
+    return FormatText(lookup("Messages", MarginRangeText), {SideName(side, lookup)});
 }
 
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
-                                         const PrinterMeasures& paper) {
+                                         const PrinterMeasures& paper, TextLookup lookup) {
     std::array<int64_t, 4> pixels{};
     for (int side = 0; side < 4; ++side) {
         pixels[side] = MarginToPixels(margins[side], ResolutionOf(side, paper), inches);
     }
     for (int side = 0; side < 4; ++side) {
         if (pixels[side] < paper.MinMargins[side]) {
-            return MinimumMarginMessage(side, inches, paper);
+            return MinimumMarginMessage(side, inches, paper, lookup);
         }
     }
     // Sums in 64 bits: two large margins at a high resolution outgrow 16 and 32 bits alike.
     if (pixels[0] + pixels[1] >= paper.PageWidth) {
-        return NoSpaceMessage("width", "left", "right");
+        return lookup("Messages", NoWidthText);
     }
     if (pixels[2] + pixels[3] >= paper.PageHeight) {
-        return NoSpaceMessage("height", "top", "bottom");
+        return lookup("Messages", NoHeightText);
     }
     return std::nullopt;
 }

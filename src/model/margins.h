@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/printer_measures.h"
+#include "model/text_lookup.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ std::string FormatLength(int32_t thousandths);
 
 // The paper's width and height in the unit, e.g. "8.50 × 11.00 inches (portrait).".
 std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches);
+                          int32_t logPixelsY, bool inches, TextLookup lookup = EnglishText);
 
 // The printer's minimum margin of `minMargin` pixels at `resolution`, raised
 // by 0.01 unit so that it never converts back below the minimum.
@@ -46,12 +47,13 @@ int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches);
 bool MarginInRange(int32_t margin);
 
 // The message for a margin text that is not a number from 0 to 100.
-std::string MarginRangeMessage(int side);
+std::string MarginRangeMessage(int side, TextLookup lookup = EnglishText);
 
 // Why the margins do not fit the printer: below a minimum margin (naming
 // the first such side) or leaving no room on the paper. Nothing when they fit.
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
-                                         const PrinterMeasures& paper);
+                                         const PrinterMeasures& paper,
+                                         TextLookup lookup = EnglishText);
 
 // The margin texts of the sides marked in `edited`, read into `margins` in
 // side order. A side that reads is unmarked and counts as the user's. Stops

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/people.h"
+#include "model/text_lookup.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,11 @@ class ProfileText;
 
 // Print margins are counts of 1/25400 of the unit MarginUnits names.
 inline constexpr int32_t MaxMargin = 2540000;
-inline constexpr std::array<std::string_view, 4> SideNames = {"Left", "Right", "Top", "Bottom"};
+// The margins' sides, in the order of MarginSet; the settings keys begin
+// with their initials.
+inline constexpr std::array<std::string_view, 4> SideNames = {
+    WAVELON_TEXT("Margins", "Left"), WAVELON_TEXT("Margins", "Right"),
+    WAVELON_TEXT("Margins", "Top"), WAVELON_TEXT("Margins", "Bottom")};
 
 // Everything the program remembers between runs but the people list.
 struct Settings {

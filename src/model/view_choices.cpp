@@ -15,13 +15,15 @@ int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPos
     return static_cast<int16_t>(period);
 }
 
-std::string PeriodLabel(int16_t days) {
-    return std::to_string(days) + " days";
+std::string PeriodLabel(int16_t days, TextLookup lookup) {
+    return FormatText(lookup("View", WAVELON_TEXT("View", "%1 days")), {std::to_string(days)});
 }
 
-std::string BeforeBirthText(std::string_view personName) {
-    return "You have specified a date before " + std::string(personName) +
-           "'s date of birth. Please choose a later date.";
+std::string BeforeBirthText(std::string_view personName, TextLookup lookup) {
+    return FormatText(
+        lookup("Messages", WAVELON_TEXT("Messages", "You have specified a date before %1's date "
+                                                    "of birth. Please choose a later date.")),
+        {personName});
 }
 
 uint16_t ViewChangeMask(const Settings& settings, const ViewChoices& choices) {

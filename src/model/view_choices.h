@@ -29,9 +29,9 @@ inline constexpr std::array<int16_t, 6> ScrollSteps = {-1, 1, -10, 10, MoveToThu
 int16_t PeriodAfterScroll(int16_t workingDays, ScrollCode code, int32_t thumbPosition);
 
 // "31 days".
-std::string PeriodLabel(int16_t days);
+std::string PeriodLabel(int16_t days, TextLookup lookup = EnglishText);
 
-std::string BeforeBirthText(std::string_view personName);
+std::string BeforeBirthText(std::string_view personName, TextLookup lookup = EnglishText);
 
 // What the View dialog's controls say when OK is pressed.
 struct ViewChoices {

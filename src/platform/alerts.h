@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string_view>
 
@@ -15,9 +16,10 @@ enum class AlertIcon {
     Information,
 };
 
-// One of the program's message texts (messages.h) as a Qt text.
+// One of the program's message texts (messages.h) as a Qt text, in the
+// interface's language.
 inline QString MessageText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("Messages", std::string(text).c_str());
 }
 
 // Message boxes and beeps. The program shows real boxes; tests record them,

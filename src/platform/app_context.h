@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/cycles.h"
+#include "model/display_names.h"
 #include "model/help_contexts.h"
 #include "model/message_index.h"
 #include "model/people.h"
@@ -59,6 +60,8 @@ public:
     MessageIndex messageIndex;
     bool messageIndexLoaded = false;
     PrintOptions printOptions;
+    // The day, month and cycle names in the language of the interface.
+    DisplayNames names = EnglishNames();
 
     QPointer<QWidget> currentLegend;
     QPointer<QWidget> currentInterpretation;

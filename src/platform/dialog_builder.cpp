@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -196,6 +197,21 @@ QString WithoutMnemonic(const QString& text) {
     return plain;
 }
 
+void TranslateTemplateTexts(DialogTemplate& layout) {
+    const QByteArray context = DialogTextContext(layout.name).toUtf8();
+    const auto translated = [&context](const QString& text) {
+        return text.isEmpty()
+                   ? text
+                   : QCoreApplication::translate(context.constData(), text.toUtf8().constData());
+    };
+    layout.caption = translated(layout.caption);
+    for (ControlTemplate& control : layout.controls) {
+        if (control.kind != ControlKind::Icon) {
+            control.text = translated(control.text);
+        }
+    }
+}
+
 TemplateDialog::TemplateDialog(const DialogTemplate& layout, QWidget* owner)
     : QDialog(owner), layout_(layout) {
     build(owner);
@@ -214,6 +230,7 @@ TemplateDialog::TemplateDialog(QStringView resourceName, QWidget* owner) : QDial
 void TemplateDialog::build(QWidget* owner) {
     // Before any control exists, as Qt keeps the first accessible object it makes.
     InstallAccessibleInterfaces();
+    TranslateTemplateTexts(layout_);
     setObjectName(layout_.name);
     setWindowTitle(layout_.caption);
     setModal(true);

@@ -49,6 +49,16 @@ DialogBaseUnits BaseUnitsOf(const QFont& font);
 // "&Add" -> "Add", "A&&B" -> "A&B": the text without its mnemonic marks.
 QString WithoutMnemonic(const QString& text);
 
+// The translation context of a template's texts: "PEOPLE dialog" for the
+// template "PEOPLE". The build collects them from the template files.
+inline QString DialogTextContext(const QString& templateName) {
+    return templateName + QStringLiteral(" dialog");
+}
+
+// The caption and the control texts in the interface's language; the icon's
+// text names a resource and stays.
+void TranslateTemplateTexts(DialogTemplate& layout);
+
 // A dialog made from a template: every control at its place in pixels, found
 // by its id, in the template's tab order, with the template's font.
 //

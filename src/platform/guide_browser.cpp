@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/guide_browser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -24,18 +25,19 @@ bool SameFile(const QUrl& a, const QUrl& b) {
 
 QString GuideFileProblem(const QString& path) {
     if (path.isEmpty()) {
-        return QStringLiteral("the program could not tell where it is installed");
+        return QCoreApplication::translate("HelpWindow",
+                                           "the program could not tell where it is installed");
     }
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("there is no such file");
+        return QCoreApplication::translate("HelpWindow", "there is no such file");
     }
     // Checked before opening: opening a device or a pipe can block.
     if (!info.isFile()) {
-        return QStringLiteral("it is not a file");
+        return QCoreApplication::translate("HelpWindow", "it is not a file");
     }
     if (info.size() > GuideBrowser::MaxResourceSize) {
-        return QStringLiteral("it is too large to be a help file");
+        return QCoreApplication::translate("HelpWindow", "it is too large to be a help file");
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -5,6 +5,7 @@
 #include "platform/window_keys.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,21 +14,16 @@
 #include <QVBoxLayout>
 
 namespace wavelon {
-namespace {
-
-const QString kTitle = QStringLiteral("Wavelon Help");
-
-} // namespace
-
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(kTitle);
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "Wavelon Help"));
     // Help stands beside the program: it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     browser_ = new GuideBrowser(this);
-    backButton_ = new QPushButton(QStringLiteral("&Back"), this);
-    forwardButton_ = new QPushButton(QStringLiteral("&Forward"), this);
-    contentsButton_ = new QPushButton(QStringLiteral("&Contents"), this);
-    aboutButton_ = new QPushButton(QStringLiteral("&About Wavelon..."), this);
+    backButton_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Back"), this);
+    forwardButton_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Forward"), this);
+    contentsButton_ = new QPushButton(QCoreApplication::translate("HelpWindow", "&Contents"), this);
+    aboutButton_ =
+        new QPushButton(QCoreApplication::translate("HelpWindow", "&About Wavelon..."), this);
     aboutButton_->setVisible(false);
     backButton_->setEnabled(false);
     forwardButton_->setEnabled(false);
@@ -78,15 +74,17 @@ void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {
 void HelpWindow::showUnreadable(const QString& helpFile, const QString& reason) {
     // The pages in the history may have gone with the file.
     browser_->clearHistory();
-    const QString shownPath = helpFile.isEmpty() ? QStringLiteral("(unknown)") : helpFile;
-    browser_->setHtml(
-        QStringLiteral("<h2>Help is not available</h2>"
-                       "<p>The help file <b>%1</b> could not be opened: %2.</p>"
-                       "<p>Wavelon looks for its help file beside the program, under the "
-                       "program's own name with the extension \".hlp\", and then among the "
-                       "data files it was installed with. Installing Wavelon again puts the "
-                       "file back.</p>")
-            .arg(shownPath.toHtmlEscaped(), reason.toHtmlEscaped()));
+    const QString shownPath =
+        helpFile.isEmpty() ? QCoreApplication::translate("HelpWindow", "(unknown)") : helpFile;
+    browser_->setHtml(QCoreApplication::translate(
+                          "HelpWindow",
+                          "<h2>Help is not available</h2>"
+                          "<p>The help file <b>%1</b> could not be opened: %2.</p>"
+                          "<p>Wavelon looks for its help file beside the program, under the "
+                          "program's own name with the extension \".hlp\", and then among the "
+                          "data files it was installed with. Installing Wavelon again puts the "
+                          "file back.</p>")
+                          .arg(shownPath.toHtmlEscaped(), reason.toHtmlEscaped()));
 }
 
 void HelpWindow::stayUsableAbove(QWidget* modal) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/locked_file_storage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,8 @@ QString ReasonOf(int error) {
 }
 
 QString TooLarge() {
-    return QStringLiteral("it is larger than %1 MB, far more than any settings file")
+    return QCoreApplication::translate("SettingsFile",
+                                       "it is larger than %1 MB, far more than any settings file")
         .arg(MaxProfileFileSize >> 20);
 }
 
@@ -34,10 +36,11 @@ QString TooLarge() {
 // counts even for a user (such as root) whom the system would let read it.
 QString RefusalToRead(const struct stat& status) {
     if (!S_ISREG(status.st_mode)) {
-        return QStringLiteral("it is not a regular file");
+        return QCoreApplication::translate("SettingsFile", "it is not a regular file");
     }
     if (!(status.st_mode & S_IRUSR)) {
-        return QStringLiteral("its permissions do not allow reading it");
+        return QCoreApplication::translate("SettingsFile",
+                                           "its permissions do not allow reading it");
     }
     if (status.st_size > MaxProfileFileSize) {
         return TooLarge();
@@ -177,7 +180,9 @@ QString ReplaceFile(const QByteArray& target, std::string_view bytes, const stru
     QByteArray temporary = target + ".XXXXXX";
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
-        return QStringLiteral("a new copy could not be made beside it: ") + ReasonOf(errno);
+        return QCoreApplication::translate("SettingsFile",
+                                           "a new copy could not be made beside it: ") +
+               ReasonOf(errno);
     }
     auto fail = [&](const QString& what) {
         const QString reason = what + ReasonOf(errno);
@@ -192,13 +197,15 @@ QString ReplaceFile(const QByteArray& target, std::string_view bytes, const stru
         mode &= S_IRWXU;
     }
     if (::fchmod(fd.get(), mode) != 0) {
-        return fail(QStringLiteral("its permissions could not be kept: "));
+        return fail(
+            QCoreApplication::translate("SettingsFile", "its permissions could not be kept: "));
     }
     if (!WriteAll(fd.get(), bytes) || ::fdatasync(fd.get()) != 0 || !fd.close()) {
-        return fail(QStringLiteral("the new copy could not be written: "));
+        return fail(
+            QCoreApplication::translate("SettingsFile", "the new copy could not be written: "));
     }
     if (::rename(temporary.constData(), target.constData()) != 0) {
-        return fail(QStringLiteral("it could not be replaced: "));
+        return fail(QCoreApplication::translate("SettingsFile", "it could not be replaced: "));
     }
     return {};
 }
@@ -228,7 +235,8 @@ QString LockedFileStorage::replace(const Change& change) {
     if (QFileInfo(path_).isSymLink()) {
         target = QFileInfo(path_).canonicalFilePath();
         if (target.isEmpty()) {
-            return QStringLiteral("it is a link to a file that does not exist");
+            return QCoreApplication::translate("SettingsFile",
+                                               "it is a link to a file that does not exist");
         }
     }
     // Nothing to change in a file that is not there: no folder, no lock.
@@ -236,25 +244,28 @@ QString LockedFileStorage::replace(const Change& change) {
         return {};
     }
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
-        return QStringLiteral("its folder could not be made");
+        return QCoreApplication::translate("SettingsFile", "its folder could not be made");
     }
 
     QLockFile lock(lockPathFor(target));
     if (!TakeLock(lock, lockWait_)) {
         if (lock.error() == QLockFile::LockFailedError) {
-            return QStringLiteral("another copy of Wavelon kept it in use for more than %1 "
-                                  "seconds")
+            return QCoreApplication::translate(
+                       "SettingsFile", "another copy of Wavelon kept it in use for more than %1 "
+                                       "seconds")
                 .arg(static_cast<double>(lockWait_.count()) / 1000.0);
         }
-        return QStringLiteral("no lock against other copies of Wavelon could be made beside it (is "
-                              "the folder read-only or the disk full?)");
+        return QCoreApplication::translate(
+            "SettingsFile", "no lock against other copies of Wavelon could be made beside it (is "
+                            "the folder read-only or the disk full?)");
     }
 
     const QByteArray native = QFile::encodeName(target);
     bool exists = false;
     const FileContents current = ReadFile(native, &exists);
     if (!current.unreadable.isEmpty()) {
-        return QStringLiteral("it could not be read: ") + current.unreadable;
+        return QCoreApplication::translate("SettingsFile", "it could not be read: ") +
+               current.unreadable;
     }
     const std::optional<std::string> bytes = change(current.bytes);
     if (!bytes) {
@@ -266,12 +277,12 @@ QString LockedFileStorage::replace(const Change& change) {
             return ReasonOf(errno);
         }
         if (old.st_uid != ::geteuid()) {
-            return QStringLiteral("it belongs to another user");
+            return QCoreApplication::translate("SettingsFile", "it belongs to another user");
         }
         // A file the user has made read-only stays as it is, even for a user
         // (such as root) whom the system would let replace it.
         if (!(old.st_mode & S_IWUSR)) {
-            return QStringLiteral("it is read-only");
+            return QCoreApplication::translate("SettingsFile", "it is read-only");
         }
     }
 

@@ -7,6 +7,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/spool_canvas.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QtMath>
 
@@ -82,9 +83,10 @@ int16_t SpooledPrinterDocument::EndDoc() {
         if (!said.endsWith(QLatin1Char('.'))) {
             said += QLatin1Char('.');
         }
-        return fail(QStringLiteral("The printing system refused the document for %1, so nothing "
-                                   "was printed. It said: %2 Please refer to the "
-                                   "'Troubleshooting' section in your User's Guide.")
+        return fail(QCoreApplication::translate(
+                        "Messages", "The printing system refused the document for %1, so nothing "
+                                    "was printed. It said: %2 Please refer to the "
+                                    "'Troubleshooting' section in your User's Guide.")
                         .arg(printerDescription_, said));
     }
     return 1;

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,9 +21,9 @@ struct DuplexChoice {
 };
 
 constexpr DuplexChoice DuplexChoices[] = {
-    {QPrinter::DuplexNone, "One-sided"},
-    {QPrinter::DuplexLongSide, "Two-sided, long edge"},
-    {QPrinter::DuplexShortSide, "Two-sided, short edge"},
+    {QPrinter::DuplexNone, QT_TRANSLATE_NOOP("PrinterSetupDialog", "One-sided")},
+    {QPrinter::DuplexLongSide, QT_TRANSLATE_NOOP("PrinterSetupDialog", "Two-sided, long edge")},
+    {QPrinter::DuplexShortSide, QT_TRANSLATE_NOOP("PrinterSetupDialog", "Two-sided, short edge")},
 };
 
 } // namespace
@@ -42,7 +43,7 @@ QList<QPageSize> PaperSizesOf(const QPrinterInfo& printer) {
 PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const PrinterSetup& start,
                                        QWidget* owner)
     : QDialog(owner), start_(start) {
-    setWindowTitle(QStringLiteral("Wavelon: Setup Printer"));
+    setWindowTitle(QCoreApplication::translate("PrinterSetupDialog", "Wavelon: Setup Printer"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -74,12 +75,15 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
         paper_->addItem(start.pageSize.name(), QVariant::fromValue(start.pageSize));
     }
     paper_->setCurrentIndex(current);
-    form->addRow(QStringLiteral("&Paper size:"), paper_);
+    form->addRow(QCoreApplication::translate("PrinterSetupDialog", "&Paper size:"), paper_);
 
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
+    auto* orientation =
+        new QGroupBox(QCoreApplication::translate("PrinterSetupDialog", "Orientation"), this);
     auto* orientationLayout = new QHBoxLayout(orientation);
-    portrait_ = new QRadioButton(QStringLiteral("P&ortrait"), orientation);
-    landscape_ = new QRadioButton(QStringLiteral("&Landscape"), orientation);
+    portrait_ = new QRadioButton(QCoreApplication::translate("PrinterSetupDialog", "P&ortrait"),
+                                 orientation);
+    landscape_ = new QRadioButton(QCoreApplication::translate("PrinterSetupDialog", "&Landscape"),
+                                  orientation);
     orientationLayout->addWidget(portrait_);
     orientationLayout->addWidget(landscape_);
     (start.orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
@@ -87,7 +91,8 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
 
     const QList<QPrinter::ColorMode> colours = printer.supportedColorModes();
     if (colours.contains(QPrinter::Color) && colours.contains(QPrinter::GrayScale)) {
-        colour_ = new QCheckBox(QStringLiteral("Print in &colour"), this);
+        colour_ = new QCheckBox(
+            QCoreApplication::translate("PrinterSetupDialog", "Print in &colour"), this);
         colour_->setChecked(start.colorMode == QPrinter::Color);
         layout->addWidget(colour_);
     }
@@ -98,13 +103,14 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
         twoSided_ = new QComboBox(this);
         for (const DuplexChoice& choice : DuplexChoices) {
             if (choice.mode == QPrinter::DuplexNone || duplexModes.contains(choice.mode)) {
-                twoSided_->addItem(QString::fromLatin1(choice.text), int(choice.mode));
+                twoSided_->addItem(QCoreApplication::translate("PrinterSetupDialog", choice.text),
+                                   int(choice.mode));
                 if (choice.mode == start.duplex) {
                     twoSided_->setCurrentIndex(twoSided_->count() - 1);
                 }
             }
         }
-        form->addRow(QStringLiteral("&Two-sided:"), twoSided_);
+        form->addRow(QCoreApplication::translate("PrinterSetupDialog", "&Two-sided:"), twoSided_);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

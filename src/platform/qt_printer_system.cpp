@@ -4,6 +4,7 @@
 #include "platform/dev_mode.h"
 #include "platform/printer_setup_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -80,7 +81,7 @@ QString SubmitToCups(const QString& queue, const QString& file, const QString& t
         return {};
     }
     const QString reason = QString::fromUtf8(cupsLastErrorString());
-    return reason.isEmpty() ? QStringLiteral("no answer") : reason;
+    return reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason;
 }
 
 // A printer that paints the job into a PDF file of its own, laid out on the
@@ -180,8 +181,9 @@ std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
     printer.deviceName = info.printerName();
     printer.driverName = info.makeAndModel();
     // Queues without a location print through the local spooler.
-    printer.portName =
-        info.location().isEmpty() ? QStringLiteral("local spooler") : info.location();
+    printer.portName = info.location().isEmpty()
+                           ? QCoreApplication::translate("Printing", "local spooler")
+                           : info.location();
     return printer;
 }
 

@@ -2,6 +2,7 @@
 #include "print/abort_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,8 +15,8 @@ AbortDialog::AbortDialog(QWidget* owner, std::function<void()> onCancel,
     : TemplateDialog(QStringLiteral("ABORT"), owner), onCancel_(std::move(onCancel)),
       onHelp_(std::move(onHelp)) {
     setModal(false);
-    setWindowTitle(QStringLiteral("Wavelon: Print"));
-    setItemText(AbortStatusText, QStringLiteral("Printing page"));
+    setWindowTitle(QCoreApplication::translate("AbortDialog", "Wavelon: Print"));
+    setItemText(AbortStatusText, QCoreApplication::translate("AbortDialog", "Printing page"));
     if (QLabel* page = label(AbortPageNumber)) {
         page->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }

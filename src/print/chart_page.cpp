@@ -69,12 +69,13 @@ void PageFonts::release() {
 
 void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& chart,
                     CanvasObject legendFont, int32_t legendHeight,
-                    const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles) {
+                    const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles,
+                    const DisplayNames& names) {
     const int16_t shown = std::clamp<int16_t>(cycles, 0, CycleCount);
     canvas.SelectObject(legendFont);
     int32_t widest = 0;
     for (int k = 0; k < shown; ++k) {
-        widest = std::max(widest, canvas.GetTextExtent(CycleNames[static_cast<size_t>(k)]).cx);
+        widest = std::max(widest, canvas.GetTextExtent(names.Cycles[static_cast<size_t>(k)]).cx);
     }
     const LegendLayout legend = LayOutLegend(area, chart.bottom, legendHeight, widest, shown);
     if (!legend.Shown) {
@@ -85,7 +86,7 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
         canvas.SelectObject(cyclePens[k]);
         const CanvasPoint sample = legend.Samples[k];
         DrawLine(canvas, sample.x, sample.y, sample.x + legend.SampleLength, true);
-        canvas.TextOut(legend.Names[k].x, legend.Names[k].y, CycleNames[k]);
+        canvas.TextOut(legend.Names[k].x, legend.Names[k].y, names.Cycles[k]);
     }
 }
 
@@ -107,8 +108,8 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     if (geometry.GreyStrip) {
         canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(gdi::LTGRAY_BRUSH));
     }
-    DrawPageLegend(canvas, area, chart, legendFont, legendHeight, cyclePens,
-                   content.days.NumCycles);
+    DrawPageLegend(canvas, area, chart, legendFont, legendHeight, cyclePens, content.days.NumCycles,
+                   *content.names);
 
     canvas.SetBkMode(gdi::TRANSPARENT);
     canvas.SetTextAlign(gdi::TA_CENTER);
@@ -144,6 +145,7 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
         LayOutDayScale(logical, geometry.DayWidth8, bandHeight, smallRowHeight, content.days);
     scale.Tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
                                 fonts.font(PageFontSlot::Month), cyclePens};
+    scale.Names = content.names;
     DrawDayScale(canvas, scale, *content.sineTable);
 
     fonts.release();
@@ -159,6 +161,7 @@ void DrawChartPage(PrintRun& run, const CanvasRect& chart) {
     content.colour = run.colourPrinter && run.useColour;
     content.days = run.days;
     content.sineTable = &run.app.sineTable;
+    content.names = &run.app.names;
     DrawChartPage(run.canvas(), content, chart);
 }
 

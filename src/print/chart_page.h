@@ -3,6 +3,7 @@
 
 #include "model/canvas.h"
 #include "model/cycles.h"
+#include "model/display_names.h"
 #include "model/page_layout.h"
 #include "print/print_run.h"
 
@@ -55,6 +56,7 @@ struct ChartPageContent {
     bool colour = false; // coloured curves: a colour printer and the user's wish
     ChartDays days;
     const SineTable* sineTable = nullptr;
+    const DisplayNames* names = &EnglishNames(); // the labels and the legend's names
 };
 
 // The chart with its label band and legend in `chart`, drawn by the same day
@@ -67,7 +69,8 @@ void DrawChartPage(PrintRun& run, const CanvasRect& chart);
 // `area`; nothing when fewer than two fit across.
 void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& chart,
                     CanvasObject legendFont, int32_t legendHeight,
-                    const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles);
+                    const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles,
+                    const DisplayNames& names = EnglishNames());
 
 // The frame, the title box and the footer of a page.
 void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice choice,

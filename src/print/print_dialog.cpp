@@ -5,9 +5,11 @@
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
+#include "platform/translation.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace wavelon {
@@ -41,9 +43,11 @@ PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::st
     connectControls();
 
     setItemText(PrinterLabel, device_.info.Description);
-    setItemText(TitleEdit, app_.printOptions.Title.isEmpty()
-                               ? QStringLiteral("Wavelon biorhythms for ") + FromUtf8(personName)
-                               : app_.printOptions.Title);
+    setItemText(TitleEdit,
+                app_.printOptions.Title.isEmpty()
+                    ? QCoreApplication::translate("PrintDialog", "Wavelon biorhythms for %1")
+                          .arg(FromUtf8(personName))
+                    : app_.printOptions.Title);
 
     setChecked(app_.printOptions.Content, true);
     setChecked(app_.printOptions.ChartFormat, true);
@@ -106,8 +110,9 @@ void PrintDialog::showMargins() {
 
 void PrintDialog::showPaperSize(bool inches) {
     const PrinterInfo& info = device_.info;
-    setItemText(PaperSizeLabel, FromUtf8(PaperSizeText(info.PageWidth, info.PageHeight,
-                                                       info.LogPixelsX, info.LogPixelsY, inches)));
+    setItemText(PaperSizeLabel,
+                FromUtf8(PaperSizeText(info.PageWidth, info.PageHeight, info.LogPixelsX,
+                                       info.LogPixelsY, inches, TranslatedCoreText)));
 }
 
 void PrintDialog::showColourChoice() {
@@ -171,7 +176,7 @@ bool PrintDialog::validateMarginEdits() {
     const std::optional<int> failed = ReadMarginEdits(edits, margins_, choices_.editedFlag());
     sideEdited_ = edits.edited;
     if (failed) {
-        refuse(FromUtf8(MarginRangeMessage(*failed)));
+        refuse(FromUtf8(MarginRangeMessage(*failed, TranslatedCoreText)));
         return false;
     }
     return true;
@@ -179,7 +184,7 @@ bool PrintDialog::validateMarginEdits() {
 
 bool PrintDialog::checkMarginsAgainstPrinter() {
     if (const std::optional<std::string> problem =
-            MarginProblem(margins_, isChecked(InchesButton), device_.info)) {
+            MarginProblem(margins_, isChecked(InchesButton), device_.info, TranslatedCoreText)) {
         refuse(FromUtf8(*problem));
         return false;
     }

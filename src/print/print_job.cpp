@@ -66,7 +66,10 @@ std::string PageTitle(AppContext& app) {
         return app.printOptions.Title.toStdString();
     }
     const ChartViewState* view = app.chartView();
-    return std::string(DefaultTitlePrefix) + (view ? view->PersonName : "");
+    // As the print dialog offers it.
+    return QCoreApplication::translate("PrintDialog", "Wavelon biorhythms for %1")
+        .arg(QString::fromStdString(view ? view->PersonName : std::string()))
+        .toStdString();
 }
 
 bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setup) {

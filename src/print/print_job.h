@@ -18,7 +18,6 @@ class PrinterDevice;
 struct PrinterInfo;
 
 inline constexpr char DocumentNamePrefix[] = "Wavelon: ";
-inline constexpr char DefaultTitlePrefix[] = "Wavelon biorhythms for ";
 
 // Makes the document a job draws on, for the context PrinterInfo holds.
 using DocumentOpener =

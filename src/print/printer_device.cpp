@@ -6,6 +6,7 @@
 #include "platform/alerts.h"
 #include "platform/dev_mode.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -56,7 +57,8 @@ bool PrinterDevice::ReadDefaultPrinter() {
     info.DeviceName = Cut(printer->deviceName);
     info.DriverName = Cut(printer->driverName);
     info.PortName = Cut(printer->portName);
-    info.Description = Cut(info.DeviceName + QStringLiteral(" printer on ") + info.PortName);
+    info.Description = Cut(QCoreApplication::translate("Printing", "%1 printer on %2")
+                               .arg(info.DeviceName, info.PortName));
     return true;
 }
 

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/display_names.h"
+
+#include "model/utf8.h"
+
+#include <algorithm>
+
+namespace wavelon {
+
+namespace {
+
+size_t CharacterCount(std::string_view text) {
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
+}
+
+std::string FirstCharacter(std::string_view text) {
+    return std::string(TruncateUtf8(text, 1));
+}
+
+template <size_t N>
+void LookUp(TextLookup lookup, const char* context, const std::array<std::string_view, N>& english,
+            std::array<std::string, N>& names) {
+    for (size_t i = 0; i < N; ++i) {
+        // The tables hold literals, so each view ends at its literal's end.
+        names[i] = english[i].empty() ? std::string() : lookup(context, english[i].data());
+    }
+}
+
+} // namespace
+
+DisplayNames DisplayNamesFrom(TextLookup lookup) {
+    DisplayNames names;
+    LookUp(lookup, "Calendar", DayNames, names.Days);
+    LookUp(lookup, "Calendar", ShortDayNames, names.ShortDays);
+    LookUp(lookup, "Calendar", MonthNames, names.Months);
+    LookUp(lookup, "Cycles", CycleNames, names.Cycles);
+    LookUp(lookup, "Cycles", CycleStateNames, names.States);
+    std::transform(names.Days.begin(), names.Days.end(), names.DayInitials.begin(), FirstCharacter);
+    std::transform(names.Cycles.begin(), names.Cycles.end(), names.CycleInitials.begin(),
+                   FirstCharacter);
+    names.WidestDay = *std::max_element(names.Days.begin(), names.Days.end(),
+                                        [](const std::string& a, const std::string& b) {
+                                            return CharacterCount(a) < CharacterCount(b);
+                                        });
+    return names;
+}
+
+const DisplayNames& EnglishNames() {
+    static const DisplayNames names = DisplayNamesFrom(EnglishText);
+    return names;
+}
+
+} // namespace wavelon

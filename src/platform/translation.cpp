@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+#include <algorithm>
+#include <vector>
+
+namespace wavelon {
+
+namespace {
+
+std::vector<QPointer<QTranslator>>& Installed() {
+    static std::vector<QPointer<QTranslator>> translators;
+    return translators;
+}
+
+bool Install(const QLocale& locale, const QString& name, const QStringList& folders) {
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const QString& folder : folders) {
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            Installed().emplace_back(translator.release());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList TranslationFolders(const QString& executablePath) {
+    const QString folder = QFileInfo(executablePath).absolutePath();
+    QStringList folders{folder + QStringLiteral("/translations")};
+#ifdef WAVELON_TRANSLATIONS_FROM_BINDIR
+    folders.append(QDir::cleanPath(folder + QLatin1Char('/') +
+                                   QStringLiteral(WAVELON_TRANSLATIONS_FROM_BINDIR)));
+#endif
+    return folders;
+}
+
+InstalledTranslations InstallTranslations(const QLocale& locale, const QString& executablePath) {
+    RemoveTranslations();
+    InstalledTranslations found;
+    // Qt's texts only beside a translation of ours, so that a language we do
+    // not speak shows no mixture of English and Qt's words.
+    found.program = Install(locale, QStringLiteral("wavelon"), TranslationFolders(executablePath));
+    if (found.program) {
+        found.qt = Install(locale, QStringLiteral("qtbase"),
+                           {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    }
+    return found;
+}
+
+void RemoveTranslations() {
+    for (const QPointer<QTranslator>& translator : Installed()) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator.data();
+        }
+    }
+    Installed().clear();
+}
+
+QString TranslatedText(const char* context, std::string_view english) {
+    return QCoreApplication::translate(context, std::string(english).c_str());
+}
+
+std::string TranslatedCoreText(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
+DisplayNames TranslatedDisplayNames() {
+    DisplayNames names = DisplayNamesFrom(TranslatedCoreText);
+    if (names.Days != EnglishNames().Days) {
+        // The chart's labels are drawn in Helvetica.
+        const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 12));
+        names.WidestDay = *std::max_element(
+            names.Days.begin(), names.Days.end(), [&metrics](const auto& a, const auto& b) {
+                return metrics.horizontalAdvance(QString::fromStdString(a)) <
+                       metrics.horizontalAdvance(QString::fromStdString(b));
+            });
+    }
+    return names;
+}
+
+} // namespace wavelon

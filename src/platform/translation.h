@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/display_names.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <string_view>
+
+namespace wavelon {
+
+// The folders the program's translations are looked for in, in order: beside
+// the executable (a build), then among the data files installed with it.
+QStringList TranslationFolders(const QString& executablePath);
+
+// What InstallTranslations found for a locale.
+struct InstalledTranslations {
+    bool program = false; // the program's own texts
+    bool qt = false;      // the texts of Qt's standard buttons and dialogs
+};
+
+// Installs the translation of the program's texts for `locale`, and Qt's own
+// where the system has it, in place of any installed before. English needs
+// none: the program's texts are English.
+InstalledTranslations InstallTranslations(const QLocale& locale, const QString& executablePath);
+
+// Takes out what InstallTranslations installed: the texts are English again.
+void RemoveTranslations();
+
+// A text the core marks with WAVELON_TEXT, in the interface's language.
+QString TranslatedText(const char* context, std::string_view english);
+
+// The same as a TextLookup for the core.
+std::string TranslatedCoreText(const char* context, const char* english);
+
+// The day, month and cycle names in the interface's language. The widest
+// day is the translated name widest in the chart's face.
+DisplayNames TranslatedDisplayNames();
+
+} // namespace wavelon
