@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QLatin1String>
 #include <array>
 #include <utility>
@@ -44,6 +45,15 @@ void DropDecodedPictures() {
     delete std::exchange(Decoded, nullptr);
 }
 
+// Decoded by the built-in reader named by the file's format: left to find
+// the reader itself, Qt first loads every image plugin installed to ask each
+// whether it reads the file.
+QPixmap DecodeXpm(const char* path) {
+    QImageReader reader(QLatin1String(path), QByteArrayLiteral("xpm"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 DecodedPictures& Pictures() {
     if (Decoded == nullptr) {
         Decoded = new DecodedPictures;
@@ -61,7 +71,7 @@ QPixmap LoadBitmap(const QString& name) {
             if (const auto found = bitmaps.constFind(name); found != bitmaps.constEnd()) {
                 return *found;
             }
-            return *bitmaps.insert(name, QPixmap(QLatin1String(file.path)));
+            return *bitmaps.insert(name, DecodeXpm(file.path));
         }
     }
     return {};
@@ -70,7 +80,7 @@ QPixmap LoadBitmap(const QString& name) {
 QIcon ProgramIcon() {
     QIcon& icon = Pictures().icon;
     if (icon.isNull()) {
-        icon = QIcon(QPixmap(QLatin1String(kIconFile)));
+        icon = QIcon(DecodeXpm(kIconFile));
     }
     return icon;
 }
