@@ -11,8 +11,9 @@ its memory is paired with a bare window set of two windows.
 
 A second floor draws the same chart: chart_picture writes the program's
 first chart as a QPicture (checked to paint the program's pixels), and
-`bare_window 1 --picture FILE` plays it back, so that floor pays for the
-same lines, texts and fonts with bare Qt, and for no font matching.
+`bare_window 2 --picture FILE` plays it back beside a second window for the
+legend, so that floor pays for the same windows, lines, texts and fonts
+with bare Qt, and for no font matching.
 
     bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both]
 
@@ -85,7 +86,7 @@ def measure(platform, binaries, runs):
 
             order = [("program", program_run),
                      ("floor", lambda: run_once([bare, "1"], env)),
-                     ("picture", lambda: run_once([bare, "1", "--picture", picture], env))]
+                     ("picture", lambda: run_once([bare, "2", "--picture", picture], env))]
             if run % 2:
                 order.reverse()
             for name, work in order:
