@@ -9,9 +9,15 @@ exec to that line is the start-up; the peak resident memory of the process is
 its memory. The program shows 90 days for one person, with its legend, so
 its memory is paired with a bare window set of two windows.
 
+A second floor draws the same chart: chart_picture writes the program's
+first chart as a QPicture (checked to paint the program's pixels), and
+`bare_window 2 --picture FILE` plays it back beside a second window for the
+legend, so that floor pays for the same windows, lines, texts and fonts
+with bare Qt, and for no font matching.
+
     bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both]
 
-Runs alternate program first and floor first; the figures are medians.
+The order of the runs turns round every time; the figures are medians.
 """
 
 import argparse
@@ -66,9 +72,12 @@ def measure(platform, binaries, runs):
     os.makedirs(settings_dir, exist_ok=True)
     program = [os.path.join(binaries, "wavelon")]
     bare = os.path.join(binaries, "bare_window")
-    times = {"program": [], "floor": []}
+    picture = os.path.join(config, "first-chart.pic")
+    times = {"program": [], "floor": [], "picture": []}
     memory = {"program": [], "floor": []}
     try:
+        # Stops with the reason when the playback would not paint the chart.
+        subprocess.run([os.path.join(binaries, "chart_picture"), picture], env=env, check=True)
         for run in range(runs + 1):  # the first pair only warms the caches
             def program_run():
                 with open(os.path.join(settings_dir, "Wavelon.ini"), "w") as file:
@@ -76,7 +85,8 @@ def measure(platform, binaries, runs):
                 return run_once(program, dict(env, WAVELON_FIRST_FRAME="1"))
 
             order = [("program", program_run),
-                     ("floor", lambda: run_once([bare, "1"], env))]
+                     ("floor", lambda: run_once([bare, "1"], env)),
+                     ("picture", lambda: run_once([bare, "2", "--picture", picture], env))]
             if run % 2:
                 order.reverse()
             for name, work in order:
@@ -95,13 +105,14 @@ def measure(platform, binaries, runs):
             server.wait()
         shutil.rmtree(config, ignore_errors=True)
 
-    def line(label, values, unit):
+    def line(label, values, unit, floor="floor"):
         p = statistics.median(values["program"])
-        f = statistics.median(values["floor"])
-        print(f"{platform:9} {label:28} program {min(values['program']):7.1f} / {p:7.1f} {unit}"
-              f"   floor {min(values['floor']):7.1f} / {f:7.1f} {unit}   ratio {p / f:5.2f}")
+        f = statistics.median(values[floor])
+        print(f"{platform:9} {label:30} program {min(values['program']):7.1f} / {p:7.1f} {unit}"
+              f"   {floor:7} {min(values[floor]):7.1f} / {f:7.1f} {unit}   ratio {p / f:5.2f}")
 
     line("exec to first frame (min/med)", times, "ms")
+    line("  the same chart (min/med)", times, "ms", floor="picture")
     line("peak RSS (min/med)", memory, "MB")
 
 

@@ -47,6 +47,10 @@ void ChartArea::paintEvent(QPaintEvent*) {
     }
 }
 
+void ChartArea::focusInEvent(QFocusEvent*) {}
+
+void ChartArea::focusOutEvent(QFocusEvent*) {}
+
 void ChartArea::mousePressEvent(QMouseEvent* event) {
     // The toolbar strip beside the buttons opens the window menu.
     if (event->button() == Qt::LeftButton && event->position().y() < ChartTop) {

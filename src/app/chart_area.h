@@ -19,6 +19,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The chart looks the same with and without the focus: gaining or losing
+    // it repaints nothing, as it would by default (the window's activation
+    // after its first frame painted the whole chart again).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ChartWindow& window_;

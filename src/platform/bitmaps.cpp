@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QLatin1String>
 #include <array>
 #include <utility>
@@ -10,26 +11,39 @@
 namespace wavelon {
 namespace {
 
-struct BitmapFile {
+// The pictures are XPM files, which are C source: compiled in, they are
+// decoded from memory by the same reader, with no file or image plugin to
+// look up.
+#include "bitmaps/help_down.xpm"
+#include "bitmaps/help_up.xpm"
+#include "bitmaps/icon1.xpm"
+#include "bitmaps/interp_down.xpm"
+#include "bitmaps/interp_up.xpm"
+#include "bitmaps/people_down.xpm"
+#include "bitmaps/people_up.xpm"
+#include "bitmaps/print_down.xpm"
+#include "bitmaps/print_up.xpm"
+#include "bitmaps/view_down.xpm"
+#include "bitmaps/view_up.xpm"
+
+struct BitmapPicture {
     const char* name;
-    const char* path;
+    const char* const* xpm;
 };
 
-// Resource names and the files compiled into the program.
-constexpr std::array<BitmapFile, 10> kBitmapFiles{{
-    {"PEOPLEUP", ":/bitmaps/people_up.xpm"},
-    {"PEOPLEDOWN", ":/bitmaps/people_down.xpm"},
-    {"VIEWUP", ":/bitmaps/view_up.xpm"},
-    {"VIEWDOWN", ":/bitmaps/view_down.xpm"},
-    {"INTERPUP", ":/bitmaps/interp_up.xpm"},
-    {"INTERPDOWN", ":/bitmaps/interp_down.xpm"},
-    {"PRINTUP", ":/bitmaps/print_up.xpm"},
-    {"PRINTDOWN", ":/bitmaps/print_down.xpm"},
-    {"HELPUP", ":/bitmaps/help_up.xpm"},
-    {"HELPDOWN", ":/bitmaps/help_down.xpm"},
+// Resource names and their pictures.
+constexpr std::array<BitmapPicture, 10> kBitmapPictures{{
+    {"PEOPLEUP", peopleup},
+    {"PEOPLEDOWN", peopledown},
+    {"VIEWUP", viewup},
+    {"VIEWDOWN", viewdown},
+    {"INTERPUP", interpup},
+    {"INTERPDOWN", interpdown},
+    {"PRINTUP", printup},
+    {"PRINTDOWN", printdown},
+    {"HELPUP", helpup},
+    {"HELPDOWN", helpdown},
 }};
-
-constexpr const char* kIconFile = ":/bitmaps/icon1.xpm";
 
 // Pictures are decoded once for the run; they must go while the
 // application still exists.
@@ -44,6 +58,10 @@ void DropDecodedPictures() {
     delete std::exchange(Decoded, nullptr);
 }
 
+QPixmap DecodeXpm(const char* const* xpm) {
+    return QPixmap::fromImage(QImage(xpm));
+}
+
 DecodedPictures& Pictures() {
     if (Decoded == nullptr) {
         Decoded = new DecodedPictures;
@@ -55,13 +73,13 @@ DecodedPictures& Pictures() {
 } // namespace
 
 QPixmap LoadBitmap(const QString& name) {
-    for (const BitmapFile& file : kBitmapFiles) {
-        if (name == QLatin1String(file.name)) {
+    for (const BitmapPicture& picture : kBitmapPictures) {
+        if (name == QLatin1String(picture.name)) {
             QHash<QString, QPixmap>& bitmaps = Pictures().bitmaps;
             if (const auto found = bitmaps.constFind(name); found != bitmaps.constEnd()) {
                 return *found;
             }
-            return *bitmaps.insert(name, QPixmap(QLatin1String(file.path)));
+            return *bitmaps.insert(name, DecodeXpm(picture.xpm));
         }
     }
     return {};
@@ -70,7 +88,7 @@ QPixmap LoadBitmap(const QString& name) {
 QIcon ProgramIcon() {
     QIcon& icon = Pictures().icon;
     if (icon.isNull()) {
-        icon = QIcon(QPixmap(QLatin1String(kIconFile)));
+        icon = QIcon(DecodeXpm(icon1));
     }
     return icon;
 }

@@ -14,9 +14,11 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QPrinter>
+#include <QRawFont>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace wavelon {
@@ -81,13 +83,37 @@ constexpr std::array<int, 27> LetterWeights = {64, 14, 27, 35, 100, 20, 14, 42, 
                                                3,  6,  35, 20, 56,  56, 17, 4,  49,
                                                56, 71, 31, 10, 18,  3,  18, 2,  166};
 
-double AverageCharWidth(const QFontMetricsF& metrics) {
+double WeightedAverage(const std::array<qreal, 27>& advances) {
     double sum = 0;
-    for (int i = 0; i < 26; ++i) {
-        sum += LetterWeights[i] * metrics.horizontalAdvance(QChar(u'a' + i));
+    for (size_t i = 0; i < advances.size(); ++i) {
+        sum += LetterWeights[i] * advances[i];
     }
-    sum += LetterWeights[26] * metrics.horizontalAdvance(QChar(u' '));
     return sum / 1000.0;
+}
+
+double AverageCharWidth(const QFontMetricsF& metrics) {
+    std::array<qreal, 27> advances{};
+    for (int i = 0; i < 26; ++i) {
+        advances[static_cast<size_t>(i)] = metrics.horizontalAdvance(QChar(u'a' + i));
+    }
+    advances[26] = metrics.horizontalAdvance(QChar(u' '));
+    return WeightedAverage(advances);
+}
+
+// The same measure in a raw font, whose advances are the ones QFontMetricsF
+// reports for its engine.
+double AverageCharWidth(const QRawFont& font) {
+    static const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    const QList<quint32> glyphs = font.glyphIndexesForString(sample);
+    if (glyphs.size() != sample.size()) {
+        return 0;
+    }
+    const QList<QPointF> points = font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances);
+    std::array<qreal, 27> advances{};
+    for (size_t i = 0; i < advances.size(); ++i) {
+        advances[i] = points[static_cast<qsizetype>(i)].x();
+    }
+    return WeightedAverage(advances);
 }
 
 QFont BaseFont(const LogFont& request, const QFont& systemFont) {
@@ -119,31 +145,51 @@ QFont BaseFont(const LogFont& request, const QFont& systemFont) {
     return font;
 }
 
-int CellHeightAt(QFont font, int pixelSize, QPaintDevice* device) {
-    font.setPixelSize(pixelSize);
-    return QFontMetrics(font, device).height();
+// One face at other pixel sizes, for trying sizes: each distinct QFont is
+// matched anew through the font configuration, while a raw font made at
+// another size copies the engine it comes from, face and rendering settings
+// alike, and needs no match.
+QRawFont AtPixelSize(const QRawFont& face, int pixelSize) {
+    QRawFont sized = face;
+    sized.setPixelSize(pixelSize);
+    return sized;
+}
+
+// As QFontMetrics::height() gives it: ascent and descent rounded each.
+int CellHeightOf(const QRawFont& font) {
+    return qRound(font.ascent()) + qRound(font.descent());
 }
 
 // The largest pixel size whose cell is no taller than `cellHeight`.
-int PixelSizeForCell(const QFont& font, int cellHeight, QPaintDevice* device) {
-    constexpr int Reference = 100;
-    const int referenceHeight = std::max(1, CellHeightAt(font, Reference, device));
-    int size = std::max(1, cellHeight * Reference / referenceHeight);
-    while (size > 1 && CellHeightAt(font, size, device) > cellHeight) {
+int PixelSizeForCell(const QRawFont& reference, int cellHeight) {
+    const int referenceSize = static_cast<int>(reference.pixelSize());
+    const int referenceHeight = std::max(1, CellHeightOf(reference));
+    int size = std::max(1, cellHeight * referenceSize / referenceHeight);
+    while (size > 1 && CellHeightOf(AtPixelSize(reference, size)) > cellHeight) {
         --size;
     }
-    while (CellHeightAt(font, size + 1, device) <= cellHeight) {
+    while (CellHeightOf(AtPixelSize(reference, size + 1)) <= cellHeight) {
         ++size;
     }
     return size;
 }
 
+// The engine the font database matches for `font` at the reference size,
+// the one every size of the face is copied from.
+QRawFont ReferenceFace(QFont font) {
+    constexpr int ReferenceSize = 100;
+    font.setPixelSize(ReferenceSize);
+    return QRawFont::fromFont(font);
+}
+
 QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
                                 QPaintDevice* device) {
     QFont font = BaseFont(request, systemFont);
+    const bool triesSizes = request.lfHeight > 0 || request.lfWidth > 0;
+    const QRawFont reference = triesSizes ? ReferenceFace(font) : QRawFont();
     int pixelSize = 0;
     if (request.lfHeight > 0) {
-        pixelSize = PixelSizeForCell(font, request.lfHeight, device);
+        pixelSize = PixelSizeForCell(reference, request.lfHeight);
     } else if (request.lfHeight < 0) {
         pixelSize = -request.lfHeight;
     } else if (font.pixelSize() > 0) {
@@ -154,17 +200,25 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
             1, static_cast<int>(std::lround(font.pointSizeF() * device->logicalDpiY() / 72.0)));
     }
     font.setPixelSize(pixelSize);
+    // Measured in the font as it ends, unless a round below measured it.
+    std::optional<double> average;
     if (request.lfWidth > 0) {
-        // Two rounds: the second corrects for the rounding of stretched advances.
+        // Two rounds: the second corrects for the rounding of stretched
+        // advances. The first measures the unstretched face.
         int stretch = QFont::Unstretched;
-        for (int round = 0; round < 2; ++round) {
-            const double average = AverageCharWidth(QFontMetricsF(font, device));
-            if (average <= 0) {
+        double measured = AverageCharWidth(AtPixelSize(reference, pixelSize));
+        for (int round = 0; round < 2 && measured > 0; ++round) {
+            const int next = std::clamp(
+                static_cast<int>(std::lround(stretch * request.lfWidth / measured)), 1, 4000);
+            if (round > 0 && next == stretch) {
+                average = measured;
                 break;
             }
-            stretch = std::clamp(static_cast<int>(std::lround(stretch * request.lfWidth / average)),
-                                 1, 4000);
+            stretch = next;
             font.setStretch(stretch);
+            if (round == 0) {
+                measured = AverageCharWidth(QFontMetricsF(font, device));
+            }
         }
     }
     const QFontMetrics metrics(font, device);
@@ -174,8 +228,8 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
     tm.tmDescent = metrics.descent();
     tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
     tm.tmExternalLeading = std::max(0, metrics.leading());
-    tm.tmAveCharWidth =
-        static_cast<int32_t>(std::lround(AverageCharWidth(QFontMetricsF(font, device))));
+    tm.tmAveCharWidth = static_cast<int32_t>(
+        std::lround(average ? *average : AverageCharWidth(QFontMetricsF(font, device))));
     tm.tmMaxCharWidth = metrics.maxWidth();
     return QtCanvas::MatchedFont{font, tm};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_printer_system.h"
 
+#include "platform/cups_client.h"
 #include "platform/dev_mode.h"
 #include "platform/printer_setup_dialog.h"
 
@@ -10,10 +11,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-
-#ifdef WAVELON_HAVE_CUPS
-#include <cups/cups.h>
-#endif
 
 namespace wavelon {
 
@@ -66,21 +63,26 @@ const char* SidesOf(QPrinter::DuplexMode duplex) {
 // (a paused queue holds it), else the scheduler's reason.
 QString SubmitToCups(const QString& queue, const QString& file, const QString& title,
                      const PrinterSetup& setup) {
+    QString problem;
+    const CupsClient* cups = LoadedCups(&problem);
+    if (cups == nullptr) {
+        return problem;
+    }
     cups_option_t* options = nullptr;
     int count = 0;
-    count = cupsAddOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
-    count = cupsAddOption("sides", SidesOf(setup.duplex), count, &options);
+    count = cups->addOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
+    count = cups->addOption("sides", SidesOf(setup.duplex), count, &options);
     if (setup.colorMode == QPrinter::GrayScale) {
-        count = cupsAddOption("print-color-mode", "monochrome", count, &options);
+        count = cups->addOption("print-color-mode", "monochrome", count, &options);
     }
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
-                                   QFile::encodeName(file).constData(), title.toUtf8().constData(),
-                                   count, options);
-    cupsFreeOptions(count, options);
+    const int job = cups->printFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
+                                     QFile::encodeName(file).constData(),
+                                     title.toUtf8().constData(), count, options);
+    cups->freeOptions(count, options);
     if (job > 0) {
         return {};
     }
-    const QString reason = QString::fromUtf8(cupsLastErrorString());
+    const QString reason = QString::fromUtf8(cups->lastErrorString());
     return reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason;
 }
 

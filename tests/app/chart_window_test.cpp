@@ -65,6 +65,34 @@ TEST_F(ChartWindowTest, PaintMeasuresTheChart) {
     EXPECT_EQ(view().ChartRect.right, width);
 }
 
+// Counts the paints a widget receives.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(ChartWindowTest, TheFocusComingAndGoingPaintsTheChartNoMore) {
+    ChartWindow& window = startWithPeople();
+    QWidget* area = window.chartArea();
+    QTest::qWait(50); // the paints that showing the window asked for
+    PaintCounter counter;
+    area->installEventFilter(&counter);
+    area->clearFocus();
+    area->setFocus();
+    QTest::qWait(50);
+    EXPECT_TRUE(area->hasFocus());
+    EXPECT_EQ(counter.paints, 0);
+    // The chart still paints when asked to.
+    area->update();
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 1);
+    area->removeEventFilter(&counter);
+}
+
 TEST_F(ChartWindowTest, NavigationKeys) {
     const struct {
         Qt::Key key;
