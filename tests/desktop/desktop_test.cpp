@@ -374,6 +374,30 @@ TEST_F(DesktopTest, PersonAddedByKeyboardReachesTheFile) {
     EXPECT_NE(people, main);
 }
 
+// Started under a German locale, the program finds its translation beside
+// itself and shows its windows in German; the file it writes stays the same.
+TEST_F(DesktopTest, GermanLocaleGivesTheGermanInterface) {
+    QProcessEnvironment german;
+    german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    const QByteArray onePerson = "[Wavelon]\r\nPerson0=Alpha:727364\r\nDisplayLegend=0\r\n";
+    WAVELON_REQUIRE_WINDOW(main, startOn(onePerson, german));
+    session.activate(main);
+    session.keys({QStringLiteral("p")});
+    WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QStringLiteral("Wavelon: Personen")));
+    session.keys({QStringLiteral("Escape")});
+    session.waitUntil([&] { return !session.isViewable(people); },
+                      QStringLiteral("the People dialog to close"));
+    session.activate(main);
+    session.click(main, QPoint(5 * 52 + 60, 20));
+    QThread::msleep(300); // the menu maps before it takes keys
+    session.keys({QStringLiteral("k")});
+    WAVELON_REQUIRE_WINDOW(critical,
+                           session.waitForWindow(QStringLiteral("Wavelon: Kritische Tage")));
+    EXPECT_EQ(session.transientFor(critical), main);
+    EXPECT_EQ(session.settingsText().toStdString(), onePerson.toStdString());
+}
+
 TEST_F(DesktopTest, PrintingFromTheKeyboardGivesThePage) {
     if (const std::optional<QString> reason = PrivateCups::unavailableReason()) {
         GTEST_SKIP() << "no private print scheduler: " << reason->toStdString();
