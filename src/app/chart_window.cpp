@@ -94,7 +94,7 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
             }
         };
         buttons_[i] = button;
-        shortcutKeys_[i] = ShortcutKeyOf(ButtonLabels[i]);
+        shortcutKeys_[i] = ShortcutKeyOf(ButtonLabel(i).toStdString());
     }
     connect(buttons_[PeopleButton], &QAbstractButton::clicked, this, &ChartWindow::peopleCommand);
     connect(buttons_[ViewButton], &QAbstractButton::clicked, this, &ChartWindow::viewCommand);

@@ -18,13 +18,16 @@ int ShortcutKeyOf(std::string_view label) {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
 }
 
+QString ButtonLabel(int index) {
+    return QCoreApplication::translate("Toolbar", ButtonLabels[index].data());
+}
+
 ToolbarButton::ToolbarButton(int index, QWidget* parent) : QAbstractButton(parent), index_(index) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ButtonWidth, ButtonHeight);
-    const QString label =
-        QCoreApplication::translate("Toolbar", ButtonLabels[index].data()).remove(u'&');
-    setAccessibleName(label);
-    if (label != QString::fromLatin1(ButtonLabels[index].data()).remove(u'&')) {
+    const QString label = ButtonLabel(index);
+    setAccessibleName(QString(label).remove(u'&'));
+    if (label != QLatin1String(ButtonLabels[index].data())) {
         translatedLabel_ = label;
     }
 }
@@ -40,7 +43,8 @@ void ToolbarButton::paintLabel(QPainter& painter) const {
     font.setPixelSize(9);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom, translatedLabel_);
+    painter.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextHideMnemonic,
+                     translatedLabel_);
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*) {

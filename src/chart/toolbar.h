@@ -20,7 +20,9 @@ inline constexpr int ButtonWidth = 52;
 inline constexpr int ButtonHeight = ToolbarHeight;
 
 // The toolbar, left to right. Each label's character after "&" is the
-// button's shortcut key; the labels themselves are not shown.
+// button's shortcut key, in the interface's language like the label. The
+// bitmaps show the English labels, without marking the letter; a translated
+// one is drawn over them the same way.
 // Screen readers announce the labels in the interface's language.
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     QT_TRANSLATE_NOOP("Toolbar", "&People"), QT_TRANSLATE_NOOP("Toolbar", "&View"),
@@ -37,6 +39,9 @@ enum ButtonIndex { PeopleButton, ViewButton, InterpretButton, PrintButton, HelpB
 
 // The key code (the upper-case character) of a label's shortcut.
 int ShortcutKeyOf(std::string_view label);
+
+// A button's label in the interface's language, with its "&".
+QString ButtonLabel(int index);
 
 // A toolbar button: its face is a bitmap, one for up and one for pressed,
 // loaded when first drawn in that state. It never takes the focus, so the
@@ -61,7 +66,7 @@ private:
     int index_;
     QPixmap up_;
     QPixmap down_;
-    QString translatedLabel_; // empty in English, which the bitmaps show
+    QString translatedLabel_; // with its "&"; empty in English, which the bitmaps show
 };
 
 } // namespace wavelon

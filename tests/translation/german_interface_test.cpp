@@ -17,11 +17,14 @@
 #include "support/recording_canvas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -117,6 +120,28 @@ TEST_F(GermanInterface, MainWindowMenuAndChartDescription) {
     EXPECT_EQ(buttons, (std::vector<QString>{QStringLiteral("Ansicht"), QStringLiteral("Deutung"),
                                              QStringLiteral("Drucken"), QStringLiteral("Hilfe"),
                                              QStringLiteral("Personen")}));
+}
+
+// The toolbar's keys are the letters its German labels mark: "A" opens
+// Ansicht, and "V", which is View's letter in English, does nothing.
+TEST_F(GermanInterface, ToolbarKeysFollowTheGermanLabels) {
+    test::AppFixture fixture;
+    ChartWindow& window = fixture.startShown("[Wavelon]\nPerson0=Anna:720000\n");
+    const auto dialogOpenedBy = [&window](Qt::Key key) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = modal->windowTitle();
+                modal->close();
+            }
+        });
+        QTest::keyClick(&window, key);
+        QCoreApplication::processEvents(); // the timer fires here when no dialog ran
+        return shown;
+    };
+    EXPECT_EQ(dialogOpenedBy(Qt::Key_A), QStringLiteral("Wavelon: Ansicht"));
+    EXPECT_EQ(dialogOpenedBy(Qt::Key_P), QStringLiteral("Wavelon: Personen"));
+    EXPECT_EQ(dialogOpenedBy(Qt::Key_V), QString());
 }
 
 // The settings file is the program's own format: its keys and values do not
