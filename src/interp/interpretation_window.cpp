@@ -92,15 +92,15 @@ void InterpretationWindow::resizeEvent(QResizeEvent* event) {
     edit_->setGeometry(rect());
 }
 
-std::string InterpretationHeading(DayNumber day) {
+std::string InterpretationHeading(DayNumber day, const DisplayNames& names) {
     const Date date = DateOf(day);
-    return std::string(DayNames[WeekdayOf(day)]) + " " + std::to_string(date.day) + " " +
-           std::string(MonthNames[date.month]) + " " + std::to_string(date.year) + "\r\n\r\n";
+    return names.Days[WeekdayOf(day)] + " " + std::to_string(date.day) + " " +
+           names.Months[date.month] + " " + std::to_string(date.year) + "\r\n\r\n";
 }
 
 bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
-                        std::string& text) {
-    text = InterpretationHeading(day);
+                        std::string& text, const DisplayNames& names) {
+    text = InterpretationHeading(day, names);
     const auto room = static_cast<uint16_t>(TextRoom - text.size());
     return ReadMessage(file, CycleStates(day, birthDay), text, room);
 }
@@ -110,7 +110,7 @@ void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay) {
         return;
     }
     std::string text;
-    if (!InterpretationText(MessageFileOf(app), day, birthDay, text)) {
+    if (!InterpretationText(MessageFileOf(app), day, birthDay, text, app.names)) {
         return;
     }
     QWidget* owner = app.ownerWindow();

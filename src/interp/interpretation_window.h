@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/calendar.h"
+#include "model/display_names.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -40,13 +41,14 @@ private:
     InterpretationEdit* edit_;
 };
 
-// The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank line.
-std::string InterpretationHeading(DayNumber day);
+// The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank
+// line, in the language of `names`.
+std::string InterpretationHeading(DayNumber day, const DisplayNames& names = EnglishNames());
 
 // The window's whole text for `day`: the heading and the day's message.
 // False when the message could not be read; the failure has been reported.
 bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
-                        std::string& text);
+                        std::string& text, const DisplayNames& names = EnglishNames());
 
 // Shows the interpretation of `day` for someone born on `birthDay`, opening
 // the window when none is open. Does nothing while the people list is empty;

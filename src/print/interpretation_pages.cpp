@@ -13,10 +13,6 @@ namespace wavelon {
 
 namespace {
 
-std::string_view ShortDayName(DayNumber day) {
-    return DayNames[static_cast<size_t>(WeekdayOf(day))].substr(0, 3);
-}
-
 void AppendNumber(std::string& text, uint32_t value) {
     text += std::to_string(value);
 }
@@ -44,26 +40,30 @@ std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDa
     return runs;
 }
 
-std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown) {
+std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown,
+                       const DisplayNames& names) {
+    const auto shortDayName = [&names](DayNumber day) -> const std::string& {
+        return names.ShortDays[static_cast<size_t>(WeekdayOf(day))];
+    };
     const Date start = DateOf(first);
     const Date end = DateOf(last);
     std::string heading;
-    heading += ShortDayName(first);
+    heading += shortDayName(first);
     heading += ' ';
     AppendNumber(heading, start.day);
     heading += ' ';
     if (last != first) {
         if (end.month != start.month) {
-            heading += MonthNames[start.month];
+            heading += names.Months[start.month];
             heading += ' ';
         }
         heading += "- ";
-        heading += ShortDayName(last);
+        heading += shortDayName(last);
         heading += ' ';
         AppendNumber(heading, end.day);
         heading += ' ';
     }
-    heading += MonthNames[end.month];
+    heading += names.Months[end.month];
     const bool newYear = start.month == 1 && start.day == 1;
     if (!yearShown || newYear || start.year != end.year) {
         heading += ' ';
@@ -169,7 +169,7 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
     block.reserve(TextBlockRoom);
     bool yearShown = false;
     for (const DayRun& dayRun : GroupRuns(days.FirstDay, last, days.BirthDay)) {
-        block = RunHeading(dayRun.first, dayRun.last, yearShown);
+        block = RunHeading(dayRun.first, dayRun.last, yearShown, run.app.names);
         const auto room = static_cast<uint16_t>(TextBlockRoom - 1 - block.size());
         if (!ReadMessage(run.messages, dayRun.states, block, room)) {
             AbortInterpretation(run, style, earlierFont, {}, SP_APPABORT);

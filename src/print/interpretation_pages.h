@@ -4,6 +4,7 @@
 #include "model/calendar.h"
 #include "model/canvas.h"
 #include "model/cycles.h"
+#include "model/display_names.h"
 #include "model/page_layout.h"
 #include "print/print_run.h"
 
@@ -34,8 +35,10 @@ std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDa
 // "Mon 3 January 1994", "Wed 5 - Fri 7 January", "Sun 30 January - Tue 1
 // February", followed by "\r\n\r\n". The year is shown on the first heading,
 // on a run that starts on 1 January and on one that crosses a year's end;
-// `yearShown` carries that from heading to heading.
-std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown);
+// `yearShown` carries that from heading to heading. The names are those of
+// `names`' language.
+std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown,
+                       const DisplayNames& names = EnglishNames());
 
 // The Times fonts of the interpretation, at 4/25 of an inch.
 LogFont InterpretationFont(const PrinterMeasures& measures, bool bold);

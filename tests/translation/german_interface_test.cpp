@@ -6,12 +6,14 @@
 #include "chart/chart_painter.h"
 #include "chart/legend_layout.h"
 #include "chart/toolbar.h"
+#include "interp/interpretation_window.h"
 #include "model/margins.h"
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/dialog_builder.h"
 #include "platform/translation.h"
 #include "print/chart_page.h"
+#include "print/interpretation_pages.h"
 #include "support/app_fixture.h"
 #include "support/page_measures.h"
 #include "support/recording_canvas.h"
@@ -19,6 +21,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -142,6 +146,30 @@ TEST_F(GermanInterface, ToolbarKeysFollowTheGermanLabels) {
     EXPECT_EQ(dialogOpenedBy(Qt::Key_A), QStringLiteral("Wavelon: Ansicht"));
     EXPECT_EQ(dialogOpenedBy(Qt::Key_P), QStringLiteral("Wavelon: Personen"));
     EXPECT_EQ(dialogOpenedBy(Qt::Key_V), QString());
+}
+
+// The day's heading above its interpretation, in the window and on the
+// printed pages, names the day in German; the message itself is the file's.
+TEST_F(GermanInterface, InterpretationHeadingsNameTheDayInGerman) {
+    EXPECT_EQ(InterpretationHeading(DayNumberOf(1992, 5, 5), names), "Dienstag 5 Mai 1992\r\n\r\n");
+    bool yearShown = false;
+    EXPECT_EQ(RunHeading(DayNumberOf(1994, 1, 30), DayNumberOf(1994, 2, 1), yearShown, names),
+              "So 30 Januar - Di 1 Februar 1994\r\n\r\n");
+
+    test::AppFixture fixture;
+    QFile messages(QStringLiteral(WAVELON_BIN_DIR "/Wavelon.dat"));
+    ASSERT_TRUE(messages.open(QIODevice::ReadOnly));
+    fixture.folder.write(QStringLiteral("Wavelon.dat"), messages.readAll().toStdString());
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(fixture.folder.path()); // the message file is read from here
+    fixture.startShown("[Wavelon]\nPerson0=Anna:720000\n");
+    ShowInterpretation(*fixture.app, DayNumberOf(1992, 5, 5), 720000);
+    QDir::setCurrent(previousFolder);
+    const auto* window =
+        dynamic_cast<InterpretationWindow*>(fixture.app->currentInterpretation.data());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->edit()->toPlainText().startsWith(QStringLiteral("Dienstag 5 Mai 1992\n")))
+        << window->edit()->toPlainText().left(40).toStdString();
 }
 
 // The settings file is the program's own format: its keys and values do not
