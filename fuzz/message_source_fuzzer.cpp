@@ -66,11 +66,18 @@ void CheckBuild(const std::vector<SourceFile>& sources) {
         Require(source == sources.end() ||
                     static_cast<size_t>(problem.line) <= lineCounts[source - sources.begin()],
                 "a problem names a line of its source");
-        Require(!problem.message.empty(), "a problem says something");
+        // Both written into buffers that keep their room from one problem
+        // to the next.
+        static std::string message;
+        static std::string description;
+        message.clear();
+        problem.message.appendTo(message);
+        Require(!message.empty(), "a problem says something");
         // Without a file the description is the message itself.
         if (!problem.file.empty()) {
-            const std::string description = DescribeProblem(problem);
-            Require(description.starts_with(problem.file) && description.ends_with(problem.message),
+            description.clear();
+            AppendDescription(description, problem);
+            Require(description.starts_with(problem.file) && description.ends_with(message),
                     "a problem is described by its file and message");
         }
     }

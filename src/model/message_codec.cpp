@@ -3,6 +3,7 @@
 
 #include "model/utf8.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -44,26 +45,48 @@ void DescrambleIndexBlock(std::span<char> block) {
 
 // Messages are chained eight bytes at a time, the bytes of a word in memory
 // order (little-endian), the rest one by one: every message read and built
-// passes here.
+// passes here. Words go in blocks of eight, read and written whole, so that
+// the loop's own tests come once a block.
 constexpr bool WordsInMemoryOrder = std::endian::native == std::endian::little;
 constexpr uint64_t EveryByte = 0x0101010101010101u;
+constexpr size_t WordsInBlock = 8;
+
+// Passes `chain` every whole word of `bytes` from the start, with the last
+// stored byte before it; returns where the bytes left over start.
+template <typename Chain> size_t ChainWords(std::span<char> bytes, uint8_t& previous, Chain chain) {
+    size_t at = 0;
+    if constexpr (WordsInMemoryOrder) {
+        const auto chainWords = [&](auto& words) {
+            std::memcpy(words.data(), bytes.data() + at, sizeof words);
+            for (uint64_t& word : words) {
+                word = chain(word, previous);
+            }
+            std::memcpy(bytes.data() + at, words.data(), sizeof words);
+            at += sizeof words;
+        };
+        std::array<uint64_t, WordsInBlock> block{};
+        while (bytes.size() - at >= sizeof block) {
+            chainWords(block);
+        }
+        std::array<uint64_t, 1> word{};
+        while (bytes.size() - at >= sizeof word) {
+            chainWords(word);
+        }
+    }
+    return at;
+}
 
 void ScrambleMessage(std::span<char> bytes, uint16_t offset) {
     auto previous = static_cast<uint8_t>(offset & 0xFF);
-    size_t at = 0;
-    if constexpr (WordsInMemoryOrder) {
-        for (; bytes.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
-            uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            // Each byte becomes the XOR of itself and every byte before it.
-            word ^= word << 8;
-            word ^= word << 16;
-            word ^= word << 32;
-            word ^= previous * EveryByte;
-            std::memcpy(bytes.data() + at, &word, sizeof word);
-            previous = static_cast<uint8_t>(word >> 56);
-        }
-    }
+    size_t at = ChainWords(bytes, previous, [](uint64_t word, uint8_t& before) {
+        // Each byte becomes the XOR of itself and every byte before it.
+        word ^= word << 8;
+        word ^= word << 16;
+        word ^= word << 32;
+        word ^= before * EveryByte;
+        before = static_cast<uint8_t>(word >> 56);
+        return word;
+    });
     for (; at < bytes.size(); ++at) {
         const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(bytes[at]) ^ previous);
         bytes[at] = static_cast<char>(stored);
@@ -73,17 +96,12 @@ void ScrambleMessage(std::span<char> bytes, uint16_t offset) {
 
 void DescrambleMessage(std::span<char> bytes, uint16_t offset) {
     auto previous = static_cast<uint8_t>(offset & 0xFF);
-    size_t at = 0;
-    if constexpr (WordsInMemoryOrder) {
-        for (; bytes.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
-            uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            // Each byte XOR the stored byte before it.
-            const uint64_t plain = word ^ ((word << 8) | previous);
-            std::memcpy(bytes.data() + at, &plain, sizeof plain);
-            previous = static_cast<uint8_t>(word >> 56);
-        }
-    }
+    size_t at = ChainWords(bytes, previous, [](uint64_t word, uint8_t& before) {
+        // Each byte XOR the stored byte before it.
+        const uint64_t plain = word ^ ((word << 8) | before);
+        before = static_cast<uint8_t>(word >> 56);
+        return plain;
+    });
     for (; at < bytes.size(); ++at) {
         const auto stored = static_cast<uint8_t>(bytes[at]);
         bytes[at] = static_cast<char>(stored ^ previous);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <initializer_list>
 #include <utility>
 
@@ -100,19 +101,31 @@ void ParagraphBreaksToLineFeeds(std::string& text, size_t from) {
     }
 }
 
-// The parts one after another, in a string allocated once: every build and
-// listing of a broken file says so dozens of times.
-std::string Concat(std::initializer_list<std::string_view> parts) {
-    size_t size = 0;
-    for (std::string_view part : parts) {
-        size += part.size();
+void AppendNumber(std::string& out, size_t number) {
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    out.append(digits.begin(), end);
+}
+
+// The parts one after another, each a text or, between two texts, a number.
+struct Part {
+    Part(const char* text) : text(text) {}
+    Part(std::string_view text) : text(text) {}
+    Part(const std::string& text) : text(text) {}
+    Part(size_t number) : number(number), isNumber(true) {}
+    std::string_view text;
+    size_t number = 0;
+    bool isNumber = false;
+};
+
+void Append(std::string& out, std::initializer_list<Part> parts) {
+    for (const Part& part : parts) {
+        if (part.isNumber) {
+            AppendNumber(out, part.number);
+        } else {
+            out += part.text;
+        }
     }
-    std::string out;
-    out.reserve(size);
-    for (std::string_view part : parts) {
-        out += part;
-    }
-    return out;
 }
 
 // "[Physical positive, ...]" for every combination, made once: every build
@@ -134,8 +147,8 @@ bool AreStates(const CycleStateSet& states) {
     return std::ranges::all_of(states, [](CycleState state) { return !WordOf(state).empty(); });
 }
 
-// The heading of states that are all positive, critical or negative.
-const std::string& Heading(const CycleStateSet& states) {
+// The heading of an attribute index; empty for one that no day gives.
+const std::string& HeadingOfIndex(AttributeIndex k) {
     static const std::array<std::string, 256> headings = [] {
         std::array<std::string, 256> all;
         for (int k = 0; k < static_cast<int>(all.size()); ++k) {
@@ -145,7 +158,12 @@ const std::string& Heading(const CycleStateSet& states) {
         }
         return all;
     }();
-    return headings[AttributeIndexOf(states)];
+    return headings[k];
+}
+
+// The heading of states that are all positive, critical or negative.
+const std::string& Heading(const CycleStateSet& states) {
+    return HeadingOfIndex(AttributeIndexOf(states));
 }
 
 // Every combination of states, the Physical state changing slowest, as the
@@ -181,8 +199,11 @@ private:
 
     void parseLine(std::string_view line, int number);
     void closeEntry();
-    void problem(int line, std::string message) {
+    void problem(int line, ProblemMessage message) {
         problems_.push_back({std::string(file_), line, std::move(message)});
+    }
+    void problem(int line, ProblemKind kind, AttributeIndex states = 0, size_t number = 0) {
+        problem(line, ProblemMessage(kind, states, number));
     }
 
     // Where an entry was first seen; the sources outlive the builder.
@@ -235,7 +256,7 @@ void MessageFileBuilder::add(const SourceFile& source) {
 
 void MessageFileBuilder::parseLine(std::string_view line, int number) {
     if (!IsValidUtf8(line)) {
-        problem(number, "invalid UTF-8");
+        problem(number, ProblemKind::InvalidUtf8);
         // Keep the structure, so that the lines after it are not misread.
         if (line.starts_with('[')) {
             closeEntry();
@@ -254,8 +275,7 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
             entry_.paragraphs.clear();
             entryOpen_ = true;
         } else {
-            problem(number, "malformed heading; expected [Physical S, Emotional S, Intellectual "
-                            "S, Intuitional S] with each S positive, critical or negative");
+            problem(number, ProblemKind::MalformedHeading);
         }
         return;
     }
@@ -265,13 +285,13 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
     }
     if (line.starts_with('#')) {
         if (inEntries_) {
-            problem(number, "comment inside an entry; comments go before the first heading");
+            problem(number, ProblemKind::CommentInEntry);
         }
         return;
     }
     if (!inEntries_) {
         if (!reportedStrayText_) {
-            problem(number, "text before the first heading");
+            problem(number, ProblemKind::TextBeforeHeading);
             reportedStrayText_ = true;
         }
         return;
@@ -280,8 +300,7 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
         return; // the text of an entry whose heading was refused
     }
     if (previousWasText_) {
-        problem(number, "paragraph continued on a second line; write each paragraph on one "
-                        "line and separate paragraphs by a blank line");
+        problem(number, ProblemKind::ParagraphOnTwoLines);
         return;
     }
     entry_.paragraphs.push_back(line);
@@ -294,32 +313,25 @@ void MessageFileBuilder::closeEntry() {
     }
     entryOpen_ = false;
     const Entry& entry = entry_;
-    const std::string& heading = Heading(entry.states);
     const AttributeIndex k = AttributeIndexOf(entry.states);
 
     if (const std::optional<Seen>& seen = firstSeen_[k]) {
-        problem(entry.line, Concat({"duplicate entry ", heading, ", first at ", seen->file, ":",
-                                    std::to_string(seen->line)}));
+        problem(entry.line, ProblemMessage::Duplicate(k, seen->file, seen->line));
         return;
     }
     firstSeen_[k] = Seen{file_, entry.line};
     if (entry.paragraphs.empty()) {
-        problem(entry.line, Concat({"entry ", heading, " has no text"}));
+        problem(entry.line, ProblemKind::EntryWithoutText, k);
         return;
     }
     const size_t length = JoinedSize(entry.paragraphs);
     if (length > MaxMessageLength) {
-        problem(entry.line,
-                Concat({"the text of ", heading, " is ", std::to_string(length), " bytes; at most ",
-                        std::to_string(MaxMessageLength), " fit the window and the printed page"}));
+        problem(entry.line, ProblemKind::TextTooLong, k, length);
     }
     const size_t offset = IndexBlockSize + messages_.size();
     if (offset > LastMessageStart) {
         if (!reportedBeyondIndex_) {
-            problem(entry.line,
-                    Concat({"the message of ", heading, " would start at offset ",
-                            std::to_string(offset), ", beyond ", std::to_string(LastMessageStart),
-                            ", the last the index can hold; shorten the texts"}));
+            problem(entry.line, ProblemKind::BeyondIndex, k, offset);
             reportedBeyondIndex_ = true;
         }
         return;
@@ -338,8 +350,9 @@ BuiltMessageFile MessageFileBuilder::finish() {
         });
     problems_.reserve(problems_.size() + static_cast<size_t>(missing));
     for (const CycleStateSet& states : CombinationsInSourceOrder()) {
-        if (!firstSeen_[AttributeIndexOf(states)]) {
-            problems_.push_back({"", 0, Concat({"missing entry ", Heading(states)})});
+        const AttributeIndex k = AttributeIndexOf(states);
+        if (!firstSeen_[k]) {
+            problems_.push_back({"", 0, ProblemMessage(ProblemKind::MissingEntry, k)});
         }
     }
     BuiltMessageFile built;
@@ -356,14 +369,89 @@ BuiltMessageFile MessageFileBuilder::finish() {
 
 } // namespace
 
+ProblemMessage ProblemMessage::Duplicate(AttributeIndex states, std::string_view file, int line) {
+    ProblemMessage message(ProblemKind::DuplicateEntry, states);
+    message.text_ = file;
+    message.firstLine_ = line;
+    return message;
+}
+
+void ProblemMessage::appendTo(std::string& out) const {
+    const std::string& heading = HeadingOfIndex(states_);
+    switch (kind_) {
+    case ProblemKind::Text:
+        out += text_;
+        return;
+    case ProblemKind::InvalidUtf8:
+        out += "invalid UTF-8";
+        return;
+    case ProblemKind::MalformedHeading:
+        out += "malformed heading; expected [Physical S, Emotional S, Intellectual S, Intuitional "
+               "S] with each S positive, critical or negative";
+        return;
+    case ProblemKind::CommentInEntry:
+        out += "comment inside an entry; comments go before the first heading";
+        return;
+    case ProblemKind::TextBeforeHeading:
+        out += "text before the first heading";
+        return;
+    case ProblemKind::ParagraphOnTwoLines:
+        out += "paragraph continued on a second line; write each paragraph on one line and "
+               "separate paragraphs by a blank line";
+        return;
+    case ProblemKind::DuplicateEntry:
+        Append(out, {"duplicate entry ", heading, ", first at ", text_, ":",
+                     static_cast<size_t>(firstLine_)});
+        return;
+    case ProblemKind::EntryWithoutText:
+        Append(out, {"entry ", heading, " has no text"});
+        return;
+    case ProblemKind::TextTooLong:
+        Append(out, {"the text of ", heading, " is ", number_, " bytes; at most ", MaxMessageLength,
+                     " fit the window and the printed page"});
+        return;
+    case ProblemKind::BeyondIndex:
+        Append(out, {"the message of ", heading, " would start at offset ", number_, ", beyond ",
+                     size_t{LastMessageStart}, ", the last the index can hold; shorten the texts"});
+        return;
+    case ProblemKind::MissingEntry:
+        Append(out, {"missing entry ", heading});
+        return;
+    case ProblemKind::FileTooShort:
+        Append(out, {"too short for a message file: ", number_,
+                     " bytes, and the index alone takes ", IndexBlockSize});
+        return;
+    case ProblemKind::NoMessage:
+        Append(out, {"no message for ", heading});
+        return;
+    case ProblemKind::MessagePastEnd:
+        Append(out, {"the message of ", heading, " reaches past the end of the file"});
+        return;
+    }
+}
+
+std::string ProblemMessage::text() const {
+    std::string out;
+    appendTo(out);
+    return out;
+}
+
+void AppendDescription(std::string& out, const SourceProblem& problem) {
+    if (!problem.file.empty()) {
+        out += problem.file;
+        if (problem.line != 0) {
+            out += ':';
+            out += std::to_string(problem.line);
+        }
+        out += ": ";
+    }
+    problem.message.appendTo(out);
+}
+
 std::string DescribeProblem(const SourceProblem& problem) {
-    if (problem.file.empty()) {
-        return problem.message;
-    }
-    if (problem.line == 0) {
-        return Concat({problem.file, ": ", problem.message});
-    }
-    return Concat({problem.file, ":", std::to_string(problem.line), ": ", problem.message});
+    std::string out;
+    AppendDescription(out, problem);
+    return out;
 }
 
 std::string HeadingOf(const CycleStateSet& states) {
@@ -417,65 +505,77 @@ BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources) {
 
 MessageListing ListMessageFile(std::string_view bytes) {
     MessageListing listing;
+    ListMessageFile(bytes, listing);
+    return listing;
+}
+
+void ListMessageFile(std::string_view bytes, MessageListing& listing) {
+    listing.source.clear();
+    listing.problems.clear();
     if (bytes.size() < IndexBlockSize) {
-        listing.problems.push_back(
-            Concat({"too short for a message file: ", std::to_string(bytes.size()),
-                    " bytes, and the index alone takes ", std::to_string(IndexBlockSize)}));
-        return listing;
+        listing.problems.push_back(ProblemMessage(ProblemKind::FileTooShort, 0, bytes.size()));
+        return;
     }
     IndexBlock block{};
     std::copy_n(bytes.begin(), block.size(), block.begin());
     DescrambleIndexBlock(block);
     const MessageIndex index = DecodeIndex(block);
 
-    std::vector<std::pair<MessageIndexEntry, CycleStateSet>> entries;
-    entries.reserve(index.size());
-    // The states without a message, said once the problems have their room.
-    std::array<CycleStateSet, std::tuple_size_v<MessageIndex>> unlisted{};
+    // The entries with a message, each as its offset and attribute index in
+    // one key, and the states without one, in index order.
+    std::array<uint32_t, 81> listed{};
+    size_t listedCount = 0;
+    std::array<AttributeIndex, 81> unlisted{};
     size_t unlistedCount = 0;
     for (int k = 0; k < static_cast<int>(index.size()); ++k) {
-        const MessageIndexEntry entry = index[k];
-        const std::optional<CycleStateSet> states = StatesOfIndex(static_cast<AttributeIndex>(k));
         // Indexes that no day gives are never read, whatever they hold.
-        if (!states) {
+        if (!StatesOfIndex(static_cast<AttributeIndex>(k))) {
             continue;
         }
-        if (entry.Offset == NoMessage) {
-            unlisted[unlistedCount++] = *states;
+        if (index[k].Offset == NoMessage) {
+            unlisted[unlistedCount++] = static_cast<AttributeIndex>(k);
         } else {
-            entries.emplace_back(entry, *states);
+            listed[listedCount++] = uint32_t{index[k].Offset} << 8 | static_cast<uint32_t>(k);
         }
     }
     // File order; entries that share an offset keep index order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first.Offset < b.first.Offset; });
+    std::sort(listed.begin(), listed.begin() + listedCount);
+    struct Listed {
+        MessageIndexEntry entry;
+        AttributeIndex k;
+    };
+    std::array<Listed, 81> entries{};
+    std::ranges::transform(listed.begin(), listed.begin() + listedCount, entries.begin(),
+                           [&index](uint32_t key) {
+                               const auto k = static_cast<AttributeIndex>(key & 0xFF);
+                               return Listed{index[k], k};
+                           });
+    const std::span inFileOrder(entries.data(), listedCount);
 
     // Room for every message and its heading, made once.
     size_t room = 0;
     size_t cutShort = 0;
-    for (const auto& [entry, states] : entries) {
+    for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
         const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
-        room += present + Heading(states).size() + 3;
+        room += present + HeadingOfIndex(k).size() + 3;
         cutShort += present < entry.Length ? 1 : 0;
     }
     listing.source.reserve(room);
     listing.problems.reserve(unlistedCount + cutShort);
     for (size_t i = 0; i < unlistedCount; ++i) {
-        listing.problems.push_back(Concat({"no message for ", Heading(unlisted[i])}));
+        listing.problems.push_back(ProblemMessage(ProblemKind::NoMessage, unlisted[i]));
     }
-    for (const auto& [entry, states] : entries) {
-        const std::string& heading = Heading(states);
+    for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
         const std::string_view stored = bytes.substr(start, entry.Length);
         if (stored.size() < entry.Length) {
-            listing.problems.push_back(
-                Concat({"the message of ", heading, " reaches past the end of the file"}));
+            listing.problems.push_back(ProblemMessage(ProblemKind::MessagePastEnd, k));
         }
         if (!listing.source.empty()) {
             listing.source += '\n';
         }
-        listing.source += heading;
+        listing.source += HeadingOfIndex(k);
         listing.source += '\n';
         if (!stored.empty()) {
             // Read in place at the end of the listing.
@@ -486,7 +586,6 @@ MessageListing ListMessageFile(std::string_view bytes) {
             listing.source += '\n';
         }
     }
-    return listing;
 }
 
 } // namespace wavelon
