@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 #include <utility>
 
 namespace wavelon {
@@ -107,27 +106,6 @@ void AppendNumber(std::string& out, size_t number) {
     out.append(digits.begin(), end);
 }
 
-// The parts one after another, each a text or, between two texts, a number.
-struct Part {
-    Part(const char* text) : text(text) {}
-    Part(std::string_view text) : text(text) {}
-    Part(const std::string& text) : text(text) {}
-    Part(size_t number) : number(number), isNumber(true) {}
-    std::string_view text;
-    size_t number = 0;
-    bool isNumber = false;
-};
-
-void Append(std::string& out, std::initializer_list<Part> parts) {
-    for (const Part& part : parts) {
-        if (part.isNumber) {
-            AppendNumber(out, part.number);
-        } else {
-            out += part.text;
-        }
-    }
-}
-
 // "[Physical positive, ...]" for every combination, made once: every build
 // and listing names all 81 of them.
 std::string ComposeHeading(const CycleStateSet& states) {
@@ -166,18 +144,30 @@ const std::string& Heading(const CycleStateSet& states) {
     return HeadingOfIndex(AttributeIndexOf(states));
 }
 
-// Every combination of states, the Physical state changing slowest, as the
-// source files are ordered.
-const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
-    static const std::array<CycleStateSet, 81> all = [] {
-        std::array<CycleStateSet, 81> combinations{};
+// The attribute index of every combination of states, the Physical state
+// changing slowest, as the source files are ordered.
+const std::array<AttributeIndex, 81>& CombinationsInSourceOrder() {
+    static const std::array<AttributeIndex, 81> all = [] {
+        std::array<AttributeIndex, 81> combinations{};
         for (int n = 0; n < 81; ++n) {
+            CycleStateSet states{};
             int rest = n;
             for (int i = CycleCount - 1; i >= 0; --i) {
-                combinations[n][i] = StateWords[rest % 3].state;
+                states[i] = StateWords[rest % 3].state;
                 rest /= 3;
             }
+            combinations[n] = AttributeIndexOf(states);
         }
+        return combinations;
+    }();
+    return all;
+}
+
+// The attribute indexes that some day gives, in index order.
+const std::array<AttributeIndex, 81>& CombinationsInIndexOrder() {
+    static const std::array<AttributeIndex, 81> all = [] {
+        std::array<AttributeIndex, 81> combinations = CombinationsInSourceOrder();
+        std::ranges::sort(combinations);
         return combinations;
     }();
     return all;
@@ -187,8 +177,15 @@ const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
 // that every problem is found in one pass and in the order of the lines.
 class MessageFileBuilder {
 public:
+    // Builds into `built`, whose bytes and problems keep their room.
+    explicit MessageFileBuilder(BuiltMessageFile& built)
+        : bytes_(built.bytes), problems_(built.problems) {
+        // The index goes in front once the messages are laid out.
+        bytes_.assign(IndexBlockSize, '\0');
+        problems_.clear();
+    }
     void add(const SourceFile& source);
-    BuiltMessageFile finish();
+    void finish();
 
 private:
     struct Entry {
@@ -220,12 +217,13 @@ private:
     bool inEntries_ = false;       // a heading, good or bad, has been seen in this file
     bool previousWasText_ = false; // the line before was a paragraph
     bool reportedStrayText_ = false;
+    bool checkEachLine_ = true; // the file holds malformed UTF-8 somewhere
 
     std::array<std::optional<Seen>, std::tuple_size_v<MessageIndex>> firstSeen_;
     MessageIndex index_;
-    std::string messages_;
+    std::string& bytes_;
     bool reportedBeyondIndex_ = false;
-    std::vector<SourceProblem> problems_;
+    std::vector<SourceProblem>& problems_;
 };
 
 void MessageFileBuilder::add(const SourceFile& source) {
@@ -236,11 +234,13 @@ void MessageFileBuilder::add(const SourceFile& source) {
     reportedStrayText_ = false;
 
     // The messages take about as much room as their source.
-    messages_.reserve(messages_.size() + source.content.size());
+    bytes_.reserve(bytes_.size() + source.content.size());
     std::string_view rest = source.content;
     if (rest.starts_with(ByteOrderMark)) {
         rest.remove_prefix(ByteOrderMark.size());
     }
+    // Most sources are well-formed throughout: then no line needs a look of its own.
+    checkEachLine_ = !IsValidUtf8(rest);
     int number = 0;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -255,7 +255,7 @@ void MessageFileBuilder::add(const SourceFile& source) {
 }
 
 void MessageFileBuilder::parseLine(std::string_view line, int number) {
-    if (!IsValidUtf8(line)) {
+    if (checkEachLine_ && !IsValidUtf8(line)) {
         problem(number, ProblemKind::InvalidUtf8);
         // Keep the structure, so that the lines after it are not misread.
         if (line.starts_with('[')) {
@@ -328,7 +328,7 @@ void MessageFileBuilder::closeEntry() {
     if (length > MaxMessageLength) {
         problem(entry.line, ProblemKind::TextTooLong, k, length);
     }
-    const size_t offset = IndexBlockSize + messages_.size();
+    const size_t offset = bytes_.size();
     if (offset > LastMessageStart) {
         if (!reportedBeyondIndex_) {
             problem(entry.line, ProblemKind::BeyondIndex, k, offset);
@@ -338,33 +338,27 @@ void MessageFileBuilder::closeEntry() {
     }
     const auto start = static_cast<uint16_t>(offset);
     // Joined and scrambled in place at the end of the messages.
-    AppendJoined(messages_, entry.paragraphs);
-    ScrambleMessage(std::span(messages_).subspan(messages_.size() - length), start);
+    AppendJoined(bytes_, entry.paragraphs);
+    ScrambleMessage(std::span(bytes_).subspan(bytes_.size() - length), start);
     index_[k] = {start, static_cast<uint16_t>(std::min<size_t>(length, 0xFFFF))};
 }
 
-BuiltMessageFile MessageFileBuilder::finish() {
-    const auto missing =
-        std::ranges::count_if(CombinationsInSourceOrder(), [this](const CycleStateSet& states) {
-            return !firstSeen_[AttributeIndexOf(states)];
-        });
+void MessageFileBuilder::finish() {
+    const auto missing = std::ranges::count_if(CombinationsInSourceOrder(),
+                                               [this](AttributeIndex k) { return !firstSeen_[k]; });
     problems_.reserve(problems_.size() + static_cast<size_t>(missing));
-    for (const CycleStateSet& states : CombinationsInSourceOrder()) {
-        const AttributeIndex k = AttributeIndexOf(states);
+    for (const AttributeIndex k : CombinationsInSourceOrder()) {
         if (!firstSeen_[k]) {
             problems_.push_back({"", 0, ProblemMessage(ProblemKind::MissingEntry, k)});
         }
     }
-    BuiltMessageFile built;
-    built.problems = std::move(problems_);
-    if (built.problems.empty()) {
-        IndexBlock block = EncodeIndex(index_);
-        ScrambleIndexBlock(block);
-        built.bytes.reserve(block.size() + messages_.size());
-        built.bytes.assign(block.begin(), block.end());
-        built.bytes += messages_;
+    if (!problems_.empty()) {
+        bytes_.clear();
+        return;
     }
-    return built;
+    IndexBlock block = EncodeIndex(index_);
+    ScrambleIndexBlock(block);
+    std::ranges::copy(block, bytes_.begin());
 }
 
 } // namespace
@@ -400,32 +394,54 @@ void ProblemMessage::appendTo(std::string& out) const {
                "separate paragraphs by a blank line";
         return;
     case ProblemKind::DuplicateEntry:
-        Append(out, {"duplicate entry ", heading, ", first at ", text_, ":",
-                     static_cast<size_t>(firstLine_)});
+        out += "duplicate entry ";
+        out += heading;
+        out += ", first at ";
+        out += text_;
+        out += ':';
+        AppendNumber(out, static_cast<size_t>(firstLine_));
         return;
     case ProblemKind::EntryWithoutText:
-        Append(out, {"entry ", heading, " has no text"});
+        out += "entry ";
+        out += heading;
+        out += " has no text";
         return;
     case ProblemKind::TextTooLong:
-        Append(out, {"the text of ", heading, " is ", number_, " bytes; at most ", MaxMessageLength,
-                     " fit the window and the printed page"});
+        out += "the text of ";
+        out += heading;
+        out += " is ";
+        AppendNumber(out, number_);
+        out += " bytes; at most ";
+        AppendNumber(out, MaxMessageLength);
+        out += " fit the window and the printed page";
         return;
     case ProblemKind::BeyondIndex:
-        Append(out, {"the message of ", heading, " would start at offset ", number_, ", beyond ",
-                     size_t{LastMessageStart}, ", the last the index can hold; shorten the texts"});
+        out += "the message of ";
+        out += heading;
+        out += " would start at offset ";
+        AppendNumber(out, number_);
+        out += ", beyond ";
+        AppendNumber(out, LastMessageStart);
+        out += ", the last the index can hold; shorten the texts";
         return;
     case ProblemKind::MissingEntry:
-        Append(out, {"missing entry ", heading});
+        out += "missing entry ";
+        out += heading;
         return;
     case ProblemKind::FileTooShort:
-        Append(out, {"too short for a message file: ", number_,
-                     " bytes, and the index alone takes ", IndexBlockSize});
+        out += "too short for a message file: ";
+        AppendNumber(out, number_);
+        out += " bytes, and the index alone takes ";
+        AppendNumber(out, IndexBlockSize);
         return;
     case ProblemKind::NoMessage:
-        Append(out, {"no message for ", heading});
+        out += "no message for ";
+        out += heading;
         return;
     case ProblemKind::MessagePastEnd:
-        Append(out, {"the message of ", heading, " reaches past the end of the file"});
+        out += "the message of ";
+        out += heading;
+        out += " reaches past the end of the file";
         return;
     }
 }
@@ -496,11 +512,17 @@ std::optional<CycleStateSet> StatesOfIndex(AttributeIndex index) {
 }
 
 BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources) {
-    MessageFileBuilder builder;
+    BuiltMessageFile built;
+    BuildMessageFile(sources, built);
+    return built;
+}
+
+void BuildMessageFile(std::span<const SourceFile> sources, BuiltMessageFile& built) {
+    MessageFileBuilder builder(built);
     for (const SourceFile& source : sources) {
         builder.add(source);
     }
-    return builder.finish();
+    builder.finish();
 }
 
 MessageListing ListMessageFile(std::string_view bytes) {
@@ -527,15 +549,12 @@ void ListMessageFile(std::string_view bytes, MessageListing& listing) {
     size_t listedCount = 0;
     std::array<AttributeIndex, 81> unlisted{};
     size_t unlistedCount = 0;
-    for (int k = 0; k < static_cast<int>(index.size()); ++k) {
-        // Indexes that no day gives are never read, whatever they hold.
-        if (!StatesOfIndex(static_cast<AttributeIndex>(k))) {
-            continue;
-        }
+    // Indexes that no day gives are never read, whatever they hold.
+    for (const AttributeIndex k : CombinationsInIndexOrder()) {
         if (index[k].Offset == NoMessage) {
-            unlisted[unlistedCount++] = static_cast<AttributeIndex>(k);
+            unlisted[unlistedCount++] = k;
         } else {
-            listed[listedCount++] = uint32_t{index[k].Offset} << 8 | static_cast<uint32_t>(k);
+            listed[listedCount++] = uint32_t{index[k].Offset} << 8 | k;
         }
     }
     // File order; entries that share an offset keep index order.

@@ -115,6 +115,9 @@ struct BuiltMessageFile {
 // The message file for these sources, which together must hold every
 // combination of states exactly once. Messages are laid out in source order.
 BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources);
+// The same into `built`, whose bytes and problems keep their room from one
+// build to the next.
+void BuildMessageFile(std::span<const SourceFile> sources, BuiltMessageFile& built);
 
 // The problems of a listing, read as their texts.
 class ListingProblems {
