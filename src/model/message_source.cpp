@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace wavelon {
@@ -75,24 +77,63 @@ void AppendJoined(std::string& out, const std::vector<std::string_view>& paragra
     }
 }
 
+// Text descrambled from a damaged file holds a CR in about every twentieth
+// byte, but hardly ever a CR followed by an LF: blocks of 64 bytes are passed
+// by that test on whole words, so that only blocks with a pair in them are
+// looked at byte by byte.
+constexpr size_t ScanBlock = 64;
+constexpr uint64_t EveryByte = 0x0101010101010101u;
+
+// Whether a CR followed by an LF starts in the 64 bytes at `at`, of which
+// eight more are read.
+bool MayHoldBreak(std::string_view text, size_t at) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return true;
+    }
+    std::array<uint64_t, ScanBlock / sizeof(uint64_t) + 1> words{};
+    std::memcpy(words.data(), text.data() + at, sizeof words);
+    uint64_t zeros = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        // Zero where a byte is a CR and the one after it an LF.
+        const uint64_t pair = (words[i] ^ ('\r' * EveryByte)) |
+                              (((words[i] >> 8) | (words[i + 1] << 56)) ^ ('\n' * EveryByte));
+        zeros |= (pair - EveryByte) & ~pair & (0x80 * EveryByte);
+    }
+    return zeros != 0;
+}
+
+// Where the next paragraph break at or after `from` starts, or npos.
+size_t NextParagraphBreak(std::string_view text, size_t from) {
+    while (from < text.size()) {
+        while (text.size() - from >= ScanBlock + sizeof(uint64_t) && !MayHoldBreak(text, from)) {
+            from += ScanBlock;
+        }
+        const std::string_view block = text.substr(from, ScanBlock);
+        for (size_t cr = block.find('\r'); cr != std::string_view::npos;
+             cr = block.find('\r', cr + 1)) {
+            if (text.substr(from + cr, ParagraphBreak.size()) == ParagraphBreak) {
+                return from + cr;
+            }
+        }
+        from += block.size();
+    }
+    return std::string_view::npos;
+}
+
 // Every paragraph break in `text` from `from` on made two line feeds, in
 // place: the text only shrinks.
 void ParagraphBreaksToLineFeeds(std::string& text, size_t from) {
     size_t kept = from; // the end of what is already in place
     size_t at = from;   // the start of what is still to move
-    for (size_t cr = text.find('\r', from); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
-        // Byte by byte: cheaper than a comparison call at every CR.
-        if (cr + 3 < text.size() && text[cr + 1] == '\n' && text[cr + 2] == '\r' &&
-            text[cr + 3] == '\n') {
-            if (kept != at) {
-                std::copy(text.begin() + at, text.begin() + cr, text.begin() + kept);
-            }
-            kept += cr - at;
-            text[kept++] = '\n';
-            text[kept++] = '\n';
-            at = cr + ParagraphBreak.size();
-            cr = at - 1;
+    for (size_t found = NextParagraphBreak(text, at); found != std::string::npos;
+         found = NextParagraphBreak(text, at)) {
+        if (kept != at) {
+            std::copy(text.begin() + at, text.begin() + found, text.begin() + kept);
         }
+        kept += found - at;
+        text[kept++] = '\n';
+        text[kept++] = '\n';
+        at = found + ParagraphBreak.size();
     }
     if (kept != at) {
         std::copy(text.begin() + at, text.end(), text.begin() + kept);
