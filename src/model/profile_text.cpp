@@ -11,10 +11,17 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
-// A plain loop rather than find_first_not_of, which tests each character
-// against the whole set: every line of a file passes here.
+// A table rather than find_first_not_of, which tests each character against
+// the whole set, or two comparisons: every line of a file passes here.
+constexpr std::array<bool, 256> BlankTable = [] {
+    std::array<bool, 256> table{};
+    table[' '] = true;
+    table['\t'] = true;
+    return table;
+}();
+
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return BlankTable[static_cast<unsigned char>(c)];
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -134,7 +141,10 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     }
 
     text_.assign(bytes);
-    lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
+    // Room for every line at once: a line ends at each LF and at each CR
+    // not followed by one, so the larger count is close.
+    const auto breaks = std::max(std::ranges::count(bytes, '\n'), std::ranges::count(bytes, '\r'));
+    lines_.reserve(static_cast<size_t>(breaks) + 1);
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -211,8 +221,11 @@ void ProfileText::eraseLine(size_t at) {
 }
 
 void ProfileText::insertLine(size_t at, const Line& line) {
-    for (KeyLine& key : keys_) {
-        key.line += key.line >= at ? 1 : 0;
+    // A line added at the end, as most are, moves none.
+    if (at < lines_.size()) {
+        for (KeyLine& key : keys_) {
+            key.line += key.line >= at ? 1 : 0;
+        }
     }
     if (line.inSection && line.isKey) {
         const KeyLine entry{line.keyHash, at};
@@ -261,20 +274,23 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         return changed;
     }
 
-    std::string text;
-    text.reserve(key.size() + 1 + value->size());
-    text += key;
-    text += '=';
-    text += *value;
+    // The new line is written straight behind the text, where it stays
+    // unless it changes nothing.
+    const size_t start = text_.size();
+    text_ += key;
+    text_ += '=';
+    text_ += *value;
     std::replace_if(
-        text.begin() + static_cast<std::ptrdiff_t>(key.size() + 1), text.end(),
+        text_.begin() + static_cast<std::ptrdiff_t>(start + key.size() + 1), text_.end(),
         [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    const Line line = makeLine(start, text_.size() - start, true);
     if (first) {
-        if (textOf(lines_[*first]) == text) {
+        if (textOf(lines_[*first]) == textOf(line)) {
+            text_.resize(start);
             return changed;
         }
         // The same key in other letters has the same hash: keys_ holds.
-        lines_[*first] = appendLine(text, true);
+        lines_[*first] = line;
         return true;
     }
 
@@ -283,8 +299,9 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
     auto header =
         std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
+        // The header goes in front of the line, in a text of its own.
         insertLine(lines_.size(), appendLine("[" + section_ + "]", true));
-        insertLine(lines_.size(), appendLine(text, true));
+        insertLine(lines_.size(), line);
         return true;
     }
     auto insertAt = header + 1;
@@ -294,7 +311,7 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         }
     }
     const auto at = static_cast<size_t>(insertAt - lines_.begin());
-    insertLine(at, appendLine(text, true));
+    insertLine(at, line);
     return true;
 }
 
