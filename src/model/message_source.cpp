@@ -120,25 +120,58 @@ size_t NextParagraphBreak(std::string_view text, size_t from) {
     return std::string_view::npos;
 }
 
-// Every paragraph break in `text` from `from` on made two line feeds, in
-// place: the text only shrinks.
-void ParagraphBreaksToLineFeeds(std::string& text, size_t from) {
-    size_t kept = from; // the end of what is already in place
-    size_t at = from;   // the start of what is still to move
-    for (size_t found = NextParagraphBreak(text, at); found != std::string::npos;
-         found = NextParagraphBreak(text, at)) {
-        if (kept != at) {
-            std::copy(text.begin() + at, text.begin() + found, text.begin() + kept);
+// A damaged file's index may send most of its entries into the same bytes,
+// each read to the end of the file. A message's bytes after its first depend
+// only on the file, not on where the message starts: the file is descrambled
+// and searched for paragraph breaks once, for every entry.
+struct PlainFile {
+    std::string text;           // each byte XOR the one before it; a message's first byte differs
+    std::vector<size_t> breaks; // where a paragraph break starts in it, overlapping ones too
+};
+
+PlainFile Descrambled(std::string_view bytes) {
+    PlainFile plain{std::string(bytes), {}};
+    DescrambleMessage(plain.text, 0);
+    for (size_t at = NextParagraphBreak(plain.text, 1); at != std::string_view::npos;
+         at = NextParagraphBreak(plain.text, at + 1)) {
+        plain.breaks.push_back(at);
+    }
+    return plain;
+}
+
+// Appends the message at `start` in the file, `present` bytes of it, each
+// paragraph break made two line feeds: breaks are taken from the left, and
+// one that overlaps the last taken is not one.
+void AppendMessage(std::string& out, std::string_view bytes, const PlainFile& plain, size_t start,
+                   size_t present) {
+    const auto first = static_cast<char>(static_cast<uint8_t>(bytes[start]) ^ (start & 0xFF));
+    // The message's bytes but its first.
+    const std::string_view text = std::string_view(plain.text).substr(start, present);
+    size_t written = 0; // of the message
+    const auto writeUpTo = [&](size_t end) {
+        if (written == 0 && end > 0) {
+            out += first;
+            written = 1;
         }
-        kept += found - at;
-        text[kept++] = '\n';
-        text[kept++] = '\n';
-        at = found + ParagraphBreak.size();
+        out += text.substr(written, end - written);
+        written = end;
+    };
+    const auto writeBreak = [&](size_t at) {
+        writeUpTo(at);
+        out += "\n\n";
+        written = at + ParagraphBreak.size();
+    };
+    if (present >= ParagraphBreak.size() && first == ParagraphBreak.front() &&
+        text.substr(1, 3) == ParagraphBreak.substr(1)) {
+        writeBreak(0);
     }
-    if (kept != at) {
-        std::copy(text.begin() + at, text.end(), text.begin() + kept);
-        text.resize(kept + (text.size() - at));
+    for (auto at = std::ranges::upper_bound(plain.breaks, start);
+         at != plain.breaks.end() && *at + ParagraphBreak.size() <= start + present; ++at) {
+        if (*at - start >= written) {
+            writeBreak(*at - start);
+        }
     }
+    writeUpTo(present);
 }
 
 void AppendNumber(std::string& out, size_t number) {
@@ -614,11 +647,13 @@ void ListMessageFile(std::string_view bytes, MessageListing& listing) {
 
     // Room for every message and its heading, made once.
     size_t room = 0;
+    bool anyPresent = false;
     size_t cutShort = 0;
     for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
         const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
         room += present + HeadingOfIndex(k).size() + 3;
+        anyPresent = anyPresent || present > 0;
         cutShort += present < entry.Length ? 1 : 0;
     }
     listing.source.reserve(room);
@@ -626,10 +661,11 @@ void ListMessageFile(std::string_view bytes, MessageListing& listing) {
     for (size_t i = 0; i < unlistedCount; ++i) {
         listing.problems.push_back(ProblemMessage(ProblemKind::NoMessage, unlisted[i]));
     }
+    const PlainFile plain = anyPresent ? Descrambled(bytes) : PlainFile{};
     for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
-        const std::string_view stored = bytes.substr(start, entry.Length);
-        if (stored.size() < entry.Length) {
+        const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
+        if (present < entry.Length) {
             listing.problems.push_back(ProblemMessage(ProblemKind::MessagePastEnd, k));
         }
         if (!listing.source.empty()) {
@@ -637,12 +673,8 @@ void ListMessageFile(std::string_view bytes, MessageListing& listing) {
         }
         listing.source += HeadingOfIndex(k);
         listing.source += '\n';
-        if (!stored.empty()) {
-            // Read in place at the end of the listing.
-            const size_t at = listing.source.size();
-            listing.source += stored;
-            DescrambleMessage(std::span(listing.source).subspan(at), entry.Offset);
-            ParagraphBreaksToLineFeeds(listing.source, at);
+        if (present > 0) {
+            AppendMessage(listing.source, bytes, plain, start, present);
             listing.source += '\n';
         }
     }
