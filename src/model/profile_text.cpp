@@ -145,6 +145,7 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     // not followed by one, so the larger count is close.
     const auto breaks = std::max(std::ranges::count(bytes, '\n'), std::ranges::count(bytes, '\r'));
     lines_.reserve(static_cast<size_t>(breaks) + 1);
+    keys_.reserve(lines_.capacity());
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
