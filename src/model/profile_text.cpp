@@ -142,8 +142,8 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
 
     text_.assign(bytes);
     // Room for every line at once: a line ends at each LF and at each CR
-    // not followed by one, so the larger count is close.
-    const auto breaks = std::max(std::ranges::count(bytes, '\n'), std::ranges::count(bytes, '\r'));
+    // not followed by one.
+    const auto breaks = std::ranges::count(bytes, '\n') + std::ranges::count(bytes, '\r');
     lines_.reserve(static_cast<size_t>(breaks) + 1);
     keys_.reserve(lines_.capacity());
     bool inSection = false;
@@ -163,7 +163,7 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
             ++start;
         }
     }
-    std::ranges::sort(keys_);
+    std::ranges::sort(keys_, {}, KeyOrder);
 }
 
 ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSection) const {
@@ -200,7 +200,7 @@ ProfileText::Line ProfileText::appendLine(std::string_view text, bool inSection)
 
 std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
     const uint32_t hash = NameHash(key);
-    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, from});
+    for (auto it = std::ranges::lower_bound(keys_, KeyOrder({hash, from}), {}, KeyOrder);
          it != keys_.end() && it->hash == hash; ++it) {
         const Line& line = lines_[it->line];
         if (SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
@@ -213,7 +213,7 @@ std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) co
 void ProfileText::eraseLine(size_t at) {
     const Line& line = lines_[at];
     if (line.inSection && line.isKey) {
-        keys_.erase(std::ranges::lower_bound(keys_, KeyLine{line.keyHash, at}));
+        keys_.erase(std::ranges::lower_bound(keys_, KeyOrder({line.keyHash, at}), {}, KeyOrder));
     }
     for (KeyLine& key : keys_) {
         key.line -= key.line > at ? 1 : 0;
@@ -230,7 +230,7 @@ void ProfileText::insertLine(size_t at, const Line& line) {
     }
     if (line.inSection && line.isKey) {
         const KeyLine entry{line.keyHash, at};
-        keys_.insert(std::ranges::lower_bound(keys_, entry), entry);
+        keys_.insert(std::ranges::lower_bound(keys_, KeyOrder(entry), {}, KeyOrder), entry);
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
 }
