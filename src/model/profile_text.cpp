@@ -130,22 +130,31 @@ int32_t Clamped32(int64_t value) {
 
 ProfileText::ProfileText(std::string_view bytes, std::string section)
     : section_(std::move(section)) {
+    text_.assign(bytes);
+    parse();
+}
+
+ProfileText ProfileText::Owning(std::string bytes, std::string section) {
+    ProfileText text;
+    text.section_ = std::move(section);
+    text.text_ = std::move(bytes);
+    text.parse();
+    return text;
+}
+
+void ProfileText::parse() {
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(Bom)) {
+    if (std::string_view(text_).starts_with(Bom)) {
         byteOrderMark_ = true;
-        bytes.remove_prefix(Bom.size());
+        text_.erase(0, Bom.size());
     }
+    const std::string_view bytes = text_;
     const auto firstBreak = NextLineBreak(bytes, 0);
     if (bytes.substr(firstBreak, 2) == "\r\n") {
         lineEnd_ = "\r\n";
     }
 
-    text_.assign(bytes);
-    // Room for every line at once: a line ends at each LF and at each CR
-    // not followed by one.
-    const auto breaks = std::ranges::count(bytes, '\n') + std::ranges::count(bytes, '\r');
-    lines_.reserve(static_cast<size_t>(breaks) + 1);
-    keys_.reserve(lines_.capacity());
+    lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
