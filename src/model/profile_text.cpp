@@ -11,17 +11,10 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 
-// A table rather than find_first_not_of, which tests each character against
-// the whole set, or two comparisons: every line of a file passes here.
-constexpr std::array<bool, 256> BlankTable = [] {
-    std::array<bool, 256> table{};
-    table[' '] = true;
-    table['\t'] = true;
-    return table;
-}();
-
+// A plain loop rather than find_first_not_of, which tests each character
+// against the whole set: every line of a file passes here.
 bool IsBlank(char c) {
-    return BlankTable[static_cast<unsigned char>(c)];
+    return c == ' ' || c == '\t';
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -172,7 +165,7 @@ void ProfileText::parse() {
             ++start;
         }
     }
-    std::ranges::sort(keys_, {}, KeyOrder);
+    std::ranges::sort(keys_);
 }
 
 ProfileText::Line ProfileText::makeLine(size_t start, size_t length, bool inSection) const {
@@ -209,7 +202,7 @@ ProfileText::Line ProfileText::appendLine(std::string_view text, bool inSection)
 
 std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
     const uint32_t hash = NameHash(key);
-    for (auto it = std::ranges::lower_bound(keys_, KeyOrder({hash, from}), {}, KeyOrder);
+    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, from});
          it != keys_.end() && it->hash == hash; ++it) {
         const Line& line = lines_[it->line];
         if (SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
@@ -222,7 +215,7 @@ std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) co
 void ProfileText::eraseLine(size_t at) {
     const Line& line = lines_[at];
     if (line.inSection && line.isKey) {
-        keys_.erase(std::ranges::lower_bound(keys_, KeyOrder({line.keyHash, at}), {}, KeyOrder));
+        keys_.erase(std::ranges::lower_bound(keys_, KeyLine{line.keyHash, at}));
     }
     for (KeyLine& key : keys_) {
         key.line -= key.line > at ? 1 : 0;
@@ -239,7 +232,7 @@ void ProfileText::insertLine(size_t at, const Line& line) {
     }
     if (line.inSection && line.isKey) {
         const KeyLine entry{line.keyHash, at};
-        keys_.insert(std::ranges::lower_bound(keys_, KeyOrder(entry), {}, KeyOrder), entry);
+        keys_.insert(std::ranges::lower_bound(keys_, entry), entry);
     }
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
 }

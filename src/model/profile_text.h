@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace wavelon {
@@ -80,10 +80,8 @@ private:
     struct KeyLine {
         uint32_t hash = 0;
         size_t line = 0;
+        auto operator<=>(const KeyLine&) const = default;
     };
-    // Compared as a pair, by the standard library's own comparison, since
-    // every lookup and every file read sorts or searches them.
-    static std::pair<uint32_t, size_t> KeyOrder(const KeyLine& key) { return {key.hash, key.line}; }
 
     // The file's own bytes, then the texts of lines set since.
     std::string text_;
