@@ -277,23 +277,20 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         return changed;
     }
 
-    // The new line is written straight behind the text, where it stays
-    // unless it changes nothing.
-    const size_t start = text_.size();
-    text_ += key;
-    text_ += '=';
-    text_ += *value;
+    std::string text;
+    text.reserve(key.size() + 1 + value->size());
+    text += key;
+    text += '=';
+    text += *value;
     std::replace_if(
-        text_.begin() + static_cast<std::ptrdiff_t>(start + key.size() + 1), text_.end(),
+        text.begin() + static_cast<std::ptrdiff_t>(key.size() + 1), text.end(),
         [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
-    const Line line = makeLine(start, text_.size() - start, true);
     if (first) {
-        if (textOf(lines_[*first]) == textOf(line)) {
-            text_.resize(start);
+        if (textOf(lines_[*first]) == text) {
             return changed;
         }
         // The same key in other letters has the same hash: keys_ holds.
-        lines_[*first] = line;
+        lines_[*first] = appendLine(text, true);
         return true;
     }
 
@@ -302,9 +299,8 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
     auto header =
         std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
-        // The header goes in front of the line, in a text of its own.
         insertLine(lines_.size(), appendLine("[" + section_ + "]", true));
-        insertLine(lines_.size(), line);
+        insertLine(lines_.size(), appendLine(text, true));
         return true;
     }
     auto insertAt = header + 1;
@@ -314,7 +310,7 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         }
     }
     const auto at = static_cast<size_t>(insertAt - lines_.begin());
-    insertLine(at, line);
+    insertLine(at, appendLine(text, true));
     return true;
 }
 
