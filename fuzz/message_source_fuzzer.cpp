@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,24 +20,24 @@ using fuzz::Require;
 
 constexpr size_t MostSources = 3;
 
-// The next source from `rest`, split as FuzzedDataProvider's
+// The next source from `rest` into `source`, split as FuzzedDataProvider's
 // ConsumeRandomLengthString splits, so that the seeds keep their meaning: up
 // to a backslash followed by another byte, a doubled backslash standing for
 // one. Copied in runs between backslashes rather than byte by byte.
-std::string NextSource(std::string_view& rest) {
-    std::string source;
+void NextSource(std::string_view& rest, std::string& source) {
+    source.clear();
     while (true) {
         const size_t slash = rest.find('\\');
         if (slash == std::string_view::npos || slash + 1 == rest.size()) {
             source += rest; // a last lone backslash is kept
             rest = {};
-            return source;
+            return;
         }
         source += rest.substr(0, slash);
         const bool doubled = rest[slash + 1] == '\\';
         rest.remove_prefix(slash + 2);
         if (!doubled) {
-            return source;
+            return;
         }
         source += '\\';
     }
@@ -46,15 +47,22 @@ size_t LineCount(std::string_view text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
 
-BuiltMessageFile BuildOne(const std::string& source) {
-    const SourceFile file{"listing.txt", source};
-    return BuildMessageFile(std::span(&file, 1));
+// Every build and listing below goes into buffers of its own that keep their
+// room from one input to the next: the fuzzer runs thousands a second, and
+// memory the sanitizer has to hand out afresh each time costs more than the
+// work.
+void BuildOne(const std::string& source, BuiltMessageFile& built) {
+    static SourceFile file{"listing.txt", {}};
+    file.content = source;
+    BuildMessageFile(std::span(&file, 1), built);
 }
 
-void CheckBuild(const std::vector<SourceFile>& sources) {
-    const BuiltMessageFile built = BuildMessageFile(sources);
+void CheckBuild(std::span<const SourceFile> sources) {
+    static BuiltMessageFile built;
+    BuildMessageFile(sources, built);
     // Counted once: a source may have a problem on every line.
-    std::vector<size_t> lineCounts;
+    static std::vector<size_t> lineCounts;
+    lineCounts.clear();
     if (!built.problems.empty()) {
         std::ranges::transform(sources, std::back_inserter(lineCounts),
                                [](const SourceFile& source) { return LineCount(source.content); });
@@ -66,11 +74,16 @@ void CheckBuild(const std::vector<SourceFile>& sources) {
         Require(source == sources.end() ||
                     static_cast<size_t>(problem.line) <= lineCounts[source - sources.begin()],
                 "a problem names a line of its source");
-        Require(!problem.message.empty(), "a problem says something");
+        static std::string message;
+        static std::string description;
+        message.clear();
+        problem.message.appendTo(message);
+        Require(!message.empty(), "a problem says something");
         // Without a file the description is the message itself.
         if (!problem.file.empty()) {
-            const std::string description = DescribeProblem(problem);
-            Require(description.starts_with(problem.file) && description.ends_with(problem.message),
+            description.clear();
+            AppendDescription(description, problem);
+            Require(description.starts_with(problem.file) && description.ends_with(message),
                     "a problem is described by its file and message");
         }
     }
@@ -79,24 +92,29 @@ void CheckBuild(const std::vector<SourceFile>& sources) {
         return;
     }
     Require(built.bytes.size() > IndexBlockSize, "a built file holds an index and messages");
-    const MessageListing listing = ListMessageFile(built.bytes);
+    static MessageListing listing;
+    ListMessageFile(built.bytes, listing);
     Require(listing.problems.empty(), "a built file lists without problems");
-    const BuiltMessageFile rebuilt = BuildOne(listing.source);
+    static BuiltMessageFile rebuilt;
+    BuildOne(listing.source, rebuilt);
     Require(rebuilt.problems.empty(), "the listing of a built file builds");
     Require(rebuilt.bytes == built.bytes, "and builds the same file");
 }
 
 void CheckListing(std::string_view bytes) {
-    const MessageListing listing = ListMessageFile(bytes);
+    static MessageListing listing;
+    ListMessageFile(bytes, listing);
     if (!listing.problems.empty()) {
         return;
     }
-    const BuiltMessageFile rebuilt = BuildOne(listing.source);
+    static BuiltMessageFile rebuilt;
+    BuildOne(listing.source, rebuilt);
     if (!rebuilt.problems.empty()) {
         return;
     }
-    Require(ListMessageFile(rebuilt.bytes).source == listing.source,
-            "a file rebuilt from a listing lists the same");
+    static MessageListing relisted;
+    ListMessageFile(rebuilt.bytes, relisted);
+    Require(relisted.source == listing.source, "a file rebuilt from a listing lists the same");
 }
 
 } // namespace
@@ -104,19 +122,25 @@ void CheckListing(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One source when the input holds no backslash, as the seeds do; more
     // when the fuzzer splits it.
+    static std::vector<SourceFile> sources = [] {
+        std::vector<SourceFile> all(MostSources);
+        for (size_t i = 0; i < all.size(); ++i) {
+            all[i].name = "source" + std::to_string(i) + ".txt";
+        }
+        return all;
+    }();
     std::string_view rest = fuzz::BytesOf(data, size);
-    std::vector<SourceFile> sources;
-    sources.reserve(MostSources);
-    while (!rest.empty() && sources.size() < MostSources) {
-        std::string name = "source" + std::to_string(sources.size()) + ".txt";
-        if (sources.size() + 1 < MostSources) {
-            sources.push_back({std::move(name), NextSource(rest)});
+    size_t count = 0;
+    while (!rest.empty() && count < MostSources) {
+        if (count + 1 < MostSources) {
+            NextSource(rest, sources[count].content);
         } else {
-            sources.push_back({std::move(name), std::string(rest)});
+            sources[count].content = rest;
             rest = {};
         }
+        ++count;
     }
-    CheckBuild(sources);
+    CheckBuild(std::span(sources.data(), count));
     CheckListing(fuzz::BytesOf(data, size));
     return 0;
 }

@@ -28,10 +28,14 @@ Loaded Load(const ProfileFile& file, bool monochrome) {
     return loaded;
 }
 
-ProfileFile InMemory(std::string_view bytes, MemoryProfileStorage*& storage) {
-    auto owned = std::make_unique<MemoryProfileStorage>(std::string(bytes));
-    storage = owned.get();
-    return ProfileFile(std::move(owned), "Wavelon");
+// One file in memory for every input, started again with each: its storage
+// keeps its room.
+ProfileFile& InMemory(std::string_view bytes, MemoryProfileStorage*& storage) {
+    static MemoryProfileStorage* const memory = new MemoryProfileStorage;
+    static ProfileFile file(std::unique_ptr<ProfileStorage>(memory), "Wavelon");
+    memory->reset(bytes);
+    storage = memory;
+    return file;
 }
 
 void CheckLimits(const Loaded& loaded) {
@@ -88,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool monochrome = size % 2 == 1;
 
     MemoryProfileStorage* storage = nullptr;
-    ProfileFile file = InMemory(bytes, storage);
+    ProfileFile& file = InMemory(bytes, storage);
     Loaded loaded = Load(file, monochrome);
     CheckLimits(loaded);
 

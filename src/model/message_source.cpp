@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+#include <bit>
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace wavelon {
@@ -75,44 +77,107 @@ void AppendJoined(std::string& out, const std::vector<std::string_view>& paragra
     }
 }
 
-// Every paragraph break in `text` from `from` on made two line feeds, in
-// place: the text only shrinks.
-void ParagraphBreaksToLineFeeds(std::string& text, size_t from) {
-    size_t kept = from; // the end of what is already in place
-    size_t at = from;   // the start of what is still to move
-    for (size_t cr = text.find('\r', from); cr != std::string::npos; cr = text.find('\r', cr + 1)) {
-        // Byte by byte: cheaper than a comparison call at every CR.
-        if (cr + 3 < text.size() && text[cr + 1] == '\n' && text[cr + 2] == '\r' &&
-            text[cr + 3] == '\n') {
-            if (kept != at) {
-                std::copy(text.begin() + at, text.begin() + cr, text.begin() + kept);
-            }
-            kept += cr - at;
-            text[kept++] = '\n';
-            text[kept++] = '\n';
-            at = cr + ParagraphBreak.size();
-            cr = at - 1;
-        }
+// Text descrambled from a damaged file holds a CR in about every twentieth
+// byte, but hardly ever a CR followed by an LF: blocks of 64 bytes are passed
+// by that test on whole words, so that only blocks with a pair in them are
+// looked at byte by byte.
+constexpr size_t ScanBlock = 64;
+constexpr uint64_t EveryByte = 0x0101010101010101u;
+
+// Whether a CR followed by an LF starts in the 64 bytes at `at`, of which
+// eight more are read.
+bool MayHoldBreak(std::string_view text, size_t at) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return true;
     }
-    if (kept != at) {
-        std::copy(text.begin() + at, text.end(), text.begin() + kept);
-        text.resize(kept + (text.size() - at));
+    std::array<uint64_t, ScanBlock / sizeof(uint64_t) + 1> words{};
+    std::memcpy(words.data(), text.data() + at, sizeof words);
+    uint64_t zeros = 0;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        // Zero where a byte is a CR and the one after it an LF.
+        const uint64_t pair = (words[i] ^ ('\r' * EveryByte)) |
+                              (((words[i] >> 8) | (words[i + 1] << 56)) ^ ('\n' * EveryByte));
+        zeros |= (pair - EveryByte) & ~pair & (0x80 * EveryByte);
     }
+    return zeros != 0;
 }
 
-// The parts one after another, in a string allocated once: every build and
-// listing of a broken file says so dozens of times.
-std::string Concat(std::initializer_list<std::string_view> parts) {
-    size_t size = 0;
-    for (std::string_view part : parts) {
-        size += part.size();
+// Where the next paragraph break at or after `from` starts, or npos.
+size_t NextParagraphBreak(std::string_view text, size_t from) {
+    while (from < text.size()) {
+        while (text.size() - from >= ScanBlock + sizeof(uint64_t) && !MayHoldBreak(text, from)) {
+            from += ScanBlock;
+        }
+        const std::string_view block = text.substr(from, ScanBlock);
+        for (size_t cr = block.find('\r'); cr != std::string_view::npos;
+             cr = block.find('\r', cr + 1)) {
+            if (text.substr(from + cr, ParagraphBreak.size()) == ParagraphBreak) {
+                return from + cr;
+            }
+        }
+        from += block.size();
     }
-    std::string out;
-    out.reserve(size);
-    for (std::string_view part : parts) {
-        out += part;
+    return std::string_view::npos;
+}
+
+// A damaged file's index may send most of its entries into the same bytes,
+// each read to the end of the file. A message's bytes after its first depend
+// only on the file, not on where the message starts: the file is descrambled
+// and searched for paragraph breaks once, for every entry.
+struct PlainFile {
+    std::string text;           // each byte XOR the one before it; a message's first byte differs
+    std::vector<size_t> breaks; // where a paragraph break starts in it, overlapping ones too
+};
+
+PlainFile Descrambled(std::string_view bytes) {
+    PlainFile plain{std::string(bytes), {}};
+    DescrambleMessage(plain.text, 0);
+    for (size_t at = NextParagraphBreak(plain.text, 1); at != std::string_view::npos;
+         at = NextParagraphBreak(plain.text, at + 1)) {
+        plain.breaks.push_back(at);
     }
-    return out;
+    return plain;
+}
+
+// Appends the message at `start` in the file, `present` bytes of it, each
+// paragraph break made two line feeds: breaks are taken from the left, and
+// one that overlaps the last taken is not one.
+void AppendMessage(std::string& out, std::string_view bytes, const PlainFile& plain, size_t start,
+                   size_t present) {
+    const auto first = static_cast<char>(static_cast<uint8_t>(bytes[start]) ^ (start & 0xFF));
+    // The message's bytes but its first.
+    const std::string_view text = std::string_view(plain.text).substr(start, present);
+    size_t written = 0; // of the message
+    const auto writeUpTo = [&](size_t end) {
+        if (written == 0 && end > 0) {
+            out += first;
+            written = 1;
+        }
+        out += text.substr(written, end - written);
+        written = end;
+    };
+    const auto writeBreak = [&](size_t at) {
+        writeUpTo(at);
+        out += "\n\n";
+        written = at + ParagraphBreak.size();
+    };
+    if (present >= ParagraphBreak.size() && first == ParagraphBreak.front() &&
+        text.substr(1, 3) == ParagraphBreak.substr(1)) {
+        writeBreak(0);
+    }
+    for (auto at = std::ranges::upper_bound(plain.breaks, start);
+         at != plain.breaks.end() && *at + ParagraphBreak.size() <= start + present; ++at) {
+        if (*at - start >= written) {
+            writeBreak(*at - start);
+        }
+    }
+    writeUpTo(present);
+}
+
+void AppendNumber(std::string& out, size_t number) {
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    out.append(digits.begin(), end);
 }
 
 // "[Physical positive, ...]" for every combination, made once: every build
@@ -134,8 +199,8 @@ bool AreStates(const CycleStateSet& states) {
     return std::ranges::all_of(states, [](CycleState state) { return !WordOf(state).empty(); });
 }
 
-// The heading of states that are all positive, critical or negative.
-const std::string& Heading(const CycleStateSet& states) {
+// The heading of an attribute index; empty for one that no day gives.
+const std::string& HeadingOfIndex(AttributeIndex k) {
     static const std::array<std::string, 256> headings = [] {
         std::array<std::string, 256> all;
         for (int k = 0; k < static_cast<int>(all.size()); ++k) {
@@ -145,21 +210,38 @@ const std::string& Heading(const CycleStateSet& states) {
         }
         return all;
     }();
-    return headings[AttributeIndexOf(states)];
+    return headings[k];
 }
 
-// Every combination of states, the Physical state changing slowest, as the
-// source files are ordered.
-const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
-    static const std::array<CycleStateSet, 81> all = [] {
-        std::array<CycleStateSet, 81> combinations{};
+// The heading of states that are all positive, critical or negative.
+const std::string& Heading(const CycleStateSet& states) {
+    return HeadingOfIndex(AttributeIndexOf(states));
+}
+
+// The attribute index of every combination of states, the Physical state
+// changing slowest, as the source files are ordered.
+const std::array<AttributeIndex, 81>& CombinationsInSourceOrder() {
+    static const std::array<AttributeIndex, 81> all = [] {
+        std::array<AttributeIndex, 81> combinations{};
         for (int n = 0; n < 81; ++n) {
+            CycleStateSet states{};
             int rest = n;
             for (int i = CycleCount - 1; i >= 0; --i) {
-                combinations[n][i] = StateWords[rest % 3].state;
+                states[i] = StateWords[rest % 3].state;
                 rest /= 3;
             }
+            combinations[n] = AttributeIndexOf(states);
         }
+        return combinations;
+    }();
+    return all;
+}
+
+// The attribute indexes that some day gives, in index order.
+const std::array<AttributeIndex, 81>& CombinationsInIndexOrder() {
+    static const std::array<AttributeIndex, 81> all = [] {
+        std::array<AttributeIndex, 81> combinations = CombinationsInSourceOrder();
+        std::ranges::sort(combinations);
         return combinations;
     }();
     return all;
@@ -169,8 +251,15 @@ const std::array<CycleStateSet, 81>& CombinationsInSourceOrder() {
 // that every problem is found in one pass and in the order of the lines.
 class MessageFileBuilder {
 public:
+    // Builds into `built`, whose bytes and problems keep their room.
+    explicit MessageFileBuilder(BuiltMessageFile& built)
+        : bytes_(built.bytes), problems_(built.problems) {
+        // The index goes in front once the messages are laid out.
+        bytes_.assign(IndexBlockSize, '\0');
+        problems_.clear();
+    }
     void add(const SourceFile& source);
-    BuiltMessageFile finish();
+    void finish();
 
 private:
     struct Entry {
@@ -181,8 +270,11 @@ private:
 
     void parseLine(std::string_view line, int number);
     void closeEntry();
-    void problem(int line, std::string message) {
+    void problem(int line, ProblemMessage message) {
         problems_.push_back({std::string(file_), line, std::move(message)});
+    }
+    void problem(int line, ProblemKind kind, AttributeIndex states = 0, size_t number = 0) {
+        problem(line, ProblemMessage(kind, states, number));
     }
 
     // Where an entry was first seen; the sources outlive the builder.
@@ -199,12 +291,13 @@ private:
     bool inEntries_ = false;       // a heading, good or bad, has been seen in this file
     bool previousWasText_ = false; // the line before was a paragraph
     bool reportedStrayText_ = false;
+    bool checkEachLine_ = true; // the file holds malformed UTF-8 somewhere
 
     std::array<std::optional<Seen>, std::tuple_size_v<MessageIndex>> firstSeen_;
     MessageIndex index_;
-    std::string messages_;
+    std::string& bytes_;
     bool reportedBeyondIndex_ = false;
-    std::vector<SourceProblem> problems_;
+    std::vector<SourceProblem>& problems_;
 };
 
 void MessageFileBuilder::add(const SourceFile& source) {
@@ -215,11 +308,13 @@ void MessageFileBuilder::add(const SourceFile& source) {
     reportedStrayText_ = false;
 
     // The messages take about as much room as their source.
-    messages_.reserve(messages_.size() + source.content.size());
+    bytes_.reserve(bytes_.size() + source.content.size());
     std::string_view rest = source.content;
     if (rest.starts_with(ByteOrderMark)) {
         rest.remove_prefix(ByteOrderMark.size());
     }
+    // Most sources are well-formed throughout: then no line needs a look of its own.
+    checkEachLine_ = !IsValidUtf8(rest);
     int number = 0;
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
@@ -234,8 +329,8 @@ void MessageFileBuilder::add(const SourceFile& source) {
 }
 
 void MessageFileBuilder::parseLine(std::string_view line, int number) {
-    if (!IsValidUtf8(line)) {
-        problem(number, "invalid UTF-8");
+    if (checkEachLine_ && !IsValidUtf8(line)) {
+        problem(number, ProblemKind::InvalidUtf8);
         // Keep the structure, so that the lines after it are not misread.
         if (line.starts_with('[')) {
             closeEntry();
@@ -254,8 +349,7 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
             entry_.paragraphs.clear();
             entryOpen_ = true;
         } else {
-            problem(number, "malformed heading; expected [Physical S, Emotional S, Intellectual "
-                            "S, Intuitional S] with each S positive, critical or negative");
+            problem(number, ProblemKind::MalformedHeading);
         }
         return;
     }
@@ -265,13 +359,13 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
     }
     if (line.starts_with('#')) {
         if (inEntries_) {
-            problem(number, "comment inside an entry; comments go before the first heading");
+            problem(number, ProblemKind::CommentInEntry);
         }
         return;
     }
     if (!inEntries_) {
         if (!reportedStrayText_) {
-            problem(number, "text before the first heading");
+            problem(number, ProblemKind::TextBeforeHeading);
             reportedStrayText_ = true;
         }
         return;
@@ -280,8 +374,7 @@ void MessageFileBuilder::parseLine(std::string_view line, int number) {
         return; // the text of an entry whose heading was refused
     }
     if (previousWasText_) {
-        problem(number, "paragraph continued on a second line; write each paragraph on one "
-                        "line and separate paragraphs by a blank line");
+        problem(number, ProblemKind::ParagraphOnTwoLines);
         return;
     }
     entry_.paragraphs.push_back(line);
@@ -294,76 +387,161 @@ void MessageFileBuilder::closeEntry() {
     }
     entryOpen_ = false;
     const Entry& entry = entry_;
-    const std::string& heading = Heading(entry.states);
     const AttributeIndex k = AttributeIndexOf(entry.states);
 
     if (const std::optional<Seen>& seen = firstSeen_[k]) {
-        problem(entry.line, Concat({"duplicate entry ", heading, ", first at ", seen->file, ":",
-                                    std::to_string(seen->line)}));
+        problem(entry.line, ProblemMessage::Duplicate(k, seen->file, seen->line));
         return;
     }
     firstSeen_[k] = Seen{file_, entry.line};
     if (entry.paragraphs.empty()) {
-        problem(entry.line, Concat({"entry ", heading, " has no text"}));
+        problem(entry.line, ProblemKind::EntryWithoutText, k);
         return;
     }
     const size_t length = JoinedSize(entry.paragraphs);
     if (length > MaxMessageLength) {
-        problem(entry.line,
-                Concat({"the text of ", heading, " is ", std::to_string(length), " bytes; at most ",
-                        std::to_string(MaxMessageLength), " fit the window and the printed page"}));
+        problem(entry.line, ProblemKind::TextTooLong, k, length);
     }
-    const size_t offset = IndexBlockSize + messages_.size();
+    const size_t offset = bytes_.size();
     if (offset > LastMessageStart) {
         if (!reportedBeyondIndex_) {
-            problem(entry.line,
-                    Concat({"the message of ", heading, " would start at offset ",
-                            std::to_string(offset), ", beyond ", std::to_string(LastMessageStart),
-                            ", the last the index can hold; shorten the texts"}));
+            problem(entry.line, ProblemKind::BeyondIndex, k, offset);
             reportedBeyondIndex_ = true;
         }
         return;
     }
     const auto start = static_cast<uint16_t>(offset);
     // Joined and scrambled in place at the end of the messages.
-    AppendJoined(messages_, entry.paragraphs);
-    ScrambleMessage(std::span(messages_).subspan(messages_.size() - length), start);
+    AppendJoined(bytes_, entry.paragraphs);
+    ScrambleMessage(std::span(bytes_).subspan(bytes_.size() - length), start);
     index_[k] = {start, static_cast<uint16_t>(std::min<size_t>(length, 0xFFFF))};
 }
 
-BuiltMessageFile MessageFileBuilder::finish() {
-    const auto missing =
-        std::ranges::count_if(CombinationsInSourceOrder(), [this](const CycleStateSet& states) {
-            return !firstSeen_[AttributeIndexOf(states)];
-        });
+void MessageFileBuilder::finish() {
+    const auto missing = std::ranges::count_if(CombinationsInSourceOrder(),
+                                               [this](AttributeIndex k) { return !firstSeen_[k]; });
     problems_.reserve(problems_.size() + static_cast<size_t>(missing));
-    for (const CycleStateSet& states : CombinationsInSourceOrder()) {
-        if (!firstSeen_[AttributeIndexOf(states)]) {
-            problems_.push_back({"", 0, Concat({"missing entry ", Heading(states)})});
+    for (const AttributeIndex k : CombinationsInSourceOrder()) {
+        if (!firstSeen_[k]) {
+            problems_.push_back({"", 0, ProblemMessage(ProblemKind::MissingEntry, k)});
         }
     }
-    BuiltMessageFile built;
-    built.problems = std::move(problems_);
-    if (built.problems.empty()) {
-        IndexBlock block = EncodeIndex(index_);
-        ScrambleIndexBlock(block);
-        built.bytes.reserve(block.size() + messages_.size());
-        built.bytes.assign(block.begin(), block.end());
-        built.bytes += messages_;
+    if (!problems_.empty()) {
+        bytes_.clear();
+        return;
     }
-    return built;
+    IndexBlock block = EncodeIndex(index_);
+    ScrambleIndexBlock(block);
+    std::ranges::copy(block, bytes_.begin());
 }
 
 } // namespace
 
+ProblemMessage ProblemMessage::Duplicate(AttributeIndex states, std::string_view file, int line) {
+    ProblemMessage message(ProblemKind::DuplicateEntry, states);
+    message.text_ = file;
+    message.firstLine_ = line;
+    return message;
+}
+
+void ProblemMessage::appendTo(std::string& out) const {
+    const std::string& heading = HeadingOfIndex(states_);
+    switch (kind_) {
+    case ProblemKind::Text:
+        out += text_;
+        return;
+    case ProblemKind::InvalidUtf8:
+        out += "invalid UTF-8";
+        return;
+    case ProblemKind::MalformedHeading:
+        out += "malformed heading; expected [Physical S, Emotional S, Intellectual S, Intuitional "
+               "S] with each S positive, critical or negative";
+        return;
+    case ProblemKind::CommentInEntry:
+        out += "comment inside an entry; comments go before the first heading";
+        return;
+    case ProblemKind::TextBeforeHeading:
+        out += "text before the first heading";
+        return;
+    case ProblemKind::ParagraphOnTwoLines:
+        out += "paragraph continued on a second line; write each paragraph on one line and "
+               "separate paragraphs by a blank line";
+        return;
+    case ProblemKind::DuplicateEntry:
+        out += "duplicate entry ";
+        out += heading;
+        out += ", first at ";
+        out += text_;
+        out += ':';
+        AppendNumber(out, static_cast<size_t>(firstLine_));
+        return;
+    case ProblemKind::EntryWithoutText:
+        out += "entry ";
+        out += heading;
+        out += " has no text";
+        return;
+    case ProblemKind::TextTooLong:
+        out += "the text of ";
+        out += heading;
+        out += " is ";
+        AppendNumber(out, number_);
+        out += " bytes; at most ";
+        AppendNumber(out, MaxMessageLength);
+        out += " fit the window and the printed page";
+        return;
+    case ProblemKind::BeyondIndex:
+        out += "the message of ";
+        out += heading;
+        out += " would start at offset ";
+        AppendNumber(out, number_);
+        out += ", beyond ";
+        AppendNumber(out, LastMessageStart);
+        out += ", the last the index can hold; shorten the texts";
+        return;
+    case ProblemKind::MissingEntry:
+        out += "missing entry ";
+        out += heading;
+        return;
+    case ProblemKind::FileTooShort:
+        out += "too short for a message file: ";
+        AppendNumber(out, number_);
+        out += " bytes, and the index alone takes ";
+        AppendNumber(out, IndexBlockSize);
+        return;
+    case ProblemKind::NoMessage:
+        out += "no message for ";
+        out += heading;
+        return;
+    case ProblemKind::MessagePastEnd:
+        out += "the message of ";
+        out += heading;
+        out += " reaches past the end of the file";
+        return;
+    }
+}
+
+std::string ProblemMessage::text() const {
+    std::string out;
+    appendTo(out);
+    return out;
+}
+
+void AppendDescription(std::string& out, const SourceProblem& problem) {
+    if (!problem.file.empty()) {
+        out += problem.file;
+        if (problem.line != 0) {
+            out += ':';
+            out += std::to_string(problem.line);
+        }
+        out += ": ";
+    }
+    problem.message.appendTo(out);
+}
+
 std::string DescribeProblem(const SourceProblem& problem) {
-    if (problem.file.empty()) {
-        return problem.message;
-    }
-    if (problem.line == 0) {
-        return Concat({problem.file, ": ", problem.message});
-    }
-    return Concat({problem.file, ":", std::to_string(problem.line), ": ", problem.message});
+    std::string out;
+    AppendDescription(out, problem);
+    return out;
 }
 
 std::string HeadingOf(const CycleStateSet& states) {
@@ -408,85 +586,98 @@ std::optional<CycleStateSet> StatesOfIndex(AttributeIndex index) {
 }
 
 BuiltMessageFile BuildMessageFile(std::span<const SourceFile> sources) {
-    MessageFileBuilder builder;
+    BuiltMessageFile built;
+    BuildMessageFile(sources, built);
+    return built;
+}
+
+void BuildMessageFile(std::span<const SourceFile> sources, BuiltMessageFile& built) {
+    MessageFileBuilder builder(built);
     for (const SourceFile& source : sources) {
         builder.add(source);
     }
-    return builder.finish();
+    builder.finish();
 }
 
 MessageListing ListMessageFile(std::string_view bytes) {
     MessageListing listing;
+    ListMessageFile(bytes, listing);
+    return listing;
+}
+
+void ListMessageFile(std::string_view bytes, MessageListing& listing) {
+    listing.source.clear();
+    listing.problems.clear();
     if (bytes.size() < IndexBlockSize) {
-        listing.problems.push_back(
-            Concat({"too short for a message file: ", std::to_string(bytes.size()),
-                    " bytes, and the index alone takes ", std::to_string(IndexBlockSize)}));
-        return listing;
+        listing.problems.push_back(ProblemMessage(ProblemKind::FileTooShort, 0, bytes.size()));
+        return;
     }
     IndexBlock block{};
     std::copy_n(bytes.begin(), block.size(), block.begin());
     DescrambleIndexBlock(block);
     const MessageIndex index = DecodeIndex(block);
 
-    std::vector<std::pair<MessageIndexEntry, CycleStateSet>> entries;
-    entries.reserve(index.size());
-    // The states without a message, said once the problems have their room.
-    std::array<CycleStateSet, std::tuple_size_v<MessageIndex>> unlisted{};
+    // The entries with a message, each as its offset and attribute index in
+    // one key, and the states without one, in index order.
+    std::array<uint32_t, 81> listed{};
+    size_t listedCount = 0;
+    std::array<AttributeIndex, 81> unlisted{};
     size_t unlistedCount = 0;
-    for (int k = 0; k < static_cast<int>(index.size()); ++k) {
-        const MessageIndexEntry entry = index[k];
-        const std::optional<CycleStateSet> states = StatesOfIndex(static_cast<AttributeIndex>(k));
-        // Indexes that no day gives are never read, whatever they hold.
-        if (!states) {
-            continue;
-        }
-        if (entry.Offset == NoMessage) {
-            unlisted[unlistedCount++] = *states;
+    // Indexes that no day gives are never read, whatever they hold.
+    for (const AttributeIndex k : CombinationsInIndexOrder()) {
+        if (index[k].Offset == NoMessage) {
+            unlisted[unlistedCount++] = k;
         } else {
-            entries.emplace_back(entry, *states);
+            listed[listedCount++] = uint32_t{index[k].Offset} << 8 | k;
         }
     }
     // File order; entries that share an offset keep index order.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return a.first.Offset < b.first.Offset; });
+    std::sort(listed.begin(), listed.begin() + listedCount);
+    struct Listed {
+        MessageIndexEntry entry;
+        AttributeIndex k;
+    };
+    std::array<Listed, 81> entries{};
+    std::ranges::transform(listed.begin(), listed.begin() + listedCount, entries.begin(),
+                           [&index](uint32_t key) {
+                               const auto k = static_cast<AttributeIndex>(key & 0xFF);
+                               return Listed{index[k], k};
+                           });
+    const std::span inFileOrder(entries.data(), listedCount);
 
     // Room for every message and its heading, made once.
     size_t room = 0;
+    bool anyPresent = false;
     size_t cutShort = 0;
-    for (const auto& [entry, states] : entries) {
+    for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
         const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
-        room += present + Heading(states).size() + 3;
+        room += present + HeadingOfIndex(k).size() + 3;
+        anyPresent = anyPresent || present > 0;
         cutShort += present < entry.Length ? 1 : 0;
     }
     listing.source.reserve(room);
     listing.problems.reserve(unlistedCount + cutShort);
     for (size_t i = 0; i < unlistedCount; ++i) {
-        listing.problems.push_back(Concat({"no message for ", Heading(unlisted[i])}));
+        listing.problems.push_back(ProblemMessage(ProblemKind::NoMessage, unlisted[i]));
     }
-    for (const auto& [entry, states] : entries) {
-        const std::string& heading = Heading(states);
+    const PlainFile plain = anyPresent ? Descrambled(bytes) : PlainFile{};
+    for (const auto& [entry, k] : inFileOrder) {
         const size_t start = std::min<size_t>(entry.Offset, bytes.size());
-        const std::string_view stored = bytes.substr(start, entry.Length);
-        if (stored.size() < entry.Length) {
-            listing.problems.push_back(
-                Concat({"the message of ", heading, " reaches past the end of the file"}));
+        const size_t present = std::min<size_t>(entry.Length, bytes.size() - start);
+        if (present < entry.Length) {
+            listing.problems.push_back(ProblemMessage(ProblemKind::MessagePastEnd, k));
         }
         if (!listing.source.empty()) {
             listing.source += '\n';
         }
-        listing.source += heading;
+        listing.source += HeadingOfIndex(k);
         listing.source += '\n';
-        if (!stored.empty()) {
-            // Read in place at the end of the listing.
-            const size_t at = listing.source.size();
-            listing.source += stored;
-            DescrambleMessage(std::span(listing.source).subspan(at), entry.Offset);
-            ParagraphBreaksToLineFeeds(listing.source, at);
+        if (present > 0) {
+            AppendMessage(listing.source, bytes, plain, start, present);
             listing.source += '\n';
         }
     }
-    return listing;
 }
 
 } // namespace wavelon

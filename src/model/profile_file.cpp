@@ -8,7 +8,8 @@ ProfileFile::ProfileFile(std::unique_ptr<ProfileStorage> storage, std::string se
 
 ProfileFile::Loaded ProfileFile::load() const {
     ProfileStorage::Contents contents = storage_->read();
-    return {ProfileText(contents.bytes, section_), std::move(contents.unreadable)};
+    return {ProfileText::Owning(std::move(contents.bytes), section_),
+            std::move(contents.unreadable)};
 }
 
 bool ProfileFile::update(const std::function<bool(ProfileText&)>& change) {

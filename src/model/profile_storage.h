@@ -56,6 +56,11 @@ public:
 
     const std::string& bytes() const { return bytes_; }
     int writes() const { return writes_; }
+    // Starts again with `bytes` and no writes, keeping the memory.
+    void reset(std::string_view bytes) {
+        bytes_.assign(bytes);
+        writes_ = 0;
+    }
 
 private:
     std::string bytes_;

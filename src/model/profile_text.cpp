@@ -123,17 +123,30 @@ int32_t Clamped32(int64_t value) {
 
 ProfileText::ProfileText(std::string_view bytes, std::string section)
     : section_(std::move(section)) {
+    text_.assign(bytes);
+    parse();
+}
+
+ProfileText ProfileText::Owning(std::string bytes, std::string section) {
+    ProfileText text;
+    text.section_ = std::move(section);
+    text.text_ = std::move(bytes);
+    text.parse();
+    return text;
+}
+
+void ProfileText::parse() {
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(Bom)) {
+    if (std::string_view(text_).starts_with(Bom)) {
         byteOrderMark_ = true;
-        bytes.remove_prefix(Bom.size());
+        text_.erase(0, Bom.size());
     }
+    const std::string_view bytes = text_;
     const auto firstBreak = NextLineBreak(bytes, 0);
     if (bytes.substr(firstBreak, 2) == "\r\n") {
         lineEnd_ = "\r\n";
     }
 
-    text_.assign(bytes);
     lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
     bool inSection = false;
     size_t start = 0;
@@ -211,8 +224,11 @@ void ProfileText::eraseLine(size_t at) {
 }
 
 void ProfileText::insertLine(size_t at, const Line& line) {
-    for (KeyLine& key : keys_) {
-        key.line += key.line >= at ? 1 : 0;
+    // A line added at the end, as most are, moves none.
+    if (at < lines_.size()) {
+        for (KeyLine& key : keys_) {
+            key.line += key.line >= at ? 1 : 0;
+        }
     }
     if (line.inSection && line.isKey) {
         const KeyLine entry{line.keyHash, at};

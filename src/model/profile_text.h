@@ -23,6 +23,8 @@ class ProfileText {
 public:
     ProfileText() = default;
     explicit ProfileText(std::string_view bytes, std::string section);
+    // The same, keeping `bytes` as its text instead of a copy.
+    static ProfileText Owning(std::string bytes, std::string section);
 
     // The value of `key` in the section, or nothing when the key is missing.
     std::optional<std::string_view> value(std::string_view key) const;
@@ -59,6 +61,8 @@ private:
         size_t valueLength = 0;
         uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
+    // Reads the lines of text_, which holds the file's bytes.
+    void parse();
     std::string_view textOf(const Line& line) const {
         return std::string_view(text_).substr(line.start, line.length);
     }

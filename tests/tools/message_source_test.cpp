@@ -329,6 +329,65 @@ TEST(MessageListingTest, DamagedFilesAreListedAsFarAsTheyGo) {
     EXPECT_EQ(none.problems[0], "no message for " + std::string(AllPositive));
 }
 
+// A message read on its own, as a reader of that one message reads it.
+std::string ReadOnItsOwn(const std::string& bytes, MessageIndexEntry entry) {
+    std::string text = bytes.substr(std::min<size_t>(entry.Offset, bytes.size()), entry.Length);
+    DescrambleMessage(text, entry.Offset);
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 4, "\r\n\r\n") == 0) {
+            out += "\n\n";
+            i += 4;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+TEST(MessageListingTest, MessagesThatShareBytesAreEachListedAsReadOnTheirOwn) {
+    // Texts full of line breaks, so that breaks overlap and run into each
+    // other, and an index whose entries start anywhere in them and end
+    // anywhere, some beyond the file.
+    std::mt19937 generator(7);
+    for (int round = 0; round < 20; ++round) {
+        std::string text(3000, 'x');
+        for (char& c : text) {
+            c = "\r\nx"[std::uniform_int_distribution<int>(0, 2)(generator)];
+        }
+        ScrambleMessage(text, IndexBlockSize);
+        MessageIndex index;
+        std::vector<std::pair<MessageIndexEntry, int>> listed;
+        for (const States& states : AllCombinations()) {
+            const int k = AttributeIndexOf(states);
+            const auto offset = static_cast<uint16_t>(
+                std::uniform_int_distribution<int>(0, IndexBlockSize + 3100)(generator));
+            const auto length =
+                static_cast<uint16_t>(std::uniform_int_distribution<int>(0, 4000)(generator));
+            index[k] = {offset, length};
+            listed.push_back({index[k], k});
+        }
+        IndexBlock block = EncodeIndex(index);
+        ScrambleIndexBlock(block);
+        const std::string bytes = std::string(block.begin(), block.end()) + text;
+
+        // File order; entries that share an offset in index order.
+        std::ranges::sort(listed, {},
+                          [](const auto& e) { return std::pair(e.first.Offset, e.second); });
+        std::string expected;
+        for (const auto& [entry, k] : listed) {
+            if (!expected.empty()) {
+                expected += '\n';
+            }
+            expected += HeadingOf(*StatesOfIndex(static_cast<AttributeIndex>(k))) + "\n";
+            if (const std::string message = ReadOnItsOwn(bytes, entry); !message.empty()) {
+                expected += message + "\n";
+            }
+        }
+        EXPECT_EQ(ListMessageFile(bytes).source, expected) << round;
+    }
+}
+
 TEST(MessageListingTest, RandomBytesAreListedWithoutFault) {
     std::mt19937 generator(99);
     std::uniform_int_distribution<int> byte(0, 255);
