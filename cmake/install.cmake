@@ -162,6 +162,13 @@ tool builds message files from your own interpretation texts.")
 # sans-serif font, which a system with the Liberation fonts alone renders in
 # Liberation Mono.
 set(wavelon_fixed_depends "fonts-liberation2, fonts-dejavu-core")
+# The program loads libcups when it hands over its first job, so the library
+# is not among those dpkg-shlibdeps finds.
+if(CUPS_FOUND)
+  string(APPEND wavelon_fixed_depends ", libcups2 (>= 2.4)")
+endif()
+# Qt's own translations give its standard buttons the interface's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 find_program(WAVELON_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(WAVELON_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -169,8 +176,5 @@ if(WAVELON_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6gui6 (>= 6.4), libxcb1, libqt6core6 (>= 6.4), libstdc++6 (>= 12), libc6 (>= 2.34), ${wavelon_fixed_depends}")
-  if(CUPS_FOUND)
-    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libcups2 (>= 2.4)")
-  endif()
 endif()
 include(CPack)

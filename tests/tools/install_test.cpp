@@ -520,6 +520,11 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
         EXPECT_TRUE(names.contains(QString::fromLatin1(needed)))
             << needed << " missing from " << depends.join(", ").toStdString();
     }
+#ifdef WAVELON_HAVE_CUPS
+    // Loaded with the first print job, so no linker dependency names it.
+    EXPECT_TRUE(names.contains(QStringLiteral("libcups2"))) << depends.join(", ").toStdString();
+#endif
+    EXPECT_EQ(field(QStringLiteral("Recommends")).toStdString(), "qt6-translations-l10n");
 }
 
 TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
