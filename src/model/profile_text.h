@@ -70,6 +70,9 @@ private:
     Line makeLine(size_t start, size_t length, bool inSection) const;
     // A new line whose text is appended to text_.
     Line appendLine(std::string_view text, bool inSection);
+    // A new line "key=value", CR, LF and NUL in the value made blanks,
+    // written straight behind text_.
+    Line appendKeyLine(std::string_view key, std::string_view value);
     std::optional<size_t> findKey(std::string_view key, size_t from) const;
     // Keeps keys_ in step when a line is taken out or put in at `at`.
     void eraseLine(size_t at);
