@@ -55,11 +55,13 @@ private:
         bool inSection = false; // below a header of our section, or that header
         bool isHeader = false;
         bool isKey = false; // a "key=value" line; its key is [keyStart, + keyLength) of it
+        // Beside the flags rather than last, where it would pad the line out
+        // by another eight bytes: lists of lines are copied whole.
+        uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
         size_t keyStart = 0;
         size_t keyLength = 0;
         size_t valueStart = 0; // and its value [valueStart, + valueLength)
         size_t valueLength = 0;
-        uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
     // Reads the lines of text_, which holds the file's bytes.
     void parse();
