@@ -8,52 +8,30 @@
 namespace wavelon {
 namespace {
 
-// The length of the well-formed character at `at` in `text`, or 0. The lead
-// byte gives the length and the range its second byte must fall in, which
-// rules out overlong forms, surrogates and code points past U+10FFFF without
-// decoding the code point.
+// The length of the well-formed character at `at` in `text`, or 0.
 size_t CharacterLength(std::string_view text, size_t at) {
-    const auto lead = static_cast<uint8_t>(text[at]);
-    if (lead < 0x80) {
-        return 1;
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
+    const uint8_t lead = byte(0);
+    const size_t length = Utf8SequenceLength(lead);
+    if (length <= 1) {
+        return length;
     }
-    size_t length = 0;
-    uint8_t lowest = 0x80;
-    uint8_t highest = 0xBF;
-    if (lead < 0xC2) {
-        return 0; // a continuation byte, or the lead of an overlong pair
-    } else if (lead < 0xE0) {
-        length = 2;
-    } else if (lead < 0xF0) {
-        length = 3;
-        if (lead == 0xE0) {
-            lowest = 0xA0; // below: overlong
-        } else if (lead == 0xED) {
-            highest = 0x9F; // above: surrogates
-        }
-    } else if (lead < 0xF5) {
-        length = 4;
-        if (lead == 0xF0) {
-            lowest = 0x90; // below: overlong
-        } else if (lead == 0xF4) {
-            highest = 0x8F; // above: past U+10FFFF
-        }
-    } else {
-        return 0;
-    }
+    // By length: the smallest code point that needs it, and the lead byte's payload bits.
+    constexpr uint32_t Lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr uint8_t LeadBits[] = {0, 0, 0x1F, 0x0F, 0x07};
     if (text.size() - at < length) {
         return 0;
     }
-    const auto second = static_cast<uint8_t>(text[at + 1]);
-    if (second < lowest || second > highest) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
+    uint32_t code = lead & LeadBits[length];
+    for (size_t i = 1; i < length; ++i) {
         if (!IsUtf8Continuation(text[at + i])) {
             return 0;
         }
+        code = (code << 6) | (byte(i) & 0x3F);
     }
-    return length;
+    const bool overlong = code < Lowest[length];
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
 // Where the first byte at or after `at` that is not part of a well-formed
