@@ -41,6 +41,23 @@ size_t NextLineBreak(std::string_view text, size_t from) {
     return from + found;
 }
 
+// How often `c` stands in `text`, counted with memchr, which passes plain
+// bytes far quicker than a loop of our own.
+size_t CountOf(std::string_view text, char c) {
+    size_t count = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const void* found = std::memchr(at, c, static_cast<size_t>(end - at));
+        if (!found) {
+            break;
+        }
+        ++count;
+        at = static_cast<const char*>(found) + 1;
+    }
+    return count;
+}
+
 // A table rather than two comparisons: every key name looked up or read
 // passes here character by character.
 constexpr std::array<char, 256> LowerAsciiTable = [] {
@@ -119,6 +136,26 @@ int32_t Clamped32(int64_t value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+bool IsLineBreakOrNul(char c) {
+    return c == '\r' || c == '\n' || c == '\0';
+}
+
+// Whether `line` is the line that setting `key` to `value` writes, compared
+// where it stands rather than built apart first.
+bool IsLineOf(std::string_view line, std::string_view key, std::string_view value) {
+    if (line.size() != key.size() + 1 + value.size() || !line.starts_with(key) ||
+        line[key.size()] != '=') {
+        return false;
+    }
+    const std::string_view written = line.substr(key.size() + 1);
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (written[i] != (IsLineBreakOrNul(value[i]) ? ' ' : value[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ProfileText::ProfileText(std::string_view bytes, std::string section)
@@ -147,7 +184,10 @@ void ProfileText::parse() {
         lineEnd_ = "\r\n";
     }
 
-    lines_.reserve(bytes.size() / 24 + 1); // a guess from typical lines, to grow seldom
+    // Room for every line at once (a CR LF counts twice): growing the list
+    // copies every line read so far.
+    lines_.reserve(CountOf(bytes, '\n') + CountOf(bytes, '\r') + 1);
+    keys_.reserve(CountOf(bytes, '=')); // each key has one
     bool inSection = false;
     size_t start = 0;
     while (start < bytes.size()) {
@@ -198,6 +238,17 @@ ProfileText::Line ProfileText::appendLine(std::string_view text, bool inSection)
     const size_t start = text_.size();
     text_ += text;
     return makeLine(start, text.size(), inSection);
+}
+
+ProfileText::Line ProfileText::appendKeyLine(std::string_view key, std::string_view value) {
+    const size_t start = text_.size();
+    text_ += key;
+    text_ += '=';
+    const size_t valueStart = text_.size();
+    text_ += value;
+    std::replace_if(text_.begin() + static_cast<std::ptrdiff_t>(valueStart), text_.end(),
+                    IsLineBreakOrNul, ' ');
+    return makeLine(start, text_.size() - start, true);
 }
 
 std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
@@ -277,20 +328,12 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         return changed;
     }
 
-    std::string text;
-    text.reserve(key.size() + 1 + value->size());
-    text += key;
-    text += '=';
-    text += *value;
-    std::replace_if(
-        text.begin() + static_cast<std::ptrdiff_t>(key.size() + 1), text.end(),
-        [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
     if (first) {
-        if (textOf(lines_[*first]) == text) {
+        if (IsLineOf(textOf(lines_[*first]), key, *value)) {
             return changed;
         }
         // The same key in other letters has the same hash: keys_ holds.
-        lines_[*first] = appendLine(text, true);
+        lines_[*first] = appendKeyLine(key, *value);
         return true;
     }
 
@@ -300,7 +343,7 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.inSection; });
     if (header == lines_.end()) {
         insertLine(lines_.size(), appendLine("[" + section_ + "]", true));
-        insertLine(lines_.size(), appendLine(text, true));
+        insertLine(lines_.size(), appendKeyLine(key, *value));
         return true;
     }
     auto insertAt = header + 1;
@@ -310,7 +353,7 @@ bool ProfileText::set(std::string_view key, std::optional<std::string_view> valu
         }
     }
     const auto at = static_cast<size_t>(insertAt - lines_.begin());
-    insertLine(at, appendLine(text, true));
+    insertLine(at, appendKeyLine(key, *value));
     return true;
 }
 
@@ -333,8 +376,7 @@ std::string ProfileText::bytes() const {
 
 std::string SanitisedValue(std::string_view value) {
     std::string out(value);
-    std::replace_if(
-        out.begin(), out.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    std::replace_if(out.begin(), out.end(), IsLineBreakOrNul, ' ');
     return out;
 }
 

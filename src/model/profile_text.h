@@ -55,11 +55,13 @@ private:
         bool inSection = false; // below a header of our section, or that header
         bool isHeader = false;
         bool isKey = false; // a "key=value" line; its key is [keyStart, + keyLength) of it
+        // Beside the flags rather than last, where it would pad the line out
+        // by another eight bytes: lists of lines are copied whole.
+        uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
         size_t keyStart = 0;
         size_t keyLength = 0;
         size_t valueStart = 0; // and its value [valueStart, + valueLength)
         size_t valueLength = 0;
-        uint32_t keyHash = 0; // of the key without regard to case, to pass most lines quickly
     };
     // Reads the lines of text_, which holds the file's bytes.
     void parse();
@@ -70,6 +72,9 @@ private:
     Line makeLine(size_t start, size_t length, bool inSection) const;
     // A new line whose text is appended to text_.
     Line appendLine(std::string_view text, bool inSection);
+    // A new line "key=value", CR, LF and NUL in the value made blanks,
+    // written straight behind text_.
+    Line appendKeyLine(std::string_view key, std::string_view value);
     std::optional<size_t> findKey(std::string_view key, size_t from) const;
     // Keeps keys_ in step when a line is taken out or put in at `at`.
     void eraseLine(size_t at);

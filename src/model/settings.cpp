@@ -31,19 +31,19 @@ std::string MarginKey(int side) {
 }
 
 // "name:day"; only the last colon separates, so a name may hold colons.
-PersonRecord ParsePerson(std::string_view storedEntry) {
-    // Control characters (only an edited file holds them) become the blanks
-    // they are saved as, so that a person loads as it is saved.
-    const std::string entry = WithoutControls(storedEntry);
+PersonRecord ParsePerson(std::string_view entry) {
+    // Control characters (only an edited file holds them) read as the blanks
+    // they are saved as, so that a person loads as it is saved: the day here,
+    // the name in NameAsStored.
     const auto colon = entry.rfind(':');
     PersonRecord person;
     if (colon != std::string::npos) {
         // A number outside the calendar is no birth day: it would carry every
         // later date calculation out of range.
-        const int32_t day = ParseDecimal32(std::string_view(entry).substr(colon + 1)).value_or(0);
+        const int32_t day = ParseDecimal32(WithoutControls(entry.substr(colon + 1))).value_or(0);
         person.BirthDay = day >= 1 && day <= LastEnterableDay ? day : 0;
     }
-    person.Name = NameAsStored(std::string_view(entry).substr(0, colon));
+    person.Name = NameAsStored(entry.substr(0, colon));
     return person;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -78,6 +79,10 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string_view TruncateUtf8(std::string_view text, int maxCharacters) {
+    // A character has at least one byte.
+    if (text.size() <= static_cast<size_t>(std::max(maxCharacters, 0))) {
+        return text;
+    }
     int characters = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         // Continuation bytes belong to the character before them.

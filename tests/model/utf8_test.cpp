@@ -55,5 +55,35 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     }
 }
 
+TEST(Utf8, EdgesOfEachSequenceLength) {
+    const struct {
+        std::string_view text;
+        bool valid;
+    } cases[] = {
+        {"\x7F", true},
+        {"\xC1\xBF", false}, // overlong pair
+        {"\xC2\x80", true},
+        {"\xDF\xBF", true},
+        {"\xE0\x9F\xBF", false}, // overlong triple
+        {"\xE0\xA0\x80", true},
+        {"\xEC\xBF\xBF", true},
+        {"\xED\x9F\xBF", true}, // just below the surrogates
+        {"\xED\xBF\xBF", false},
+        {"\xEE\x80\x80", true},
+        {"\xEF\xBF\xBF", true},
+        {"\xF0\x8F\xBF\xBF", false}, // overlong quadruple
+        {"\xF0\x90\x80\x80", true},
+        {"\xF3\xBF\xBF\xBF", true},
+        {"\xF4\x8F\xBF\xBF", true}, // U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xE1\x80\x41", false}, // a third byte that does not continue
+        {"\xF1\x80\x80\xC0", false},
+        {"\xF1\x80\x80", false}, // cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+    }
+}
+
 } // namespace
 } // namespace wavelon
