@@ -41,6 +41,7 @@ Application::~Application() {
 
 void Application::InitMainWindow() {
     printOptions = PrintOptions{};
+    windowSystem = services_.windowSystem.value_or(CurrentWindowSystem());
     currentLegend = nullptr;
     currentInterpretation = nullptr;
     const ProfileFile::Loaded loaded = settingsFile_->load();

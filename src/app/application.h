@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +31,8 @@ struct Services {
     MonochromeQuery displayIsMonochrome;
     PrinterSystem* printers = nullptr; // none: the system's own printers
     FileChooser* files = nullptr;      // none: the system's file dialog
+    // None: what the platform the program runs on can do.
+    std::optional<WindowSystemAbilities> windowSystem;
 };
 
 // The program's run: it owns the state and the services the features reach

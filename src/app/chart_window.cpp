@@ -19,6 +19,7 @@
 #include "extras/export_chart.h"
 #include "interp/interpretation_window.h"
 #include "model/clock.h"
+#include "model/window_state.h"
 #include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 #include "platform/frame_placement.h"
@@ -311,27 +312,23 @@ void ChartWindow::changeEvent(QEvent* event) {
 }
 
 void ChartWindow::windowStateChanged() {
-    int16_t state = app_.settings.WindowState;
-    if (isMinimized()) {
-        state = 1;
-    } else if (isMaximized()) {
-        state = 2;
-    } else if (!isFullScreen()) {
-        state = 0;
-    }
+    const bool reportsMinimised = app_.windowSystem.reportsMinimised;
+    const int16_t state = WindowStateOf({isMinimized(), isMaximized(), isFullScreen()},
+                                        countedWindowState_, reportsMinimised);
     // Started minimised counts as becoming minimised: the date check runs and
     // the task bar shows the states picture.
-    if (state == 1 && timerHandle_ == 0) {
+    if (state == WindowMinimised && timerHandle_ == 0) {
         view_.TimerDay = app_.clock().Today().day;
         timerHandle_ = startTimer(DateCheckMilliseconds);
-    } else if (state != 1 && timerHandle_ != 0) {
+    } else if (state != WindowMinimised && timerHandle_ != 0) {
         killTimer(timerHandle_);
         timerHandle_ = 0;
     }
     refreshWindowIcon();
-    if (state == app_.settings.WindowState) {
+    if (state == countedWindowState_) {
         return;
     }
+    countedWindowState_ = state;
     app_.settings.WindowState = state;
     app_.SaveSettings(SaveWindowState);
     if (app_.currentLegend) {
@@ -373,6 +370,10 @@ void ChartWindow::timerEvent(QTimerEvent* event) {
 void ChartWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     followWindowManager();
+    // A legend drawn inside the window keeps to its corner.
+    if (!app_.windowSystem.placesWindows) {
+        RequestLegendReposition(app_);
+    }
     const int barHeight = scrollBar_->sizeHint().height();
     area_->setGeometry(0, 0, width(), height() - barHeight);
     scrollBar_->setGeometry(0, height() - barHeight, width(), barHeight);
@@ -400,13 +401,16 @@ void ChartWindow::refreshWindowIcon() {
 
 void ChartWindow::restoreSavedWindowState() {
     const int16_t saved = app_.settings.WindowState;
-    if (saved != 1 && saved != 2) {
+    const bool reportsMinimised = app_.windowSystem.reportsMinimised;
+    countedWindowState_ = WindowStateAtStart(saved, reportsMinimised);
+    const std::optional<int16_t> restored = WindowStateToRestore(saved, reportsMinimised);
+    if (!restored) {
         return;
     }
     // Before the window is first shown, so that the window system maps it in
     // that state: a request after the map may come before the window manager
     // has taken the window, and be lost.
-    setWindowState(saved == 2 ? Qt::WindowMaximized : Qt::WindowMinimized);
+    setWindowState(*restored == WindowMaximised ? Qt::WindowMaximized : Qt::WindowMinimized);
 }
 
 void ChartWindow::peopleCommand() {

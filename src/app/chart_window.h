@@ -113,6 +113,9 @@ private:
     ExportChartWindow* exportChart_ = nullptr;
     QTimer* legendSettle_ = nullptr;
     int timerHandle_ = 0; // the minimised-state timer, 0 when none runs
+    // The show state the program counts its window in; a report of the
+    // window system that differs from it is a change to save.
+    int16_t countedWindowState_ = 0;
     std::unique_ptr<HelpHook> helpHook_;
 };
 

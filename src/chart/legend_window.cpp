@@ -7,6 +7,7 @@
 #include "platform/accessibility.h"
 #include "platform/app_context.h"
 #include "platform/qt_canvas.h"
+#include "platform/task_bar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace wavelon {
 namespace {
@@ -49,13 +51,20 @@ void GiveFocusBack(QWidget& owner) {
 } // namespace
 
 LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
-    : QWidget(&owner.ownerWidget(), Qt::Tool | Qt::FramelessWindowHint), app_(app), owner_(owner) {
+    // Where the window system places top-level windows itself, a floating
+    // legend could never be put at its corner: it is drawn inside the chart.
+    : QWidget(app.windowSystem.placesWindows ? &owner.ownerWidget() : owner.chartArea(),
+              app.windowSystem.placesWindows
+                  ? Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus
+                  : Qt::Widget),
+      app_(app), owner_(owner) {
     SetAccessibleRole(this, QAccessible::Window);
     // Frameless, it has no title for a screen reader to read.
     setAccessibleName(QCoreApplication::translate("Legend", "Legend"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFocusPolicy(Qt::ClickFocus);
+    // The keys always belong to the chart.
+    setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QString());
     setPalette(ReadableChartPalette(palette()));
     const int32_t systemCharacterHeight = WithMeasuringCanvas(*this, [](Canvas& canvas) {
@@ -63,6 +72,9 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
         return system.tmHeight - system.tmInternalLeading;
     });
     font_ = LegendFontFor(systemCharacterHeight);
+    if (isWindow()) {
+        KeepOffTaskBar(*this);
+    }
 }
 
 LegendWindow::~LegendWindow() {
@@ -90,12 +102,25 @@ void LegendWindow::PlaceLegend() {
         return MeasureLegend(canvas, font_, app_.settings.NumCycles, app_.names);
     });
     const QWidget& owner = owner_.ownerWidget();
-    const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
-    const CanvasPoint topLeft =
-        LegendTopLeft(FrameOf(owner), frameWidth, owner_.viewState().BandHeight, size);
-    setGeometry(topLeft.x, topLeft.y, size.width, size.height);
+    const int16_t bandHeight = owner_.viewState().BandHeight;
+    if (isWindow()) {
+        const int32_t frameWidth = owner.geometry().x() - owner.frameGeometry().x();
+        const CanvasPoint topLeft = LegendTopLeft(FrameOf(owner), frameWidth, bandHeight, size);
+        setGeometry(topLeft.x, topLeft.y, size.width, size.height);
+    } else {
+        // The same corner of the main window, in the chart's own coordinates;
+        // the window system keeps the frame to itself.
+        const QPoint origin = parentWidget()->mapFrom(&owner, QPoint(0, 0));
+        const CanvasRect window{origin.x(), origin.y(), origin.x() + owner.width(),
+                                origin.y() + owner.height()};
+        const CanvasPoint topLeft = LegendTopLeft(window, 0, bandHeight, size);
+        setGeometry(topLeft.x, topLeft.y, size.width, size.height);
+        raise();
+    }
     repositionPending_ = false;
-    GiveFocusBack(owner_.ownerWidget());
+    if (isWindow()) {
+        GiveFocusBack(owner_.ownerWidget());
+    }
 }
 
 void LegendWindow::paintEvent(QPaintEvent*) {
@@ -136,17 +161,29 @@ void LegendWindow::mouseMoveEvent(QMouseEvent* event) {
         systemMoveTried_ = true;
         // The window system moves the window as if by its caption where it
         // can; elsewhere the legend follows the mouse itself.
-        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+        if (isWindow() && windowHandle() != nullptr && windowHandle()->startSystemMove()) {
             dragging_ = false;
             return;
         }
     }
-    move(originAtPress_ + offset);
+    if (isWindow()) {
+        move(originAtPress_ + offset);
+        return;
+    }
+    // Inside the chart it stays wholly in view.
+    const QSize room = parentWidget()->size() - size();
+    const QPoint wanted = originAtPress_ + offset;
+    move(std::clamp(wanted.x(), 0, std::max(0, room.width())),
+         std::clamp(wanted.y(), 0, std::max(0, room.height())));
 }
 
 void LegendWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
+        // A window manager may hand the keyboard to whatever it just moved.
+        if (isWindow()) {
+            GiveFocusBack(owner_.ownerWidget());
+        }
     }
 }
 
@@ -191,7 +228,9 @@ void ShowOrPlaceLegend(AppContext& app, ChartHost& owner) {
         app.currentLegend = legend;
         legend->PlaceLegend();
         legend->show();
-        GiveFocusBack(owner.ownerWidget());
+        if (legend->isWindow()) {
+            GiveFocusBack(owner.ownerWidget());
+        }
         return;
     }
     auto* legend = dynamic_cast<LegendWindow*>(app.currentLegend.data());

@@ -27,6 +27,14 @@ bool IsHelpPress(const QEvent* event) {
 
 } // namespace
 
+QRect InterpretationFrame(const QRect& workArea) {
+    // A third of the screen wide and half of it high, right of centre, frame
+    // included.
+    const int width = workArea.width() / 3;
+    return QRect(workArea.x() + width + width / 3, workArea.y() + workArea.height() / 3, width,
+                 workArea.height() / 2);
+}
+
 InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -47,12 +55,16 @@ InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
     edit_->installEventFilter(this);
     CloseOnKeys(this, CloseWindowKeys());
 
-    // A third of the screen wide and half of it high, right of centre, frame
-    // included.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->geometry().size();
-        const int width = size.width() / 3;
-        PlaceFrame(*this, QRect(width + width / 3, size.height() / 3, width, size.height() / 2));
+    // On the main window's screen, where the window system lets a program
+    // place its windows; elsewhere it places the window itself.
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect frame = InterpretationFrame(screen->availableGeometry());
+        if (app.windowSystem.placesWindows) {
+            PlaceFrame(*this, frame);
+        } else {
+            SizeFrame(*this, frame.size());
+        }
     }
     KeepOffTaskBar(*this);
 }

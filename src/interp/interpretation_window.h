@@ -5,6 +5,7 @@
 #include "model/display_names.h"
 
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QWidget>
 
 namespace wavelon {
@@ -40,6 +41,10 @@ private:
     AppContext& app_;
     InterpretationEdit* edit_;
 };
+
+// Where a new interpretation window stands, its frame included, on a screen
+// whose work area is `workArea`.
+QRect InterpretationFrame(const QRect& workArea);
 
 // The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank
 // line, in the language of `names`.

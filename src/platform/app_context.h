@@ -9,6 +9,7 @@
 #include "model/settings.h"
 #include "platform/help_engine.h"
 #include "platform/print_options.h"
+#include "platform/window_system.h"
 
 #include <QPointer>
 #include <QString>
@@ -62,6 +63,9 @@ public:
     PrintOptions printOptions;
     // The day, month and cycle names in the language of the interface.
     DisplayNames names = EnglishNames();
+
+    // Whether the features may place their windows and learn of minimising.
+    WindowSystemAbilities windowSystem;
 
     QPointer<QWidget> currentLegend;
     QPointer<QWidget> currentInterpretation;

@@ -60,8 +60,12 @@ QSize ClientSizeForFrame(QSize frame, QMargins margins) {
 void PlaceFrame(QWidget& window, const QRect& frame) {
     // A top-level window's position is its frame's.
     window.move(frame.topLeft());
-    window.resize(frame.size());
-    new FrameFitter(window, frame.size());
+    SizeFrame(window, frame.size());
+}
+
+void SizeFrame(QWidget& window, QSize frame) {
+    window.resize(frame);
+    new FrameFitter(window, frame);
 }
 
 } // namespace wavelon

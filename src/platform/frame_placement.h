@@ -19,4 +19,7 @@ QSize ClientSizeForFrame(QSize frame, QMargins margins);
 // area takes the whole rectangle.
 void PlaceFrame(QWidget& window, const QRect& frame);
 
+// The same for the size alone, where the window system places the window.
+void SizeFrame(QWidget& window, QSize frame);
+
 } // namespace wavelon

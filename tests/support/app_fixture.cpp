@@ -11,7 +11,7 @@ namespace wavelon::test {
 Application& AppFixture::start(bool monochrome) {
     app = std::make_unique<Application>(
         Services{clock, alerts, help, settingsPath(), folder.file("bin/wavelon"),
-                 [monochrome] { return monochrome; }, &printers, &files});
+                 [monochrome] { return monochrome; }, &printers, &files, windowSystem});
     app->InitMainWindow();
     return *app;
 }

@@ -40,6 +40,9 @@ public:
     RecordingHelpEngine help;
     FakePrinterSystem printers;
     ScriptedFileChooser files;
+    // What the window system lets the program do; by default all of it, as
+    // the offscreen platform does.
+    WindowSystemAbilities windowSystem = FullWindowControl;
     std::unique_ptr<Application> app;
 };
 
