@@ -10,15 +10,33 @@
 #include "platform/task_bar.h"
 #include "platform/window_keys.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
 namespace wavelon {
 namespace {
 
 // The composed text never exceeds this, heading included.
 constexpr size_t TextRoom = 4095;
+
+// The smallest window still shows a few words a line and a few lines.
+constexpr int MinimumColumns = 12;
+constexpr int MinimumLines = 3;
+
+QSize MinimumClientSize(const InterpretationEdit& edit) {
+    const QFontMetrics metrics(edit.font());
+    const int frame = 2 * edit.frameWidth();
+    const int margins = 2 * static_cast<int>(std::ceil(edit.document()->documentMargin()));
+    const QSize scrollBar = edit.verticalScrollBar()->minimumSizeHint();
+    return QSize(frame + margins + scrollBar.width() + MinimumColumns * metrics.averageCharWidth(),
+                 frame +
+                     std::max(margins + MinimumLines * metrics.lineSpacing(), scrollBar.height()));
+}
 
 bool IsHelpPress(const QEvent* event) {
     return event->type() == QEvent::MouseButtonPress &&
@@ -40,6 +58,10 @@ InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent)
     setFocusPolicy(Qt::NoFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that came and went with the text would change the width
+    // the text is wrapped to, and a width of nothing means no wrapping at
+    // all: at a few pixels the two would take turns for ever.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
@@ -54,6 +76,7 @@ InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
     CloseOnKeys(this, CloseWindowKeys());
+    setMinimumSize(MinimumClientSize(*edit_));
 
     // On the main window's screen, where the window system lets a program
     // place its windows; elsewhere it places the window itself.

@@ -4,11 +4,13 @@
 #include "interp/interpretation_window.h"
 #include "model/message_source.h"
 #include "support/app_fixture.h"
+#include "support/watchdog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +154,56 @@ TEST_F(InterpretationWindowTest, EmptyListShowsNothingAndClosesTheWindow) {
     ShowInterpretation(*fixture.app, Today, Birth);
     EXPECT_EQ(open(), nullptr);
     EXPECT_TRUE(fixture.alerts.events().empty());
+}
+
+// The window narrowed by the user, as far as the window system lets it, and
+// widened again: the event loop keeps answering and the text is laid out
+// anew at the restored width.
+TEST_F(InterpretationWindowTest, NarrowedToNothingAndBackTheWindowKeepsAnswering) {
+    const test::Watchdog watchdog("the narrowed interpretation window", std::chrono::seconds(20));
+    ShowInterpretation(*fixture.app, Today, Birth);
+    InterpretationWindow* window = open();
+    ASSERT_NE(window, nullptr);
+    for (const int width : {11, 0}) {
+        window->resize(width, 200);
+        // A round of the event loop: the layout and the paint it asks for.
+        QTest::qWait(10);
+        window->repaint();
+        // Held at a width that still leaves the text room to wrap in.
+        EXPECT_GT(window->width(), 11);
+        EXPECT_GT(window->edit()->viewport()->width(), 0);
+        EXPECT_GT(window->height(), 0);
+    }
+    window->resize(300, 200);
+    QTest::qWait(10);
+    EXPECT_EQ(window->edit()->size(), QSize(300, 200));
+}
+
+// The text alone, at every width from nothing to a few characters: whether
+// a width wraps the text into more lines than fit depends on the font, so
+// every height up to a dozen lines is tried.
+TEST(InterpretationEdit, LayoutEndsAtAnyWidth) {
+    const test::Watchdog watchdog("laying out the interpretation text", std::chrono::seconds(30));
+    QWidget window;
+    InterpretationEdit edit(&window);
+    // Short enough to need no scroll bar on one line, long enough to need one
+    // when each word takes a line of its own.
+    edit.setPlainText(QStringLiteral("Tuesday 5 May 1992\n\nA day of many small words, each "
+                                     "of them on a line of its own when the window is narrow."));
+    window.resize(300, 300);
+    window.show();
+    const int lines = 12 * edit.fontMetrics().lineSpacing();
+    for (int height = 0; height <= lines; ++height) {
+        for (int width = 0; width <= 24; ++width) {
+            edit.setGeometry(0, 0, width, height);
+            QCoreApplication::sendPostedEvents();
+        }
+    }
+    edit.setGeometry(0, 0, 300, 200);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(edit.viewport()->width(),
+              300 - 2 * edit.frameWidth() - edit.verticalScrollBar()->width());
+    EXPECT_GT(edit.document()->lineCount(), 0);
 }
 
 TEST_F(InterpretationWindowTest, CtrlWClosesTheWindowAndLeavesTheProgram) {
