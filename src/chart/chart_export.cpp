@@ -6,8 +6,8 @@
 #include "chart/legend_layout.h"
 #include "platform/qt_canvas.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -105,8 +105,14 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
 }
 
 QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
-                           ImageFormat format, const QString& path) {
-    const QString failed = QCoreApplication::translate("ChartExport", "cannot write %1").arg(path);
+                           ImageFormat format, const QString& path, SpecialTarget special) {
+    // The whole file is made in memory first and written in one go, so that
+    // a failure anywhere leaves the file that was there as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QString failed =
+        QCoreApplication::translate("ChartExport", "the picture could not be made");
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);
@@ -116,15 +122,14 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
             QPainter painter(&image);
             PaintChartPicture(painter, picture, sineTable);
         }
-        return image.save(path, "PNG") ? QString() : failed;
+        if (!image.save(&buffer, "PNG")) {
+            return failed;
+        }
+        break;
     }
     case ImageFormat::Svg: {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return failed + QStringLiteral(": ") + file.errorString();
-        }
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setSize(QSize(picture.width, picture.height));
         generator.setViewBox(QRect(0, 0, picture.width, picture.height));
         generator.setResolution(PictureDpi);
@@ -136,15 +141,10 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
         }
         PaintChartPicture(painter, picture, sineTable);
         painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError ? QString() : failed;
+        break;
     }
     case ImageFormat::Pdf: {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            return failed + QStringLiteral(": ") + file.errorString();
-        }
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(PictureDpi);
         const QSizeF points(picture.width * 72.0 / PictureDpi, picture.height * 72.0 / PictureDpi);
         writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
@@ -157,11 +157,11 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
         }
         PaintChartPicture(painter, picture, sineTable);
         painter.end();
-        file.close();
-        return file.error() == QFileDevice::NoError ? QString() : failed;
+        break;
     }
     }
-    return failed;
+    buffer.close();
+    return WriteFileSafely(path, bytes, special);
 }
 
 } // namespace wavelon

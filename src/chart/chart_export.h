@@ -6,6 +6,7 @@
 #include "model/cycles.h"
 #include "model/display_names.h"
 #include "model/settings.h"
+#include "platform/safe_file_write.h"
 
 #include <QString>
 #include <optional>
@@ -35,9 +36,11 @@ struct ChartPicture {
 // inch.
 void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const SineTable& sineTable);
 
-// Writes the picture as PNG, SVG or a one-page PDF. Returns an empty text,
-// or why the file could not be written.
+// Writes the picture as PNG, SVG or a one-page PDF, whole or not at all
+// (WriteFileSafely). Returns an empty text, or why the file could not be
+// written (to follow a colon).
 QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
-                           ImageFormat format, const QString& path);
+                           ImageFormat format, const QString& path,
+                           SpecialTarget special = SpecialTarget::Refuse);
 
 } // namespace wavelon

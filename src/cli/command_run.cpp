@@ -3,6 +3,7 @@
 
 #include "chart/chart_export.h"
 #include "cli/json_text.h"
+#include "cli/terminal_text.h"
 #include "interp/interpretation_window.h"
 #include "interp/message_file.h"
 #include "model/clock.h"
@@ -15,12 +16,14 @@
 #include "model/view_choices.h"
 #include "platform/alerts.h"
 #include "platform/locked_file_storage.h"
+#include "platform/safe_file_write.h"
 
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <ostream>
 
 namespace wavelon {
@@ -53,13 +56,16 @@ private:
 struct UserData {
     Settings settings;
     PeopleList people;
+    std::string unreadable; // why the settings file could not be read; empty when it could
 };
 
 UserData ReadUserData(const CommandEnvironment& environment) {
     UserData data;
     const ProfileFile file = ProfileFileOnDisk(environment.settingsPath, "Wavelon");
+    const ProfileFile::Loaded loaded = file.load();
     // No display is asked: without a stored choice the chart is in colour.
-    LoadSettings(file, data.settings, data.people, [] { return false; });
+    LoadSettings(loaded.text, data.settings, data.people, [] { return false; });
+    data.unreadable = loaded.unreadable;
     return data;
 }
 
@@ -75,20 +81,34 @@ std::string Padded(std::string_view text, size_t width) {
     return padded;
 }
 
-// Writes to the file -o names, or to standard output without one.
-int Deliver(const std::string& text, const CommandLine& line, const CommandEnvironment& env) {
+// The file -o names, whole or not at all; a pipe or a device is written
+// into, as a shell's redirection would.
+int WriteOutput(const CommandLine& line, const CommandEnvironment& env,
+                const std::function<QString(const QString&)>& write) {
+    const QString reason = write(QFile::decodeName(line.output.c_str()));
+    if (reason.isEmpty()) {
+        return 0;
+    }
+    env.err << "wavelon: -o: cannot write " << line.output << ": " << reason.toStdString()
+            << "; a file that was already there is left as it was\n";
+    return ExitFailed;
+}
+
+// Writes to the file -o names, or to standard output without one. Text is
+// for a terminal, which must not get control characters from the files.
+int Deliver(std::string text, const CommandLine& line, const CommandEnvironment& env) {
+    if (line.format == OutputFormat::Text) {
+        text = TerminalText(text);
+    }
     if (line.output.empty()) {
         env.out << text;
         return env.out ? 0 : ExitFailed;
     }
-    std::ofstream file(line.output, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        env.err << "wavelon: -o: cannot write " << line.output << "\n";
-        return ExitFailed;
-    }
-    return 0;
+    return WriteOutput(line, env, [&text](const QString& path) {
+        return WriteFileSafely(path,
+                               QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
+                               SpecialTarget::WriteInto);
+    });
 }
 
 int Refuse(const CommandEnvironment& env, std::string_view argument, std::string_view reason,
@@ -252,13 +272,10 @@ int RunChart(const CommandLine& line, const PersonRecord& person, const Settings
         picture.view.FirstDay = *line.from;
     }
     SineTable sineTable = BuildSineTable();
-    const QString error = ExportChartPicture(picture, sineTable, line.imageFormat,
-                                             QString::fromStdString(line.output));
-    if (!error.isEmpty()) {
-        env.err << "wavelon: -o: " << error.toStdString() << "\n";
-        return ExitFailed;
-    }
-    return 0;
+    return WriteOutput(line, env, [&](const QString& path) {
+        return ExportChartPicture(picture, sineTable, line.imageFormat, path,
+                                  SpecialTarget::WriteInto);
+    });
 }
 
 } // namespace
@@ -331,6 +348,11 @@ int RunCommand(const CommandLine& line, const CommandEnvironment& env) {
         break;
     }
     const UserData data = ReadUserData(env);
+    if (!data.unreadable.empty()) {
+        env.err << "wavelon: cannot read the settings file " << env.settingsPath.toStdString()
+                << ": " << data.unreadable
+                << "; the people list is empty and the settings are the defaults\n";
+    }
     std::vector<PersonRecord> people;
     for (const PersonArgument& argument : line.people) {
         FoundPerson found = FindPerson(argument, data.people);

@@ -5,6 +5,7 @@
 #include "model/critical_days_csv.h"
 #include "model/critical_days_ical.h"
 #include "model/iso_date.h"
+#include "model/messages.h"
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
 #include "platform/system_clock.h"
@@ -170,13 +171,9 @@ bool CriticalDaysWindow::saveCsv() {
         return false;
     }
     const std::string csv = CriticalDaysCsv(person_.Name, days_);
-    const QString failure = SaveFileBytes(WithExtension(choice.path, QStringLiteral("csv")),
-                                          QByteArray::fromStdString(csv));
-    if (!failure.isEmpty()) {
-        reportFailure(failure);
-        return false;
-    }
-    return true;
+    const QString path = WithExtension(choice.path, QStringLiteral("csv"));
+    return reportUnsaved(FileNotSavedText, path,
+                         SaveFileBytes(path, QByteArray::fromStdString(csv)));
 }
 
 bool CriticalDaysWindow::saveCalendar() {
@@ -193,13 +190,9 @@ bool CriticalDaysWindow::saveCalendar() {
     const CriticalCalendarOptions options{UtcNow(), alarm_->isChecked()};
     const std::string calendar =
         CriticalDaysICalendar(person_.Name, person_.BirthDay, days_, options);
-    const QString failure = SaveFileBytes(WithExtension(choice.path, QStringLiteral("ics")),
-                                          QByteArray::fromStdString(calendar));
-    if (!failure.isEmpty()) {
-        reportFailure(failure);
-        return false;
-    }
-    return true;
+    const QString path = WithExtension(choice.path, QStringLiteral("ics"));
+    return reportUnsaved(FileNotSavedText, path,
+                         SaveFileBytes(path, QByteArray::fromStdString(calendar)));
 }
 
 } // namespace wavelon

@@ -5,6 +5,7 @@
 #include "chart/chart_painter.h"
 #include "model/clock.h"
 #include "model/critical_day_rows.h"
+#include "model/messages.h"
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
 
@@ -171,15 +172,9 @@ bool ExportChartWindow::exportChart() {
                 .arg(path));
         return false;
     }
-    const QString failure = ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize()),
-                                               app_.sineTable, *format, path);
-    if (!failure.isEmpty()) {
-        reportFailure(
-            QCoreApplication::translate("ExportChartWindow", "Cannot export the chart: %1")
-                .arg(failure));
-        return false;
-    }
-    return true;
+    return reportUnsaved(ChartNotExportedText, path,
+                         ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize()),
+                                            app_.sineTable, *format, path));
 }
 
 } // namespace wavelon

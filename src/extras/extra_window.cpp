@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/extra_window.h"
 
+#include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
+#include "platform/safe_file_write.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 namespace wavelon {
 
@@ -43,21 +44,22 @@ void ExtraWindow::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-void ExtraWindow::reportFailure(const QString& text) {
-    app_.alerts().messageBox(this, text, QStringLiteral("Wavelon"), AlertIcon::Exclamation);
+void ExtraWindow::reportFailure(const QString& text, const QString& caption) {
+    app_.alerts().messageBox(this, text, caption.isEmpty() ? QStringLiteral("Wavelon") : caption,
+                             AlertIcon::Exclamation);
+}
+
+bool ExtraWindow::reportUnsaved(std::string_view message, const QString& path,
+                                const QString& reason) {
+    if (reason.isEmpty()) {
+        return true;
+    }
+    reportFailure(MessageText(message).arg(path, reason), MessageText(FileNotSavedCaption));
+    return false;
 }
 
 QString SaveFileBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QCoreApplication::translate("ExtraWindow", "Cannot write %1: %2")
-            .arg(path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        return QCoreApplication::translate("ExtraWindow", "Cannot write %1: %2")
-            .arg(path, file.errorString());
-    }
-    return {};
+    return WriteFileSafely(path, bytes);
 }
 
 QString WithExtension(const QString& path, const QString& extension) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace wavelon {
@@ -22,8 +23,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    // Shows `text` in a box owned by this window.
-    void reportFailure(const QString& text);
+    // Shows `text` in a box owned by this window, with the program's name
+    // as its caption unless `caption` is given.
+    void reportFailure(const QString& text, const QString& caption = {});
+    // True when `reason` is empty; else shows `message` (messages.h) for the
+    // file at `path` that could not be saved and why, and returns false.
+    bool reportUnsaved(std::string_view message, const QString& path, const QString& reason);
 
     AppContext& app_;
 
@@ -47,8 +52,9 @@ Window* OpenExtraWindow(Window*& window, Args&&... args) {
     return window;
 }
 
-// Writes `bytes` to `path` whole or not at all; returns an empty text or
-// why it failed.
+// Writes `bytes` to `path` whole or not at all, leaving any file there as it
+// was when it fails, and refusing what is not a regular file; returns an
+// empty text or why it failed.
 QString SaveFileBytes(const QString& path, const QByteArray& bytes);
 
 // `path` with ".extension" added when its file name has no extension.

@@ -87,4 +87,14 @@ inline constexpr std::string_view SettingsNotSavedText = WAVELON_TEXT(
 inline constexpr std::string_view SettingsNotSavedCaption =
     WAVELON_TEXT("Messages", "Wavelon: Settings Not Saved");
 
+// Saving the critical days and exporting the chart: %1 the file, %2 why.
+inline constexpr std::string_view FileNotSavedText = WAVELON_TEXT(
+    "Messages",
+    "Cannot write %1: %2. A file that was already there under this name is left as it was.");
+inline constexpr std::string_view ChartNotExportedText = WAVELON_TEXT(
+    "Messages", "Cannot export the chart to %1: %2. A file that was already there under this "
+                "name is left as it was.");
+inline constexpr std::string_view FileNotSavedCaption =
+    WAVELON_TEXT("Messages", "Wavelon: File Not Saved");
+
 } // namespace wavelon

@@ -145,8 +145,7 @@ TEST(ChartExport, ReportsAFileThatCannotBeWritten) {
     const QString path = fixture.folder.file(QStringLiteral("missing/folder/chart"));
     for (const ImageFormat format : {ImageFormat::Png, ImageFormat::Svg, ImageFormat::Pdf}) {
         const QString error = ExportChartPicture(picture, fixture.app->sineTable, format, path);
-        EXPECT_TRUE(error.startsWith(QStringLiteral("cannot write ") + path))
-            << error.toStdString();
+        EXPECT_EQ(error, QStringLiteral("No such file or directory"));
     }
 }
 

@@ -135,7 +135,8 @@ TEST_F(ProgramRun, WritesFilesWithoutADisplay) {
 
     const Outcome unwritable = run({"critical", "Ann", "-o", "no/such/folder/x.txt"});
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err, "wavelon: -o: cannot write no/such/folder/x.txt\n");
+    EXPECT_EQ(unwritable.err, "wavelon: -o: cannot write no/such/folder/x.txt: No such file or "
+                              "directory; a file that was already there is left as it was\n");
     EXPECT_EQ(settingsText(), Settings);
 }
 
