@@ -148,8 +148,8 @@
 <context>
     <name>ChartExport</name>
     <message>
-        <source>cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <source>the picture could not be made</source>
+        <translation>das Bild konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -400,17 +400,6 @@
         <source>Cannot export to %1: the file name must end in .png, .svg or .pdf.</source>
         <translation>Export nach %1 nicht möglich: Der Dateiname muss auf .png, .svg oder .pdf enden.</translation>
     </message>
-    <message>
-        <source>Cannot export the chart: %1</source>
-        <translation>Das Diagramm kann nicht exportiert werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ExtraWindow</name>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -622,6 +611,18 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     <message>
         <source>The printing system refused the document for %1, so nothing was printed. It said: %2 Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
         <translation>Das Drucksystem hat das Dokument für %1 abgelehnt; es wurde nichts gedruckt. Seine Meldung: %2 Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. A file that was already there under this name is left as it was.</source>
+        <translation>%1 kann nicht geschrieben werden: %2. Eine Datei, die unter diesem Namen schon da war, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Cannot export the chart to %1: %2. A file that was already there under this name is left as it was.</source>
+        <translation>Das Diagramm kann nicht nach %1 exportiert werden: %2. Eine Datei, die unter diesem Namen schon da war, bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Wavelon: File Not Saved</source>
+        <translation>Wavelon: Datei nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -836,6 +837,17 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     <message>
         <source>%1 printer on %2</source>
         <translation>Drucker %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SafeFileWrite</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file but a pipe, a device or a socket</source>
+        <translation>es ist keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,8 @@ std::vector<Quoted> Messages() {
         {PrintErrorCaption, Text(JobStoppedText).arg(printer)},
         {SettingsNotSavedCaption, Text(SettingsNotSavedText).arg(file, reason)},
         {SettingsNotReadCaption, Text(SettingsNotReadText).arg(file, reason)},
+        {FileNotSavedCaption, Text(FileNotSavedText).arg(file, reason)},
+        {FileNotSavedCaption, Text(ChartNotExportedText).arg(file, reason)},
     };
 }
 
