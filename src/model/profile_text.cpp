@@ -251,9 +251,9 @@ ProfileText::Line ProfileText::appendKeyLine(std::string_view key, std::string_v
     return makeLine(start, text_.size() - start, true);
 }
 
-std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) const {
+std::optional<size_t> ProfileText::findKey(std::string_view key) const {
     const uint32_t hash = NameHash(key);
-    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, from});
+    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, 0});
          it != keys_.end() && it->hash == hash; ++it) {
         const Line& line = lines_[it->line];
         if (SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
@@ -263,15 +263,43 @@ std::optional<size_t> ProfileText::findKey(std::string_view key, size_t from) co
     return std::nullopt;
 }
 
-void ProfileText::eraseLine(size_t at) {
-    const Line& line = lines_[at];
-    if (line.inSection && line.isKey) {
-        keys_.erase(std::ranges::lower_bound(keys_, KeyLine{line.keyHash, at}));
+std::vector<size_t> ProfileText::linesOfKey(std::string_view key) const {
+    const uint32_t hash = NameHash(key);
+    std::vector<size_t> found;
+    for (auto it = std::ranges::lower_bound(keys_, KeyLine{hash, 0});
+         it != keys_.end() && it->hash == hash; ++it) {
+        const Line& line = lines_[it->line];
+        if (SameName(textOf(line).substr(line.keyStart, line.keyLength), key)) {
+            found.push_back(it->line);
+        }
     }
-    for (KeyLine& key : keys_) {
-        key.line -= key.line > at ? 1 : 0;
+    return found;
+}
+
+void ProfileText::eraseLines(const std::vector<size_t>& sorted) {
+    if (sorted.empty()) {
+        return;
     }
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
+    constexpr size_t Gone = std::numeric_limits<size_t>::max();
+    // Where each line goes; the order of what stays is kept, so keys_ stays
+    // sorted without sorting it again.
+    std::vector<size_t> moved(lines_.size());
+    size_t kept = 0;
+    auto next = sorted.begin();
+    for (size_t at = 0; at < lines_.size(); ++at) {
+        if (next != sorted.end() && *next == at) {
+            moved[at] = Gone;
+            ++next;
+            continue;
+        }
+        moved[at] = kept;
+        lines_[kept++] = lines_[at];
+    }
+    lines_.resize(kept);
+    std::erase_if(keys_, [&](KeyLine& key) {
+        key.line = moved[key.line];
+        return key.line == Gone;
+    });
 }
 
 void ProfileText::insertLine(size_t at, const Line& line) {
@@ -289,7 +317,7 @@ void ProfileText::insertLine(size_t at, const Line& line) {
 }
 
 std::optional<std::string_view> ProfileText::value(std::string_view key) const {
-    if (const auto line = findKey(key, 0)) {
+    if (const auto line = findKey(key)) {
         const Line& found = lines_[*line];
         return textOf(found).substr(found.valueStart, found.valueLength);
     }
@@ -309,21 +337,22 @@ int32_t ProfileText::readInt(std::string_view key, int32_t fallback) const {
 }
 
 bool ProfileText::set(std::string_view key, std::optional<std::string_view> value) {
-    const auto first = findKey(key, 0);
-    bool changed = false;
+    std::vector<size_t> copies = linesOfKey(key);
+    const std::optional<size_t> first =
+        copies.empty() ? std::nullopt : std::optional<size_t>(copies.front());
 
-    // Later copies of the key go, so that the file says one thing.
-    if (first) {
-        for (auto next = findKey(key, *first + 1); next; next = findKey(key, *next)) {
-            eraseLine(*next);
-            changed = true;
-        }
+    // Later copies of the key go, so that the file says one thing. Lines
+    // before the first stay where they are.
+    const bool changed = copies.size() > 1;
+    if (changed) {
+        copies.erase(copies.begin());
+        eraseLines(copies);
     }
 
     if (!value) {
         if (first) {
-            eraseLine(*first);
-            changed = true;
+            eraseLines({*first});
+            return true;
         }
         return changed;
     }

@@ -75,9 +75,13 @@ private:
     // A new line "key=value", CR, LF and NUL in the value made blanks,
     // written straight behind text_.
     Line appendKeyLine(std::string_view key, std::string_view value);
-    std::optional<size_t> findKey(std::string_view key, size_t from) const;
-    // Keeps keys_ in step when a line is taken out or put in at `at`.
-    void eraseLine(size_t at);
+    std::optional<size_t> findKey(std::string_view key) const;
+    // Every line of our section that holds `key`, in the file's order.
+    std::vector<size_t> linesOfKey(std::string_view key) const;
+    // Takes out the lines at `sorted` (ascending) in one pass however many
+    // they are, keeping keys_ in step: a file may repeat a key a million times.
+    void eraseLines(const std::vector<size_t>& sorted);
+    // Keeps keys_ in step when a line is put in at `at`.
     void insertLine(size_t at, const Line& line);
 
     // The key lines of our section by their key's hash, then by position, so

@@ -5,11 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -151,20 +156,155 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Asked for often rather than with QLockFile's own growing pauses, so that a
-// copy that saves again and again cannot keep the lock from one that waits.
-bool TakeLock(QLockFile& lock, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (lock.tryLock(0)) {
-            return true;
+// What stands at a lock path that is not a regular file, for the user.
+struct NotALockFile {
+    mode_t type;
+    const char* reason;
+};
+constexpr NotALockFile NotALockFileReasons[] = {
+    {S_IFDIR,
+     QT_TRANSLATE_NOOP("SettingsFile", "its lock file %1 is a folder, not a regular file")},
+    {S_IFIFO, QT_TRANSLATE_NOOP("SettingsFile", "its lock file %1 is a pipe, not a regular file")},
+    {S_IFLNK, QT_TRANSLATE_NOOP("SettingsFile", "its lock file %1 is a link, not a regular file")},
+};
+
+QString NotALockFileReason(mode_t mode, const QString& path) {
+    const char* reason =
+        QT_TRANSLATE_NOOP("SettingsFile", "its lock file %1 is not a regular file");
+    for (const NotALockFile& known : NotALockFileReasons) {
+        if ((mode & S_IFMT) == known.type) {
+            reason = known.reason;
         }
-        if (lock.error() != QLockFile::LockFailedError ||
-            std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return QCoreApplication::translate("SettingsFile", reason).arg(path);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The lock beside a file: a regular file that a save holds locked with
+// flock(2). The system lets go of it when its holder ends, however it ends,
+// so a lock left by a copy that crashed never stands in the way. Nothing is
+// opened that might block (a pipe, a device) or lie elsewhere (a link).
+class FileLock {
+public:
+    explicit FileLock(QString path) : path_(std::move(path)), native_(QFile::encodeName(path_)) {}
+    ~FileLock() {
+        if (fd_ < 0) {
+            return;
+        }
+        // Removed while still held, so that whoever waits on this file sees
+        // that it is gone and makes a new one.
+        struct stat own {};
+        struct stat there {};
+        if (::fstat(fd_, &own) == 0 && ::lstat(native_.constData(), &there) == 0 &&
+            SameFile(own, there)) {
+            ::unlink(native_.constData());
+        }
+        ::close(fd_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Waits up to `wait` for the lock, asking often rather than with growing
+    // pauses, so that a copy that saves again and again cannot keep it from
+    // one that waits. Returns why it was not taken; empty when it was.
+    QString take(std::chrono::milliseconds wait) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (const std::optional<QString> outcome = tryOnce()) {
+                return *outcome;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return QCoreApplication::translate(
+                           "SettingsFile",
+                           "another copy of Wavelon kept it in use for more than %1 seconds")
+                    .arg(static_cast<double>(wait.count()) / 1000.0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    // Empty when the lock was taken, a reason when it cannot be, nothing
+    // when it is in use and may be asked for again.
+    std::optional<QString> tryOnce() {
+        struct stat there {};
+        if (::lstat(native_.constData(), &there) == 0 && !S_ISREG(there.st_mode)) {
+            return NotALockFileReason(there.st_mode, path_);
+        }
+        Descriptor fd(::open(native_.constData(),
+                             O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                             0666));
+        if (fd.get() < 0) {
+            if (errno == ELOOP) {
+                return NotALockFileReason(S_IFLNK, path_);
+            }
+            return QCoreApplication::translate(
+                "SettingsFile", "no lock against other copies of Wavelon could be made beside "
+                                "it (is the folder read-only or the disk full?)");
+        }
+        struct stat own {};
+        if (::fstat(fd.get(), &own) != 0) {
+            return ReasonOf(errno);
+        }
+        if (!S_ISREG(own.st_mode)) {
+            return NotALockFileReason(own.st_mode, path_); // swapped since the look
+        }
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || errno == EINTR) {
+                return std::nullopt;
+            }
+            return ReasonOf(errno);
+        }
+        // Its holder may have removed it before we had it: then it guards
+        // nothing, and the lock is asked for again.
+        if (::lstat(native_.constData(), &there) != 0 || !SameFile(own, there)) {
+            return std::nullopt;
+        }
+        fd_ = ::dup(fd.get());
+        return fd_ >= 0 ? QString() : ReasonOf(errno);
+    }
+
+    QString path_;
+    QByteArray native_;
+    int fd_ = -1;
+};
+
+// Temporary copies of `target` are named after it and this, with six letters
+// or digits after it.
+constexpr std::string_view TemporaryInfix = ".saving-";
+constexpr size_t TemporaryRandomLength = 6;
+
+// Removes temporary copies of `target` (of ours, by their name) that a copy
+// of the program killed in the middle of a save left behind. Only called
+// under the lock: no save is under way then, so every one is stale.
+void RemoveStaleCopies(const QByteArray& target) {
+    const auto slash = target.lastIndexOf('/');
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    const std::string prefix = target.mid(slash + 1).toStdString() + std::string(TemporaryInfix);
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries) {
+        return;
+    }
+    const uid_t self = ::geteuid();
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + TemporaryRandomLength || !name.starts_with(prefix) ||
+            !std::ranges::all_of(name.substr(prefix.size()), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c));
+            })) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstatat(::dirfd(entries), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == self) {
+            ::unlinkat(::dirfd(entries), entry->d_name, 0);
+        }
+    }
+    ::closedir(entries);
 }
 
 mode_t NewFileMode() {
@@ -177,7 +317,9 @@ mode_t NewFileMode() {
 // the same folder. `old` is the file there now, if any: the new one gets its
 // owner and mode.
 QString ReplaceFile(const QByteArray& target, std::string_view bytes, const struct stat* old) {
-    QByteArray temporary = target + ".XXXXXX";
+    QByteArray temporary =
+        target + QByteArray(TemporaryInfix.data(), static_cast<qsizetype>(TemporaryInfix.size())) +
+        QByteArray(static_cast<qsizetype>(TemporaryRandomLength), 'X');
     Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         return QCoreApplication::translate("SettingsFile",
@@ -239,28 +381,28 @@ QString LockedFileStorage::replace(const Change& change) {
                                                "it is a link to a file that does not exist");
         }
     }
+    const QByteArray native = QFile::encodeName(target);
     // Nothing to change in a file that is not there: no folder, no lock.
-    if (!QFileInfo::exists(target) && !change({})) {
-        return {};
+    struct stat there {};
+    if (::stat(native.constData(), &there) != 0) {
+        if (!change({})) {
+            return {};
+        }
+    } else if (QString refusal = RefusalToRead(there); !refusal.isEmpty()) {
+        // Nor a lock beside what is no settings file (a link to a device
+        // would put it among the devices).
+        return QCoreApplication::translate("SettingsFile", "it could not be read: ") + refusal;
     }
     if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
         return QCoreApplication::translate("SettingsFile", "its folder could not be made");
     }
 
-    QLockFile lock(lockPathFor(target));
-    if (!TakeLock(lock, lockWait_)) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            return QCoreApplication::translate(
-                       "SettingsFile", "another copy of Wavelon kept it in use for more than %1 "
-                                       "seconds")
-                .arg(static_cast<double>(lockWait_.count()) / 1000.0);
-        }
-        return QCoreApplication::translate(
-            "SettingsFile", "no lock against other copies of Wavelon could be made beside it (is "
-                            "the folder read-only or the disk full?)");
+    FileLock lock(lockPathFor(target));
+    if (const QString refused = lock.take(lockWait_); !refused.isEmpty()) {
+        return refused;
     }
+    RemoveStaleCopies(native);
 
-    const QByteArray native = QFile::encodeName(target);
     bool exists = false;
     const FileContents current = ReadFile(native, &exists);
     if (!current.unreadable.isEmpty()) {

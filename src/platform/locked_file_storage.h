@@ -14,11 +14,13 @@ namespace wavelon {
 // - only a regular file of at most MaxProfileFileSize bytes is read, and
 //   reading never blocks on a device or a pipe;
 // - each update holds a lock file beside the file, so that two running copies
-//   of the program take turns and neither undoes the other's change; a lock
-//   left by a copy that crashed is taken over;
+//   of the program take turns and neither undoes the other's change; the
+//   system lets go of the lock of a copy that crashed, and a lock path that is
+//   not a regular file (a folder, a pipe, a link) fails the update at once;
 // - the new bytes go to a temporary file beside the file, flushed to disk and
 //   renamed over it, so a crash or a full disk leaves the old file or the
-//   new one, never a mixture;
+//   new one, never a mixture; a temporary file left by a copy killed in the
+//   middle is removed by the next update;
 // - a link is followed to a file of the user's own, which is replaced in its
 //   own folder with its owner and mode kept; a dangling link, a file of
 //   someone else's, a read-only file and one that cannot be read are left
