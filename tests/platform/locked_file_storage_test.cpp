@@ -4,14 +4,17 @@
 #include "model/profile_file.h"
 #include "platform/locked_file_storage.h"
 #include "support/temp_folder.h"
+#include "support/watchdog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace wavelon {
@@ -192,6 +195,116 @@ TEST(LockedFileStorage, AFileTheUserMayNotWriteIsReadOnly) {
     EXPECT_FALSE(file.writeString("A", "2"));
     EXPECT_THAT(file.lastError(), testing::HasSubstr("read-only"));
     EXPECT_EQ(TempFolder::read(path), Original);
+}
+
+// The type of what stands at `path`, without following a link or opening it.
+mode_t TypeAt(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+struct LockPathCase {
+    const char* name;
+    std::function<void(const TempFolder&, const QString& lockPath)> make;
+    const char* reason;
+};
+
+class LockPathTest : public testing::TestWithParam<LockPathCase> {};
+
+// What stands at the lock path is not ours to take or to remove: the save
+// fails at once and says what is wrong, never waiting on it for ever.
+TEST_P(LockPathTest, ThatIsNoRegularFileFailsTheSaveAndSaysWhy) {
+    const LockPathCase& c = GetParam();
+    TempFolder folder;
+    const QString path = folder.write("Wavelon.ini", Original);
+    const QString lockPath = LockedFileStorage::lockPathFor(path);
+    c.make(folder, lockPath);
+    const mode_t typeBefore = TypeAt(lockPath);
+
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
+    {
+        const test::Watchdog watchdog("a save beside a hostile lock path",
+                                      std::chrono::seconds(10));
+        EXPECT_FALSE(file.writeString("A", "2"));
+    }
+    EXPECT_THAT(file.lastError(), testing::HasSubstr(c.reason));
+    EXPECT_THAT(file.lastError(), testing::HasSubstr(lockPath.toStdString()));
+    EXPECT_EQ(TempFolder::read(path), Original);
+    EXPECT_EQ(TypeAt(lockPath), typeBefore) << "left as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LockPaths, LockPathTest,
+    testing::Values(
+        // Opening a pipe without O_NONBLOCK waits for a writer for ever.
+        LockPathCase{"Fifo",
+                     [](const TempFolder&, const QString& lockPath) {
+                         ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+                     },
+                     "is a pipe"},
+        LockPathCase{
+            "Folder",
+            [](const TempFolder&, const QString& lockPath) { ASSERT_TRUE(QDir().mkdir(lockPath)); },
+            "is a folder"},
+        LockPathCase{"LinkToAFile",
+                     [](const TempFolder& folder, const QString& lockPath) {
+                         ASSERT_TRUE(QFile::link(folder.write("elsewhere", "x"), lockPath));
+                     },
+                     "is a link"},
+        LockPathCase{"DanglingLink",
+                     [](const TempFolder& folder, const QString& lockPath) {
+                         ASSERT_TRUE(QFile::link(folder.file("nothing"), lockPath));
+                     },
+                     "is a link"}),
+    [](const testing::TestParamInfo<LockPathCase>& info) { return info.param.name; });
+
+TEST(LockedFileStorage, ALockFileLeftBehindIsTakenAndRemoved) {
+    TempFolder folder;
+    const QString path = folder.write("Wavelon.ini", Original);
+    folder.write("Wavelon.ini.lock", "12345\nwavelon\nelsewhere\n");
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
+    EXPECT_TRUE(file.writeString("A", "2")) << file.lastError();
+    EXPECT_EQ(file.read().readInt("A", 0), 2);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("Wavelon.ini.lock")));
+}
+
+// A copy killed in the middle of a save leaves its temporary copy; the next
+// save removes it, and nothing that only looks like one.
+TEST(LockedFileStorage, ASaveRemovesTemporaryCopiesThatAKilledSaveLeft) {
+    LinkedFile linked;
+    const QString stale = linked.folder.write("dotfiles/wavelon.ini.saving-Ab12Cd", Original);
+    const QStringList kept = {"wavelon.ini", "wavelon.ini.backup", "wavelon.ini.saving-",
+                              "wavelon.ini.saving-Ab12Cd7", "wavelon.ini.saving-Ab.2Cd"};
+    for (const QString& name : kept.mid(1)) {
+        linked.folder.write("dotfiles/" + name, "mine");
+    }
+    ProfileFile file = ProfileFileOnDisk(linked.link, "Wavelon");
+    ASSERT_TRUE(file.writeString("A", "2")) << file.lastError();
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    QStringList left = QDir(linked.folder.file("dotfiles")).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(TempFolder::read(linked.folder.file("dotfiles/wavelon.ini.backup")), "mine");
+}
+
+// As root a link can lead to a device node; it is refused like one, and stays.
+TEST(LockedFileStorage, ALinkToADeviceNodeIsNotReplaced) {
+    TempFolder folder;
+    const QString node = folder.file("zero");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
+        GTEST_SKIP() << "needs to run as root to make a device node";
+    }
+    const QString path = folder.file("Wavelon.ini");
+    ASSERT_TRUE(QFile::link(node, path));
+    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
+    EXPECT_FALSE(file.writeString("A", "2"));
+    EXPECT_THAT(file.lastError(), testing::HasSubstr("not a regular file"));
+    EXPECT_EQ(TypeAt(node), S_IFCHR);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"Wavelon.ini", "zero"}))
+        << "no lock beside the device";
 }
 
 } // namespace

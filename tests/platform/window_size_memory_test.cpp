@@ -2,13 +2,20 @@
 #include "platform/help_viewer.h"
 #include "platform/window_size_memory.h"
 #include "support/temp_folder.h"
+#include "support/watchdog.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace wavelon {
 namespace {
@@ -94,6 +101,108 @@ TEST(HelpViewerSize, TheHelpWindowKeepsItsSizeBetweenRuns) {
     HelpViewer forgetful;
     forgetful.WinHelp(&owner, helpFile, HelpCommand::Index, 0);
     EXPECT_EQ(forgetful.helpWindow()->size(), DefaultSize);
+}
+
+// The type of what stands at `path`, without following a link or opening it.
+mode_t TypeAt(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Shows a window kept by `file` and resizes it as the user would, then lets
+// it go, all under a time limit: a file that blocks fails the test.
+QSize ResizedAndReopened(const QString& file, const char* what) {
+    const test::Watchdog watchdog(what, std::chrono::seconds(10));
+    {
+        auto window = RememberedWindow(file);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            ADD_FAILURE() << "the window was never shown";
+        }
+        window->resize(500, 420);
+    }
+    return RememberedWindow(file)->size();
+}
+
+struct HostileCase {
+    const char* name;
+    // Makes what stands at `sizes` or beside it; skips when it cannot.
+    std::function<void(const TempFolder&, const QString& sizes)> make;
+    QString hostilePath; // relative to the folder: what must stay as it is
+    mode_t type;         // and its type
+};
+
+class HostileSizeFileTest : public testing::TestWithParam<HostileCase> {};
+
+// The sizes file is kept by the settings file's rules: what is not a regular
+// file of the user's own is neither read nor replaced, and nothing blocks.
+TEST_P(HostileSizeFileTest, IsLeftAsItIsAndNeverBlocks) {
+    const HostileCase& c = GetParam();
+    TempFolder folder;
+    const QString sizes = folder.file("window-sizes.ini");
+    c.make(folder, sizes);
+    if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(ResizedAndReopened(sizes, c.name), DefaultSize);
+    EXPECT_EQ(TypeAt(folder.file(c.hostilePath)), c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileSizeFileTest,
+    testing::Values(
+        HostileCase{"Fifo",
+                    [](const TempFolder&, const QString& sizes) {
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(sizes).constData(), 0600), 0);
+                    },
+                    "window-sizes.ini", S_IFIFO},
+        HostileCase{"LinkToADevice",
+                    [](const TempFolder& folder, const QString& sizes) {
+                        const QString node = folder.file("zero");
+                        if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600,
+                                    makedev(1, 5)) != 0) {
+                            GTEST_SKIP() << "needs to run as root to make a device node";
+                        }
+                        ASSERT_TRUE(QFile::link(node, sizes));
+                    },
+                    "zero", S_IFCHR},
+        HostileCase{"LockFolder",
+                    [](const TempFolder&, const QString& sizes) {
+                        ASSERT_TRUE(QDir().mkdir(sizes + ".lock"));
+                    },
+                    "window-sizes.ini.lock", S_IFDIR},
+        HostileCase{"LockFifo",
+                    [](const TempFolder&, const QString& sizes) {
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(sizes + ".lock").constData(), 0600),
+                                  0);
+                    },
+                    "window-sizes.ini.lock", S_IFIFO}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+TEST(WindowSizeMemory, ALinkToTheUsersOwnFileIsFollowedAndTheRestOfItKept) {
+    TempFolder folder;
+    ASSERT_TRUE(QDir().mkdir(folder.file("dotfiles")));
+    const QString target = folder.write("dotfiles/sizes.ini",
+                                        "; mine\n[other]\nkeep=1\n[test]\nsize=@Size(400 300)\n");
+    const QString sizes = folder.file("window-sizes.ini");
+    ASSERT_TRUE(QFile::link(target, sizes));
+    EXPECT_EQ(ResizedAndReopened(sizes, "a link to the user's own file"), QSize(500, 420));
+    EXPECT_TRUE(QFileInfo(sizes).isSymLink());
+    EXPECT_EQ(TempFolder::read(target), "; mine\n[other]\nkeep=1\n[test]\nsize=@Size(500 420)\n");
+}
+
+TEST(WindowSizeMemory, ADragIsKeptOnceItSettles) {
+    TempFolder folder;
+    const QString file = folder.file("sizes.ini");
+    auto window = RememberedWindow(file);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (int width = 400; width < 500; width += 10) {
+        window->resize(width, 300);
+    }
+    EXPECT_FALSE(QFile::exists(file)) << "not each step of the drag";
+    QTRY_COMPARE_WITH_TIMEOUT(TempFolder::read(file), std::string("[test]\nsize=@Size(490 300)\n"),
+                              5000);
 }
 
 } // namespace
