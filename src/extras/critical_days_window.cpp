@@ -8,6 +8,7 @@
 #include "model/messages.h"
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
+#include "platform/safe_file_write.h"
 #include "platform/system_clock.h"
 #include "platform/translation.h"
 
@@ -173,7 +174,7 @@ bool CriticalDaysWindow::saveCsv() {
     const std::string csv = CriticalDaysCsv(person_.Name, days_);
     const QString path = WithExtension(choice.path, QStringLiteral("csv"));
     return reportUnsaved(FileNotSavedText, path,
-                         SaveFileBytes(path, QByteArray::fromStdString(csv)));
+                         WriteFileSafely(path, QByteArray::fromStdString(csv)));
 }
 
 bool CriticalDaysWindow::saveCalendar() {
@@ -192,7 +193,7 @@ bool CriticalDaysWindow::saveCalendar() {
         CriticalDaysICalendar(person_.Name, person_.BirthDay, days_, options);
     const QString path = WithExtension(choice.path, QStringLiteral("ics"));
     return reportUnsaved(FileNotSavedText, path,
-                         SaveFileBytes(path, QByteArray::fromStdString(calendar)));
+                         WriteFileSafely(path, QByteArray::fromStdString(calendar)));
 }
 
 } // namespace wavelon

@@ -4,7 +4,6 @@
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
-#include "platform/safe_file_write.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -56,10 +55,6 @@ bool ExtraWindow::reportUnsaved(std::string_view message, const QString& path,
     }
     reportFailure(MessageText(message).arg(path, reason), MessageText(FileNotSavedCaption));
     return false;
-}
-
-QString SaveFileBytes(const QString& path, const QByteArray& bytes) {
-    return WriteFileSafely(path, bytes);
 }
 
 QString WithExtension(const QString& path, const QString& extension) {

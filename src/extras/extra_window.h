@@ -52,11 +52,6 @@ Window* OpenExtraWindow(Window*& window, Args&&... args) {
     return window;
 }
 
-// Writes `bytes` to `path` whole or not at all, leaving any file there as it
-// was when it fails, and refusing what is not a regular file; returns an
-// empty text or why it failed.
-QString SaveFileBytes(const QString& path, const QByteArray& bytes);
-
 // `path` with ".extension" added when its file name has no extension.
 QString WithExtension(const QString& path, const QString& extension);
 
