@@ -447,6 +447,10 @@
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened: %2.&lt;/p&gt;&lt;p&gt;Wavelon looks for its help file beside the program, under the program&apos;s own name with the extension &quot;.hlp&quot;, and then among the data files it was installed with. Installing Wavelon again puts the file back.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; konnte nicht geöffnet werden: %2.&lt;/p&gt;&lt;p&gt;Wavelon sucht seine Hilfedatei neben dem Programm, unter dem Namen des Programms mit der Endung „.hlp“, und dann unter den Datendateien, mit denen es installiert wurde. Wenn Sie Wavelon neu installieren, ist die Datei wieder da.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>its text is nested too deeply to be a help file</source>
+        <translation>ihr Text ist zu tief verschachtelt für eine Hilfedatei</translation>
+    </message>
 </context>
 <context>
     <name>Legend</name>

@@ -61,7 +61,7 @@ void HelpWindow::setAboutCommand(std::function<void()> command) {
 
 void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {
     helpFile_ = helpFile;
-    if (const QString reason = GuideFileProblem(helpFile); !reason.isEmpty()) {
+    if (const QString reason = GuideProblem(helpFile); !reason.isEmpty()) {
         showUnreadable(helpFile, reason);
         return;
     }
