@@ -167,8 +167,10 @@ set(wavelon_fixed_depends "fonts-liberation2, fonts-dejavu-core")
 if(CUPS_FOUND)
   string(APPEND wavelon_fixed_depends ", libcups2 (>= 2.4)")
 endif()
-# Qt's own translations give its standard buttons the interface's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own translations give its standard buttons the interface's language;
+# Qt's Wayland plugin lets the program run natively in a Wayland session
+# (elsewhere it runs through Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 find_program(WAVELON_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(WAVELON_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

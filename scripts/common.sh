@@ -6,7 +6,7 @@
 # translations give its standard buttons and dialogs the user's language.
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev qt6-wayland
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
@@ -19,13 +19,14 @@ WAVELON_PACKAGES=(
 # libFuzzer for the fuzz targets; a sans-serif face whose ascent is taller
 # than its em, which the chart's label rows must hold as well; a private X
 # server, a window manager and the tools that drive the program on it and take
-# pictures of the screen.
+# pictures of the screen; a Wayland compositor that shows its output on that
+# server.
 WAVELON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   fonts-urw-base35
-  xvfb openbox xdotool wmctrl x11-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils imagemagick weston
   clang libclang-rt-14-dev
   libical-dev pkg-config
 )

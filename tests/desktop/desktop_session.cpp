@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop_session.h"
 
+#include "desktop/screen_picture.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,10 +16,18 @@ namespace {
 
 constexpr auto PollInterval = 100ms;
 
-const QStringList RequiredTools = {QStringLiteral("Xvfb"),    QStringLiteral("openbox"),
-                                   QStringLiteral("xdotool"), QStringLiteral("wmctrl"),
-                                   QStringLiteral("xprop"),   QStringLiteral("xwininfo"),
-                                   QStringLiteral("import")};
+const QStringList RequiredTools = {QStringLiteral("Xvfb"),     QStringLiteral("xdotool"),
+                                   QStringLiteral("wmctrl"),   QStringLiteral("xprop"),
+                                   QStringLiteral("xwininfo"), QStringLiteral("import")};
+
+// The compositor's socket, in the session's own runtime folder.
+const QString WaylandSocket = QStringLiteral("wayland-wavelon");
+
+// weston's settings: no panel, no on-screen keyboard popping up over the
+// program at every text field, no screen lock.
+const QByteArray WestonSettings = "[core]\nidle-time=0\n"
+                                  "[shell]\npanel-position=none\nlocking=false\n"
+                                  "[input-method]\npath=\n";
 
 // The number after `label` in xwininfo's report, if it is there.
 std::optional<int> ReportedNumber(const QString& report, const QString& label) {
@@ -62,9 +72,11 @@ DesktopSession::~DesktopSession() {
     stopProcess(server_);
 }
 
-QStringList DesktopSession::missingTools() {
+QStringList DesktopSession::missingTools(Desktop desktop) {
     QStringList missing;
-    for (const QString& name : RequiredTools) {
+    QStringList tools = RequiredTools;
+    tools << (desktop == Desktop::Weston ? QStringLiteral("weston") : QStringLiteral("openbox"));
+    for (const QString& name : tools) {
         if (QStandardPaths::findExecutable(name).isEmpty()) {
             missing << name;
         }
@@ -114,13 +126,15 @@ void DesktopSession::stopProcess(QProcess& process) {
     }
 }
 
-QString DesktopSession::start() {
+QString DesktopSession::start(Desktop desktop) {
+    desktop_ = desktop;
     if (!home_.isValid()) {
         return QStringLiteral("no temporary home folder");
     }
-    if (const QStringList missing = missingTools(); !missing.isEmpty()) {
+    if (const QStringList missing = missingTools(desktop); !missing.isEmpty()) {
         return QStringLiteral("missing programs: ") + missing.join(QStringLiteral(", ")) +
-               QStringLiteral(" (packages xvfb, openbox, xdotool, wmctrl, x11-utils, imagemagick)");
+               QStringLiteral(" (packages xvfb, openbox, weston, xdotool, wmctrl, x11-utils, "
+                              "imagemagick)");
     }
     // The server picks a free display and tells its number on standard output.
     server_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -148,7 +162,46 @@ QString DesktopSession::start() {
         return QStringLiteral("Xvfb did not tell its display number within 10 s");
     }
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return desktop == Desktop::Weston ? startWeston() : startOpenbox();
+}
 
+QString DesktopSession::startWeston() {
+    const QString settings = home() + QStringLiteral("/weston.ini");
+    QFile file(settings);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WestonSettings) != WestonSettings.size()) {
+        return QStringLiteral("could not write ") + settings;
+    }
+    file.close();
+    // Its log is read only when it does not start.
+    windowManager_.setStandardOutputFile(home() + QStringLiteral("/weston.log"));
+    windowManager_.setStandardErrorFile(home() + QStringLiteral("/weston.log"), QIODevice::Append);
+    if (QString failure = startProcess(
+            windowManager_, QStringLiteral("weston"),
+            {QStringLiteral("--backend=x11-backend.so"), QStringLiteral("--use-pixman"),
+             QStringLiteral("--width=1280"), QStringLiteral("--height=1024"),
+             QStringLiteral("--socket=") + WaylandSocket, QStringLiteral("--config=") + settings},
+            baseEnvironment());
+        !failure.isEmpty()) {
+        return failure;
+    }
+    // Its output is a window on the X server; the keys go where the pointer is.
+    const auto inCharge = [this] {
+        return QFile::exists(home() + QLatin1Char('/') + WaylandSocket) &&
+               tool(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("weston")})
+                   .ok;
+    };
+    if (!waitUntil(inCharge, QStringLiteral("weston to show its output"), 20s)) {
+        QFile log(home() + QStringLiteral("/weston.log"));
+        return QStringLiteral("weston did not start: ") +
+               (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString());
+    }
+    tool(QStringLiteral("xdotool"),
+         {QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("512")});
+    return {};
+}
+
+QString DesktopSession::startOpenbox() {
     const auto inCharge = [this] {
         return tool(QStringLiteral("xprop"),
                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
@@ -209,7 +262,14 @@ QByteArray DesktopSession::settingsText() const {
 
 QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
     QProcessEnvironment environment = baseEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (desktop_ == Desktop::Weston) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSocket);
+        // Nothing may reach the X server behind weston's back.
+        environment.remove(QStringLiteral("DISPLAY"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     environment.insert(extra);
     // The message file is read from the working folder, as an installed
     // program's desktop entry arranges.
@@ -219,6 +279,15 @@ QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
             startProcess(program_, QStringLiteral(WAVELON_BIN_DIR "/wavelon"), {}, environment);
         !failure.isEmpty()) {
         return failure;
+    }
+    if (desktop_ == Desktop::Weston) {
+        // weston tells no one of its windows: the chart's grey on the screen
+        // is the main window.
+        const auto chartShown = [this] { return ChartPixelCount(screen()) > 100000; };
+        if (!waitUntil(chartShown, QStringLiteral("the chart to be shown"), 30s)) {
+            return QStringLiteral("no main window");
+        }
+        return {};
     }
     if (!waitUntil([this] { return mainWindow().has_value(); },
                    QStringLiteral("the program's main window to be managed"), 30s)) {
@@ -402,6 +471,21 @@ std::optional<unsigned long> DesktopSession::waitForWindow(const QString& title,
         },
         QStringLiteral("the window \"") + title + QStringLiteral("\" to be shown"), limit);
     return found;
+}
+
+QImage DesktopSession::screen() const {
+    QProcess process;
+    process.setProcessEnvironment(baseEnvironment());
+    process.start(QStringLiteral("import"),
+                  {QStringLiteral("-display"), display_, QStringLiteral("-window"),
+                   QStringLiteral("root"), QStringLiteral("png:-")});
+    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(2000);
+        return {};
+    }
+    return QImage::fromData(process.readAllStandardOutput(), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QString DesktopSession::screenshot(const QString& label) const {

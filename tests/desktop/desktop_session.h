@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -21,8 +22,16 @@ using namespace std::chrono_literals;
 // it in a home of its own, in the folder of its message file. Windows are
 // found and driven with the command-line X tools, each call with a time limit,
 // so a missing or stalled window manager fails a test instead of hanging it.
+//
+// The Wayland desktop is a weston compositor that draws its output into the
+// private X server's screen: the program talks Wayland to weston alone, and
+// the X tools give weston the keys and the mouse and take pictures of what it
+// shows. weston starts no X server of its own, so no display number is taken
+// from the machine.
 class DesktopSession {
 public:
+    enum class Desktop { Openbox, Weston };
+
     struct ToolResult {
         bool ok = false;
         QString output;
@@ -34,19 +43,22 @@ public:
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // Programs the session needs that are not installed; empty when all are.
-    static QStringList missingTools();
+    static QStringList missingTools(Desktop desktop = Desktop::Openbox);
 
-    // Starts Xvfb and openbox and waits until the window manager is in charge.
-    // Empty when done, else what went wrong.
-    QString start();
+    // Starts Xvfb and openbox, or Xvfb and weston, and waits until the window
+    // manager or the compositor is in charge. Empty when done, else what went
+    // wrong.
+    QString start(Desktop desktop = Desktop::Openbox);
+    Desktop desktop() const { return desktop_; }
 
     // Writes the settings file the program will read.
     void writeSettings(const QByteArray& text);
     QByteArray settingsText() const;
     QString settingsPath() const;
 
-    // Starts the program and waits for its main window to be mapped. Empty
-    // when done, else what went wrong.
+    // Starts the program and waits for its main window to be mapped (on
+    // weston: for its chart to be on the screen). Empty when done, else what
+    // went wrong.
     QString startProgram(const QProcessEnvironment& extra = {});
     // Waits until the program has ended by itself; false at the time limit.
     bool waitForExit(std::chrono::milliseconds limit = 15s);
@@ -95,11 +107,15 @@ public:
     // Saves a picture of the whole screen in the build folder, named after the
     // running test and `label`; returns its path.
     QString screenshot(const QString& label) const;
+    // What the screen shows now; a null image when it could not be taken.
+    QImage screen() const;
 
     QString home() const { return home_.path(); }
     QString display() const { return display_; }
 
 private:
+    QString startOpenbox();
+    QString startWeston();
     // Polls `condition` until it holds (true) or `limit` passes (false).
     bool poll(const std::function<bool()>& condition, std::chrono::milliseconds limit) const;
     QString startProcess(QProcess& process, const QString& program, const QStringList& arguments,
@@ -109,8 +125,10 @@ private:
 
     QTemporaryDir home_{QStringLiteral("/tmp/wavelon-desktop-XXXXXX")};
     QString display_;
+    Desktop desktop_ = Desktop::Openbox;
     QProcess server_;
-    QProcess windowManager_;
+    QProcess windowManager_; // openbox, or weston
+
     QProcess program_;
 };
 

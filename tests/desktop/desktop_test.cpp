@@ -291,6 +291,68 @@ TEST_F(DesktopTest, LegendReturnsToItsCornerAfterEveryWindowStateChange) {
     expectHome("maximise and restore");
 }
 
+TEST_F(DesktopTest, LegendStaysOffTheTaskBarAndNeverTakesTheKeyboard) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    WAVELON_REQUIRE_WINDOW(legendWindow, waitForLegend());
+    const QString states = session.property(legendWindow, QStringLiteral("_NET_WM_STATE"));
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR")))
+        << states.toStdString();
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER")))
+        << states.toStdString();
+    const auto activeWindow = [&] {
+        return WindowIdsIn(
+            session
+                .tool(QStringLiteral("xprop"),
+                      {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+                .output);
+    };
+    session.activate(main);
+
+    // Dragged by the mouse, as a user moves it out of the way.
+    const QRect before = session.clientRect(legendWindow);
+    QStringList drag{QStringLiteral("mousemove"), QString::number(before.center().x()),
+                     QString::number(before.center().y()), QStringLiteral("mousedown"),
+                     QStringLiteral("1")};
+    for (int step = 1; step <= 5; ++step) {
+        drag << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+             << QString::number(before.center().x() - 30 * step)
+             << QString::number(before.center().y() - 20 * step);
+    }
+    drag << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+         << QStringLiteral("1");
+    session.tool(QStringLiteral("xdotool"), drag);
+    ASSERT_TRUE(session.waitUntil(
+        [&] { return session.clientRect(legendWindow).topLeft() != before.topLeft(); },
+        QStringLiteral("the legend to follow the mouse")));
+    EXPECT_TRUE(session.waitUntil([&] { return activeWindow() == main; },
+                                  QStringLiteral("the main window to keep the keyboard"), 3s));
+
+    // The arrows move the chart at once.
+    const QRect client = session.clientRect(main);
+    const QRect moved = session.clientRect(legendWindow);
+    const QImage beforeKey = session.screen();
+    session.keys({QStringLiteral("Right"), QStringLiteral("Right")});
+    EXPECT_TRUE(session.waitUntil(
+        [&] {
+            const QImage now = session.screen();
+            int changed = 0;
+            for (int y = client.top(); y <= client.bottom(); ++y) {
+                for (int x = client.left(); x <= client.right(); ++x) {
+                    if (!moved.contains(x, y) && now.pixel(x, y) != beforeKey.pixel(x, y)) {
+                        ++changed;
+                    }
+                }
+            }
+            return changed > 50;
+        },
+        QStringLiteral("the chart to follow the arrows after the drag")));
+
+    // The window manager's cycle has nothing else to offer.
+    session.keys({QStringLiteral("alt+Tab")});
+    QThread::msleep(300);
+    EXPECT_EQ(activeWindow(), main);
+}
+
 TEST_F(DesktopTest, StartingMinimisedShowsTodaysStatesAsTheIcon) {
     QByteArray settings = OnePersonWithLegend;
     settings.replace("WindowState=0", "WindowState=1");

@@ -524,7 +524,8 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
     // Loaded with the first print job, so no linker dependency names it.
     EXPECT_TRUE(names.contains(QStringLiteral("libcups2"))) << depends.join(", ").toStdString();
 #endif
-    EXPECT_EQ(field(QStringLiteral("Recommends")).toStdString(), "qt6-translations-l10n");
+    EXPECT_EQ(field(QStringLiteral("Recommends")).toStdString(),
+              "qt6-translations-l10n, qt6-wayland");
 }
 
 TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
