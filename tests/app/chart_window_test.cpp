@@ -258,6 +258,44 @@ TEST_F(ChartWindowTest, StartingMinimisedShowsTheStatesPictureAndChecksTheDate) 
     EXPECT_EQ(fixture.settingsText(), settings);
 }
 
+// Where the compositor places the windows: it never tells the program that
+// its window was minimised.
+class CompositorChartWindowTest : public ChartWindowTest {
+protected:
+    CompositorChartWindowTest() { fixture.windowSystem = CompositorPlacesWindows; }
+};
+
+TEST_F(CompositorChartWindowTest, ASavedMinimisedStateIsNeitherAppliedNorRewritten) {
+    const std::string settings = "[Wavelon]\nPerson0=Alpha:700000\nWindowState=1\n";
+    ChartWindow& window = startWith(settings);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_EQ(window.dateCheckTimer(), 0);
+    // Maximising is seen, and saved; so is the way back.
+    window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_NE(fixture.settingsText().find("WindowState=2\n"), std::string::npos);
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_NE(fixture.settingsText().find("WindowState=0\n"), std::string::npos);
+}
+
+TEST_F(CompositorChartWindowTest, MinimisingIsNotSavedAndStartsNoDateCheck) {
+    const std::string settings = "[Wavelon]\nPerson0=Alpha:700000\n";
+    ChartWindow& window = startWith(settings);
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.dateCheckTimer(), 0);
+    EXPECT_EQ(fixture.settingsText(), settings);
+}
+
+TEST_F(CompositorChartWindowTest, ASavedMaximisedStateIsRestored) {
+    ChartWindow& window = startWith("[Wavelon]\nWindowState=2\n");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(fixture.settingsText(), "[Wavelon]\nWindowState=2\n");
+}
+
 TEST_F(ChartWindowTest, TheStartingPlaceIsTheFrames) {
     fixture.start();
     ChartWindow& window = fixture.window();

@@ -274,5 +274,59 @@ TEST_F(LegendWindowTest, PaintsGreyWithColouredSamplesOrPlainWithBlackOnes) {
     }
 }
 
+// Where the compositor places every window, the legend is part of the chart.
+class CompositorLegendTest : public LegendWindowTest {
+protected:
+    CompositorLegendTest() { fixture.windowSystem = CompositorPlacesWindows; }
+
+    // How far the legend stands from the main window's right and bottom edges.
+    static QPoint gapsOf(const LegendWindow& legend, const ChartWindow& window) {
+        const QRect placed(legend.parentWidget()->mapTo(&window, legend.pos()), legend.size());
+        return QPoint(window.width() - (placed.x() + placed.width()),
+                      window.height() - (placed.y() + placed.height()));
+    }
+};
+
+TEST_F(CompositorLegendTest, IsDrawnInsideTheChartAtItsBottomRightAndNeverTakesTheKeyboard) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_FALSE(legend->isWindow());
+    EXPECT_EQ(legend->parentWidget(), window.chartArea());
+    EXPECT_EQ(legend->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(legend->isVisible());
+
+    const QPoint gaps = gapsOf(*legend, window);
+    // As far from the right edge as the floating legend from the frame's,
+    // the frame being the compositor's; above the label band.
+    EXPECT_EQ(gaps.x(), 8);
+    EXPECT_GT(gaps.y(), window.viewState().BandHeight);
+    EXPECT_LT(gaps.y(), window.viewState().BandHeight + 3 * legend->height());
+
+    // A larger window keeps it at its corner, above a label band that grows
+    // with the window.
+    const int aboveBand = gaps.y() - window.viewState().BandHeight;
+    window.resize(900, 600);
+    window.chartArea()->repaint();
+    EXPECT_EQ(gapsOf(*legend, window).x(), 8);
+    EXPECT_EQ(gapsOf(*legend, window).y() - window.viewState().BandHeight, aboveBand);
+}
+
+TEST_F(CompositorLegendTest, DragsWithinTheChartAndClosesOnADoubleClick) {
+    ChartWindow& window = startWith(OnePerson);
+    LegendWindow* legend = shownLegend();
+    ASSERT_NE(legend, nullptr);
+    const QPoint start = legend->pos();
+    dragBy(*legend, QPoint(10, 10), QPoint(-60, -40));
+    EXPECT_EQ(legend->pos(), start + QPoint(-60, -40));
+    // Never past the chart's edges.
+    dragBy(*legend, QPoint(10, 10), QPoint(-5000, 5000));
+    EXPECT_EQ(legend->pos(), QPoint(0, window.chartArea()->height() - legend->height()));
+
+    QTest::mouseDClick(legend, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(app().currentLegend.isNull());
+    EXPECT_EQ(fixture.settingsText(), OnePerson + "DisplayLegend=0\n");
+}
+
 } // namespace
 } // namespace wavelon

@@ -68,6 +68,24 @@ TEST(InterpretationHeading, NamesTheDay) {
               "Saturday 30 September 2800\r\n\r\n");
 }
 
+TEST(InterpretationFrame, IsAThirdOfTheWorkAreaRightOfCentreOnTheMainWindowsScreen) {
+    const struct {
+        QRect workArea;
+        QRect frame;
+    } cases[] = {
+        {QRect(0, 0, 640, 480), QRect(284, 160, 213, 240)},
+        {QRect(0, 0, 1280, 1024), QRect(568, 341, 426, 512)},
+        // A second monitor right of the first, and a panel along the top.
+        {QRect(1280, 0, 1920, 1080), QRect(1280 + 853, 360, 640, 540)},
+        {QRect(0, 32, 1280, 992), QRect(568, 32 + 330, 426, 496)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InterpretationFrame(c.workArea), c.frame)
+            << c.workArea.x() << ',' << c.workArea.y() << ' ' << c.workArea.width() << 'x'
+            << c.workArea.height();
+    }
+}
+
 TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
     QTest::mouseClick(fixture.window().button(InterpretButton), Qt::LeftButton);
     ASSERT_NE(open(), nullptr);
