@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a save costs when the settings file is large: one key (a window state
 // change) and the whole list of 50 people (the People dialog's OK), in a file
-// padded to 1 MB, 15 MB and 100 MB by a section of someone else's.
+// padded to 1 MB, 15 MB and 100 MB by a section of someone else's; and the
+// first start and save with a file that repeats one key again and again.
 #include "model/profile_file.h"
 #include "model/settings.h"
 #include "platform/locked_file_storage.h"
@@ -87,5 +88,46 @@ void BM_SaveFiftyPeople(benchmark::State& state) {
     Report(state, allSaved);
 }
 BENCHMARK(BM_SaveFiftyPeople)->Arg(1)->Arg(15)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+constexpr uint16_t EveryKey = SavePeople | SaveSelectedPerson | SaveDaysInView | SaveWindowState |
+                              SaveDisplayLegend | SaveColourDisplay | SaveShowIntuitional |
+                              SaveMargins | SaveMarginUnits;
+
+// A file that holds `copies` copies of one key, as a script gone wrong might
+// leave it, read at start-up and then saved with every key: the save writes
+// the key once.
+void BM_LoadAndSaveRepeatedKey(benchmark::State& state) {
+    std::string text = "[Wavelon]\n";
+    for (int64_t copy = 0; copy < state.range(0); ++copy) {
+        text += "DaysInView=31\n";
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Wavelon.ini"));
+    bool allSaved = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text.data(), static_cast<qint64>(text.size())) !=
+                static_cast<qint64>(text.size())) {
+            std::abort();
+        }
+        file.close();
+        state.ResumeTiming();
+
+        ProfileFile profile = ProfileFileOnDisk(path, "Wavelon");
+        Settings settings;
+        PeopleList people;
+        LoadSettings(profile, settings, people, [] { return false; });
+        allSaved = SaveSettings(profile, EveryKey, settings, people) && allSaved;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    Report(state, allSaved);
+}
+BENCHMARK(BM_LoadAndSaveRepeatedKey)
+    ->Arg(80000)
+    ->Arg(320000)
+    ->Arg(1190000) // 16 MB, as large as a settings file may be
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

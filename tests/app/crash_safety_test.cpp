@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <chrono>
 #include <csignal>
 #include <gmock/gmock.h>
@@ -262,6 +264,44 @@ TEST(CrashSafety, TwoCopiesSavingDifferentKeysLoseNothing) {
     EXPECT_EQ(text.readInt("BMargin", 0), Rounds);
     EXPECT_EQ(text.readInt("WindowState", 0), Rounds);
     EXPECT_EQ(text.readString("Person0", ""), "Kept:727364");
+    EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
+}
+
+// Whether a temporary copy of `path` stands beside it.
+bool CopyLeftBeside(const QString& path) {
+    const QFileInfo file(path);
+    return !QDir(file.absolutePath())
+                .entryList({file.fileName() + ".?*"}, QDir::Files | QDir::Hidden)
+                .filter(QRegularExpression("^" + QRegularExpression::escape(file.fileName()) +
+                                           "\\.(?!lock$)"))
+                .isEmpty();
+}
+
+TEST(CrashSafety, TemporaryCopiesOfKilledSavesDoNotPileUp) {
+    TempFolder folder;
+    const QString path = folder.file("Wavelon.ini");
+    constexpr int Kills = 60;
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> delayMicroseconds(0, 40000);
+    int killsThatLeftACopy = 0;
+    for (int kill = 0, generation = 1; kill < Kills; ++kill, generation += 1000) {
+        QProcess writer;
+        writer.start(WriterPath, {"loop", path, QString::number(generation)});
+        ASSERT_TRUE(writer.waitForStarted()) << WriterPath.toStdString();
+        ASSERT_TRUE(WaitForReady(writer));
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ASSERT_EQ(::kill(static_cast<pid_t>(writer.processId()), SIGKILL), 0);
+        ASSERT_TRUE(writer.waitForFinished());
+        killsThatLeftACopy += CopyLeftBeside(path) ? 1 : 0;
+    }
+    // The next save clears what the killed ones left.
+    QProcess writer;
+    writer.start(WriterPath, {"once", path, "1"});
+    ASSERT_TRUE(writer.waitForFinished());
+    EXPECT_EQ(writer.exitCode(), 0);
+    std::cout << "[ figures  ] " << killsThatLeftACopy << " of " << Kills
+              << " kills left a temporary copy\n";
+    EXPECT_GT(killsThatLeftACopy, 0) << "no kill came in the middle of a save";
     EXPECT_EQ(FilesIn(folder), QStringList{"Wavelon.ini"});
 }
 

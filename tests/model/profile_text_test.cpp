@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/profile_storage.h"
 #include "model/profile_text.h"
+#include "support/watchdog.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace wavelon {
@@ -87,6 +90,36 @@ TEST(ProfileText, WritingARepeatedKeyLeavesOneCopy) {
     EXPECT_EQ(text.bytes(), "[Wavelon]\nA=9\nB=0\n[Wavelon]\n");
     EXPECT_TRUE(text.set("B", std::nullopt));
     EXPECT_EQ(text.readString("B", "gone"), "gone");
+}
+
+// A key repeated until the file is as large as a settings file may be: each
+// copy costs the same, however many there are. The time limit is far beyond
+// what that takes, and far below what a cost in the square of the copies
+// would.
+TEST(ProfileText, AKeyRepeatedAllOverALargeFileIsSetAtOnce) {
+    std::string bytes = "[Wavelon]\nDaysInView=40\n";
+    const std::string copy = "daysinview=31\nOther=1\n";
+    while (bytes.size() + copy.size() <= static_cast<size_t>(MaxProfileFileSize)) {
+        bytes += copy;
+    }
+    const struct {
+        std::optional<std::string_view> value;
+        std::string expected;
+    } cases[] = {
+        {"40", "[Wavelon]\nDaysInView=40\nOther=1\n"},
+        {"50", "[Wavelon]\nDaysInView=50\nOther=1\n"},
+        {std::nullopt, "[Wavelon]\nOther=1\n"},
+    };
+    const test::Watchdog watchdog("setting a key repeated a million times",
+                                  std::chrono::seconds(20));
+    for (const auto& c : cases) {
+        auto text = Parse(bytes);
+        EXPECT_EQ(text.readInt("DaysInView", 0), 40);
+        EXPECT_TRUE(text.set("DaysInView", c.value));
+        EXPECT_TRUE(text.set("Other", std::nullopt)); // and every copy of another
+        EXPECT_TRUE(text.set("Other", "1"));
+        EXPECT_EQ(text.bytes(), c.expected);
+    }
 }
 
 TEST(ProfileText, NewSectionWhenThereIsNone) {

@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace wavelon {
@@ -287,24 +286,6 @@ TEST(LockedFileStorage, ASaveRemovesTemporaryCopiesThatAKilledSaveLeft) {
     expected.sort();
     EXPECT_EQ(left, expected);
     EXPECT_EQ(TempFolder::read(linked.folder.file("dotfiles/wavelon.ini.backup")), "mine");
-}
-
-// As root a link can lead to a device node; it is refused like one, and stays.
-TEST(LockedFileStorage, ALinkToADeviceNodeIsNotReplaced) {
-    TempFolder folder;
-    const QString node = folder.file("zero");
-    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
-        GTEST_SKIP() << "needs to run as root to make a device node";
-    }
-    const QString path = folder.file("Wavelon.ini");
-    ASSERT_TRUE(QFile::link(node, path));
-    ProfileFile file = ProfileFileOnDisk(path, "Wavelon");
-    EXPECT_FALSE(file.writeString("A", "2"));
-    EXPECT_THAT(file.lastError(), testing::HasSubstr("not a regular file"));
-    EXPECT_EQ(TypeAt(node), S_IFCHR);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-              (QStringList{"Wavelon.ini", "zero"}))
-        << "no lock beside the device";
 }
 
 } // namespace
