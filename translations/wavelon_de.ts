@@ -912,6 +912,22 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
         <source>it is read-only</source>
         <translation>sie ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>its lock file %1 is a folder, not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist ein Ordner, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a pipe, not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist eine Pipe, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is a link, not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist ein Link, keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file %1 is not a regular file</source>
+        <translation>ihre Sperrdatei %1 ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>

@@ -263,7 +263,7 @@ private:
         if (::lstat(native_.constData(), &there) != 0 || !SameFile(own, there)) {
             return std::nullopt;
         }
-        fd_ = ::dup(fd.get());
+        fd_ = ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0);
         return fd_ >= 0 ? QString() : ReasonOf(errno);
     }
 
