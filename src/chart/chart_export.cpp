@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QSvgGenerator>
+#include <cmath>
 
 namespace wavelon {
 namespace {
@@ -33,9 +34,14 @@ void DescribeDisplay(QtCanvas& canvas) {
     canvas.overrideDeviceCap(gdi::VERTRES, display.height());
 }
 
+// Device pixels to one of the chart's pixels.
+double DevicePixelsPerUnit(const QPainter& painter, const ChartPicture& picture) {
+    return picture.scale * painter.device()->devicePixelRatioF();
+}
+
 void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,
                  int32_t bandHeight) {
-    QtCanvas canvas(painter, QGuiApplication::palette());
+    QtCanvas canvas(painter, QGuiApplication::palette(), DevicePixelsPerUnit(painter, picture));
     DescribeDisplay(canvas);
     const LogFont font = LegendFontFor(canvas.GetTextMetrics().tmHeight);
     const LegendSize size = MeasureLegend(canvas, font, picture.settings.NumCycles, *picture.names);
@@ -49,7 +55,7 @@ void PaintLegend(QPainter& painter, const ChartPicture& picture, const CyclePens
 
 void PaintComparisonLegend(QPainter& painter, const ChartPicture& picture, const CyclePens& pens,
                            int32_t bandHeight) {
-    QtCanvas canvas(painter, QGuiApplication::palette());
+    QtCanvas canvas(painter, QGuiApplication::palette(), DevicePixelsPerUnit(painter, picture));
     DescribeDisplay(canvas);
     ComparisonLegendLook look;
     look.colourDisplay = picture.settings.ColourDisplay;
@@ -68,7 +74,23 @@ void PaintComparisonLegend(QPainter& painter, const ChartPicture& picture, const
 
 } // namespace
 
-void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const SineTable& sineTable) {
+QSize ChartPixelsOf(const ChartPicture& picture) {
+    const double scale = picture.scale > 0 ? picture.scale : 1;
+    return QSize(static_cast<int>(std::ceil(picture.width / scale - 1e-9)),
+                 static_cast<int>(std::ceil(picture.height / scale - 1e-9)));
+}
+
+void PaintChartPicture(QPainter& painter, const ChartPicture& scaled, const SineTable& sineTable) {
+    // Drawn in the chart's own pixels, magnified as a whole.
+    ChartPicture picture = scaled;
+    const QSize chartPixels = ChartPixelsOf(scaled);
+    picture.width = chartPixels.width();
+    picture.height = chartPixels.height();
+    picture.scale = scaled.scale > 0 ? scaled.scale : 1;
+    painter.save();
+    if (picture.scale != 1) {
+        painter.scale(picture.scale, picture.scale);
+    }
     PeopleList people;
     AppendPerson(people, picture.person);
     ChartViewState view = picture.view;
@@ -85,7 +107,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
         // The toolbar strip stays above the picture.
         painter.save();
         painter.translate(0, -ChartTop);
-        QtCanvas canvas(painter, palette);
+        QtCanvas canvas(painter, palette, DevicePixelsPerUnit(painter, picture));
         DescribeDisplay(canvas);
         std::optional<SecondPerson> second;
         if (picture.second) {
@@ -102,6 +124,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& picture, const Sin
     } else if (picture.settings.DisplayLegend) {
         PaintLegend(painter, picture, pens, view.BandHeight);
     }
+    painter.restore();
 }
 
 QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTable,
@@ -116,8 +139,9 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(PictureDpi * InchesPerMetre));
-        image.setDotsPerMeterY(qRound(PictureDpi * InchesPerMetre));
+        // A magnified picture is as large on paper as the window it shows.
+        image.setDotsPerMeterX(qRound(PictureDpi * picture.scale * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(PictureDpi * picture.scale * InchesPerMetre));
         {
             QPainter painter(&image);
             PaintChartPicture(painter, picture, sineTable);

@@ -47,7 +47,8 @@ QSpinBox* MakeSideBox(QWidget* parent) {
 
 } // namespace
 
-ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size) {
+ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size,
+                                 double scale) {
     ChartPicture picture;
     picture.settings = app.settings;
     if (const PersonRecord* person = app.people.selectedPerson()) {
@@ -58,6 +59,7 @@ ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize
     picture.today = DayNumberOf(today.year, today.month, today.day);
     picture.width = size.width();
     picture.height = size.height();
+    picture.scale = scale;
     picture.names = &app.names;
     return picture;
 }
@@ -172,9 +174,11 @@ bool ExportChartWindow::exportChart() {
                 .arg(path));
         return false;
     }
-    return reportUnsaved(ChartNotExportedText, path,
-                         ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize()),
-                                            app_.sineTable, *format, path));
+    return reportUnsaved(
+        ChartNotExportedText, path,
+        ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize(),
+                                               chart_.chartArea()->devicePixelRatioF()),
+                           app_.sineTable, *format, path));
 }
 
 } // namespace wavelon

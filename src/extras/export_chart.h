@@ -17,10 +17,13 @@ class ChartHost;
 
 inline constexpr uint32_t ExportChartHelpContext = 1000;
 
-// The picture of what the main window's chart shows now, `size` pixels large.
-ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size);
+// The picture of what the main window's chart shows now, `size` pixels large,
+// drawn at `scale` (the screen's device pixel ratio for an export).
+ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize size,
+                                 double scale = 1);
 
-// The chart area below the toolbar strip, in the screen's pixels.
+// The chart area below the toolbar strip, in the screen's pixels; exported
+// at the screen's scale, it is the picture the window shows.
 QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio);
 
 // The filters offered when saving, in ImageFormat order.

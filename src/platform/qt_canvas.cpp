@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt_canvas.h"
 
+#include "model/pen_geometry.h"
 #include "platform/font_faces.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -45,16 +47,28 @@ const std::map<gdi::PenStyle, QList<qreal>> DashPatterns = {
     {gdi::PS_DASHDOT, {9, 6, 3, 6}},
 };
 
-QPen ToQPen(const PenSpec& wanted) {
+QPen ToQPen(const PenSpec& wanted, double devicePixelsPerUnit) {
     if (wanted.Style == gdi::PS_NULL) {
         return QPen(Qt::NoPen);
     }
     QPen pen(ToQColor(wanted.Colour));
+    const PenGeometry geometry = PenGeometryFor(wanted.Width, devicePixelsPerUnit);
     if (wanted.Width <= 1) {
-        pen.setWidth(1);
-        pen.setCosmetic(true);
-        // Both ends are drawn; the canvas pulls the end point back itself.
-        pen.setCapStyle(Qt::SquareCap);
+        if (geometry.cosmetic) {
+            pen.setWidth(1);
+            pen.setCosmetic(true);
+            // Both ends are drawn; the canvas pulls the end point back itself.
+            pen.setCapStyle(Qt::SquareCap);
+        } else {
+            // One unit wide, magnified with everything else; square
+            // corners, as the one-pixel line has.
+            pen.setWidthF(geometry.deviceWidth / devicePixelsPerUnit);
+            pen.setJoinStyle(Qt::MiterJoin);
+            // The canvas places the ends itself (HalfPixelBack); a cap
+            // would lengthen every dash.
+            pen.setCapStyle(Qt::FlatCap);
+        }
+        // Dashes are counted in pen widths, so they grow with the pen.
         if (const auto dashes = DashPatterns.find(wanted.Style); dashes != DashPatterns.end()) {
             pen.setDashPattern(dashes->second);
         }
@@ -74,6 +88,17 @@ QPointF OnePixelShort(const CanvasPoint& from, const CanvasPoint& to) {
     const double dy = to.y - from.y;
     const double steps = std::max(std::abs(dx), std::abs(dy));
     return QPointF(to.x - dx / steps, to.y - dy / steps);
+}
+
+// A point of a magnified thin line: its pixel's middle (`offset`), moved
+// half a pixel back along the line's longer axis, so that a line from `from`
+// to `to` with flat ends covers the pixels from `from` up to `to`.
+QPointF HalfPixelBack(const CanvasPoint& point, const CanvasPoint& from, const CanvasPoint& to,
+                      double offset) {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    return QPointF(point.x + offset - dx / steps / 2, point.y + offset - dy / steps / 2);
 }
 
 // The average character width the way the classic font tables define it:
@@ -265,10 +290,24 @@ const std::map<gdi::SysColor, QPalette::ColorRole> SysColorRoles = {
     {gdi::COLOR_BTNFACE, QPalette::Button},
 };
 
+// The ratio of what the painter really paints on: a widget painted into
+// another device (QWidget::render) paints at that device's ratio.
+double DevicePixelRatioOf(const QPainter& painter) {
+    if (const QPaintEngine* engine = painter.paintEngine()) {
+        if (const QPaintDevice* target = engine->paintDevice()) {
+            return target->devicePixelRatioF();
+        }
+    }
+    return painter.device()->devicePixelRatioF();
+}
+
 } // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette)
-    : painter_(painter), palette_(palette) {
+QtCanvas::QtCanvas(QPainter& painter, const QPalette& palette,
+                   std::optional<double> devicePixelsPerUnit)
+    : painter_(painter), palette_(palette),
+      devicePixelsPerUnit_(devicePixelsPerUnit.value_or(DevicePixelRatioOf(painter))),
+      lineOffset_(PenGeometryFor(1, devicePixelsPerUnit_).offset) {
     painter_.save();
     baseTransform_ = painter_.transform();
     systemFont_ = painter_.font();
@@ -391,7 +430,7 @@ int QtCanvas::advanceOf(const CachedFont& font, const QString& text) const {
 }
 
 void QtCanvas::applyPen() {
-    painter_.setPen(ToQPen(objects_.selectedPen()));
+    painter_.setPen(ToQPen(objects_.selectedPen(), devicePixelsPerUnit_));
     if (drawingText_) {
         painter_.setBackgroundMode(bkMode_ == gdi::OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
         drawingText_ = false;
@@ -428,6 +467,11 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
         painter_.drawLine(QLineF(from.x, from.y, x, y));
         return;
     }
+    if (lineOffset_ != 0) {
+        painter_.drawLine(QLineF(HalfPixelBack(from, from, position_, lineOffset_),
+                                 HalfPixelBack(position_, from, position_, lineOffset_)));
+        return;
+    }
     const QPointF start(from.x, from.y);
     const QPointF end = OnePixelShort(from, position_);
     if (end == start) {
@@ -444,12 +488,22 @@ void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
     leaveText();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
+    const bool thin = objects_.selectedPen().Width <= 1;
+    const bool magnified = thin && lineOffset_ != 0;
     for (const CanvasPoint& point : points) {
-        polygon.append(QPointF(point.x, point.y));
+        polygon.append(magnified ? QPointF(point.x + lineOffset_, point.y + lineOffset_)
+                                 : QPointF(point.x, point.y));
     }
     const CanvasPoint& last = points.back();
     const CanvasPoint& beforeLast = points[points.size() - 2];
-    if (objects_.selectedPen().Width <= 1 && !(last == beforeLast)) {
+    if (magnified) {
+        if (!(points[0] == points[1])) {
+            polygon.front() = HalfPixelBack(points[0], points[0], points[1], lineOffset_);
+        }
+        if (!(last == beforeLast)) {
+            polygon.back() = HalfPixelBack(last, beforeLast, last, lineOffset_);
+        }
+    } else if (thin && !(last == beforeLast)) {
         polygon.back() = OnePixelShort(beforeLast, last);
     }
     if (polygon.size() == 2 && polygon[0] == polygon[1]) {
@@ -486,7 +540,12 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
     }
     painter_.setBrush(Qt::NoBrush);
     // A stroked QRect covers one pixel more than its size: left .. right - 1.
-    painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    if (pen.Width <= 1 && lineOffset_ != 0) {
+        painter_.drawRect(
+            QRectF(left + lineOffset_, top + lineOffset_, right - left - 1, bottom - top - 1));
+    } else {
+        painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    }
 }
 
 void QtCanvas::FillRect(const CanvasRect& rect, CanvasObject brush) {

@@ -11,6 +11,7 @@
 #include <QTransform>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -18,15 +19,18 @@ class QPainter;
 namespace wavelon {
 
 // A Canvas over a QPainter, whatever it paints on: a widget, an image or a
-// printer. Lines are one-pixel, never antialiased, and leave out their end
-// point; a font is chosen so that its cell height and average character
+// printer. Thin lines are one unit wide, never antialiased, and leave out
+// their end point; a font is chosen so that its cell height and average character
 // width come as close as the installed faces allow to what was asked for,
 // and the metrics reported are those of the font actually used.
 class QtCanvas final : public ImageCanvas {
 public:
     // `painter` must be active; the font it holds now is SYSTEM_FONT. The
-    // painter's state is restored when the canvas goes.
-    explicit QtCanvas(QPainter& painter, const QPalette& palette = QGuiApplication::palette());
+    // painter's state is restored when the canvas goes. Pens are as wide as
+    // at 1x magnified by `devicePixelsPerUnit`, by default the device's own
+    // pixel ratio; a caller that scales the painter itself names its scale.
+    explicit QtCanvas(QPainter& painter, const QPalette& palette = QGuiApplication::palette(),
+                      std::optional<double> devicePixelsPerUnit = std::nullopt);
     ~QtCanvas() override;
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
@@ -81,6 +85,8 @@ private:
 
     QPainter& painter_;
     QPalette palette_;
+    double devicePixelsPerUnit_ = 1;
+    double lineOffset_ = 0; // added to thin lines' points (PenGeometry)
     QTransform baseTransform_;
     QFont systemFont_;
     CanvasObjects objects_;
