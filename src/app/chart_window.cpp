@@ -30,6 +30,7 @@
 #include "print/print_job.h"
 #include "print/printer_device.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -301,6 +302,10 @@ bool ChartWindow::event(QEvent* event) {
         app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
         return true;
     }
+    if (event->type() == QEvent::WindowUnblocked && stateCheckPending_) {
+        stateCheckPending_ = false;
+        windowStateChanged();
+    }
     return QWidget::event(event);
 }
 
@@ -328,6 +333,13 @@ void ChartWindow::windowStateChanged() {
     if (state == countedWindowState_) {
         return;
     }
+    // While a dialog holds the window, a window manager minimises and
+    // restores the two as one: that is no change the user made to this
+    // window. What still stands when the dialog closes is.
+    if (isWindowBlocked()) {
+        stateCheckPending_ = true;
+        return;
+    }
     countedWindowState_ = state;
     app_.settings.WindowState = state;
     app_.SaveSettings(SaveWindowState);
@@ -338,6 +350,11 @@ void ChartWindow::windowStateChanged() {
         // without a paint of its own.
         area_->update();
     }
+}
+
+bool ChartWindow::isWindowBlocked() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != this;
 }
 
 void ChartWindow::followWindowManager() {

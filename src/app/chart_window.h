@@ -91,6 +91,8 @@ private:
     void onScrollAction(int action);
     void selectDayAt(QPoint position, bool doubleClick);
     void windowStateChanged();
+    // Whether a modal dialog holds the window now.
+    bool isWindowBlocked() const;
     void refreshWindowIcon();
     void restoreSavedWindowState();
     // Keeps the legend at its corner while the window manager finishes a
@@ -116,6 +118,8 @@ private:
     // The show state the program counts its window in; a report of the
     // window system that differs from it is a change to save.
     int16_t countedWindowState_ = 0;
+    // A change of the show state came while a dialog blocked the window.
+    bool stateCheckPending_ = false;
     std::unique_ptr<HelpHook> helpHook_;
 };
 

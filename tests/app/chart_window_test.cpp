@@ -258,6 +258,39 @@ TEST_F(ChartWindowTest, StartingMinimisedShowsTheStatesPictureAndChecksTheDate) 
     EXPECT_EQ(fixture.settingsText(), settings);
 }
 
+TEST_F(ChartWindowTest, StateChangesWhileADialogHoldsTheWindowCountOnlyWhereTheyLast) {
+    const std::string settings = "[Wavelon]\nPerson0=Alpha:700000\n";
+    ChartWindow& window = startWith(settings);
+    const auto openDialog = [&] {
+        auto* dialog = new QDialog(&window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog;
+    };
+
+    // Minimised and restored with its dialog, as a window manager does with
+    // a window group: nothing to save.
+    QDialog* dialog = openDialog();
+    window.setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    window.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    dialog->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.settingsText(), settings);
+
+    // Maximised while the dialog is open: saved once the dialog is gone.
+    dialog = openDialog();
+    window.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.settingsText(), settings);
+    dialog->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.settingsText(), settings + "WindowState=2\n");
+}
+
 // Where the compositor places the windows: it never tells the program that
 // its window was minimised.
 class CompositorChartWindowTest : public ChartWindowTest {

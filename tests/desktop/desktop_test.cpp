@@ -436,6 +436,30 @@ TEST_F(DesktopTest, PersonAddedByKeyboardReachesTheFile) {
     EXPECT_NE(people, main);
 }
 
+// The window manager's minimise button on a modal dialog changes nothing
+// the user did to the main window: nothing reaches the settings file.
+TEST_F(DesktopTest, MinimisingADialogLeavesTheSettingsFileAsItWas) {
+    const QByteArray settings = "[Wavelon]\r\nPerson0=Alpha:727364\r\nDisplayLegend=0\r\n";
+    WAVELON_REQUIRE_WINDOW(main, startOn(settings));
+    session.activate(main);
+    session.keys({QStringLiteral("p")});
+    WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QStringLiteral("Wavelon: People")));
+    session.tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowminimize"), QString::number(people)});
+    QThread::msleep(800);
+    // Back to the dialog, and out of it.
+    session.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
+                                            QStringLiteral("0x") + QString::number(people, 16)});
+    session.waitUntil([&] { return session.isViewable(people); },
+                      QStringLiteral("the dialog to come back"));
+    session.activate(people);
+    session.keys({QStringLiteral("Escape")});
+    session.waitUntil([&] { return !session.windowTitled(QStringLiteral("Wavelon: People")); },
+                      QStringLiteral("the dialog to close"));
+    QThread::msleep(300);
+    EXPECT_EQ(session.settingsText().toStdString(), settings.toStdString());
+}
+
 // Started under a German locale, the program finds its translation beside
 // itself and shows its windows in German; the file it writes stays the same.
 TEST_F(DesktopTest, GermanLocaleGivesTheGermanInterface) {
