@@ -44,20 +44,23 @@ void ToolbarButton::paintLabel(QPainter& painter) const {
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(strip, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextHideMnemonic,
-                     translatedLabel_);
+                     translatedLabel_.isEmpty() ? ButtonLabel(index_) : translatedLabel_);
 }
 
 void ToolbarButton::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
     QPixmap& face = isDown() ? down_ : up_;
-    if (face.isNull()) {
+    if (face.isNull() || face.devicePixelRatio() != ratio) {
         const auto stem =
             QString::fromLatin1(ButtonBitmapStems[index_].data(), ButtonBitmapStems[index_].size());
-        face = LoadBitmap(stem + (isDown() ? QStringLiteral("DOWN") : QStringLiteral("UP")));
+        face = LoadBitmap(stem + (isDown() ? QStringLiteral("DOWN") : QStringLiteral("UP")), ratio);
     }
     if (!face.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(0, 0, face);
-        if (!translatedLabel_.isEmpty()) {
+        // The bitmaps' lettering is drawn for 1x; on other scales the
+        // label is written in a font, sharp at any size.
+        if (!translatedLabel_.isEmpty() || ratio != 1) {
             paintLabel(painter);
         }
     }

@@ -22,7 +22,8 @@ inline constexpr int ButtonHeight = ToolbarHeight;
 // The toolbar, left to right. Each label's character after "&" is the
 // button's shortcut key, in the interface's language like the label. The
 // bitmaps show the English labels, without marking the letter; a translated
-// one is drawn over them the same way.
+// one is drawn over them the same way, and so is every label on a screen
+// at another scale than 1x.
 // Screen readers announce the labels in the interface's language.
 inline constexpr std::array<std::string_view, ButtonCount> ButtonLabels = {
     QT_TRANSLATE_NOOP("Toolbar", "&People"), QT_TRANSLATE_NOOP("Toolbar", "&View"),

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/bitmaps.h"
 
+#include "model/pixel_art_scale.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QLatin1String>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace wavelon {
@@ -49,6 +53,8 @@ constexpr std::array<BitmapPicture, 10> kBitmapPictures{{
 // application still exists.
 struct DecodedPictures {
     QHash<QString, QPixmap> bitmaps;
+    // Faces for other scales, by name and scale.
+    QHash<std::pair<QString, double>, QPixmap> scaledBitmaps;
     QIcon icon;
 };
 
@@ -70,9 +76,53 @@ DecodedPictures& Pictures() {
     return *Decoded;
 }
 
+QImage Scale2xOf(const QImage& picture) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    PixelGrid grid{source.width(), source.height(), {}};
+    grid.pixels.reserve(static_cast<size_t>(grid.width) * grid.height);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(source.constScanLine(y));
+        grid.pixels.insert(grid.pixels.end(), row, row + source.width());
+    }
+    const PixelGrid twice = Scale2x(grid);
+    QImage out(twice.width, twice.height, QImage::Format_ARGB32);
+    for (int y = 0; y < twice.height; ++y) {
+        std::copy_n(twice.pixels.begin() + static_cast<qsizetype>(y) * twice.width, twice.width,
+                    reinterpret_cast<uint32_t*>(out.scanLine(y)));
+    }
+    return out;
+}
+
+// The picture drawn at twice its size, then brought to the scale's own
+// pixels: the 2x face exactly, others filtered from it, which keeps every
+// stroke as wide as its neighbours.
+QPixmap FaceAtScale(const QImage& picture, double devicePixelRatio) {
+    QImage twice = Scale2xOf(picture);
+    const QSize pixels(static_cast<int>(std::ceil(picture.width() * devicePixelRatio - 1e-9)),
+                       static_cast<int>(std::ceil(picture.height() * devicePixelRatio - 1e-9)));
+    if (pixels != twice.size()) {
+        twice = twice.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap face = QPixmap::fromImage(twice);
+    face.setDevicePixelRatio(devicePixelRatio);
+    return face;
+}
+
 } // namespace
 
-QPixmap LoadBitmap(const QString& name) {
+QPixmap LoadBitmap(const QString& name, double devicePixelRatio) {
+    if (devicePixelRatio > 0 && devicePixelRatio != 1) {
+        const QPixmap single = LoadBitmap(name);
+        if (single.isNull()) {
+            return single;
+        }
+        auto& scaled = Pictures().scaledBitmaps;
+        const std::pair key(name, devicePixelRatio);
+        if (const auto found = scaled.constFind(key); found != scaled.constEnd()) {
+            return *found;
+        }
+        return *scaled.insert(key, FaceAtScale(single.toImage(), devicePixelRatio));
+    }
     for (const BitmapPicture& picture : kBitmapPictures) {
         if (name == QLatin1String(picture.name)) {
             QHash<QString, QPixmap>& bitmaps = Pictures().bitmaps;

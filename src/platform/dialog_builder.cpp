@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialog_builder.h"
 
+#include "model/dialog_font_size.h"
 #include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 #include "platform/dialog_labels.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace wavelon {
 namespace {
@@ -158,7 +161,7 @@ QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base) {
             rect.width * base.charWidth / 4, rect.height * base.charHeight / 8};
 }
 
-QFont DialogFont(const DialogFontChoice& choice) {
+QFont DialogFont(const DialogFontChoice& choice, const QFont& systemFont) {
     QFont font;
     const auto known =
         std::find_if(FaceTable.begin(), FaceTable.end(), [&](const FaceFamilies& entry) {
@@ -174,7 +177,16 @@ QFont DialogFont(const DialogFontChoice& choice) {
     } else {
         font.setFamily(choice.face);
     }
-    font.setPointSize(choice.pointSize > 0 ? choice.pointSize : 8);
+    // The size the user chose, or for a font given in pixels what it comes to.
+    const double systemPoints =
+        systemFont.pointSizeF() > 0 ? systemFont.pointSizeF() : QFontInfo(systemFont).pointSizeF();
+    const double size = DialogPointSize(choice.pointSize > 0 ? choice.pointSize : 8, systemPoints);
+    // Whole points where the size is the template's own, as before.
+    if (size == std::floor(size)) {
+        font.setPointSize(static_cast<int>(size));
+    } else {
+        font.setPointSizeF(size);
+    }
     return font;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRect>
 
@@ -39,8 +40,9 @@ QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base);
 
 // The font a template names, on this system: "Helv" and "MS Sans Serif" are
 // the sans-serif face (Liberation Sans or Helvetica), "Tms Rmn" the serif
-// one, "Courier" the fixed-pitch one; other faces are taken as they are.
-QFont DialogFont(const DialogFontChoice& choice);
+// one, "Courier" the fixed-pitch one; other faces are taken as they are. Its
+// size grows with a system font larger than usual (DialogPointSize).
+QFont DialogFont(const DialogFontChoice& choice, const QFont& systemFont = QGuiApplication::font());
 
 // The width is the average over the 52 letters A-Z and a-z, rounded; the
 // height is the font's ascent plus descent.
