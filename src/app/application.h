@@ -32,7 +32,7 @@ struct Services {
     PrinterSystem* printers = nullptr; // none: the system's own printers
     FileChooser* files = nullptr;      // none: the system's file dialog
     // None: what the platform the program runs on can do.
-    std::optional<WindowSystemAbilities> windowSystem;
+    std::optional<WindowSystemAbilities> windowSystem = std::nullopt;
 };
 
 // The program's run: it owns the state and the services the features reach

@@ -255,6 +255,11 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         windowMenu_->popup(mapToGlobal(QPoint(0, 0)));
         return;
     }
+    // To the interpretation window and back by the keyboard alone.
+    if (event->key() == SwitchWindowKey && event->modifiers() == Qt::NoModifier) {
+        ActivateInterpretation(app_);
+        return;
+    }
     const auto key = VirtualKeyOfQtKey(event->key());
     if (!key || (event->modifiers() & Qt::AltModifier)) {
         QWidget::keyPressEvent(event);

@@ -43,7 +43,49 @@ bool IsHelpPress(const QEvent* event) {
            static_cast<const QMouseEvent*>(event)->button() == Qt::RightButton;
 }
 
+// The keys that scroll the text, as in any reader of a text.
+struct ScrollKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    QAbstractSlider::SliderAction action;
+};
+
+constexpr ScrollKey ScrollKeys[] = {
+    {Qt::Key_Up, Qt::NoModifier, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Down, Qt::NoModifier, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, Qt::NoModifier, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, Qt::NoModifier, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Space, Qt::NoModifier, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Space, Qt::ShiftModifier, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_Home, Qt::NoModifier, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, Qt::NoModifier, QAbstractSlider::SliderToMaximum},
+    {Qt::Key_Home, Qt::ControlModifier, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, Qt::ControlModifier, QAbstractSlider::SliderToMaximum},
+};
+
 } // namespace
+
+std::optional<QAbstractSlider::SliderAction> TextScrollAction(int key,
+                                                              Qt::KeyboardModifiers modifiers) {
+    // The keypad's keys count as the others.
+    modifiers &= ~Qt::KeypadModifier;
+    for (const ScrollKey& entry : ScrollKeys) {
+        if (entry.key == key && entry.modifiers == modifiers) {
+            return entry.action;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ActivateInterpretation(AppContext& app) {
+    QWidget* window = app.currentInterpretation.data();
+    if (window == nullptr || !window->isVisible()) {
+        return false;
+    }
+    window->raise();
+    window->activateWindow();
+    return true;
+}
 
 QRect InterpretationFrame(const QRect& workArea) {
     // A third of the screen wide and half of it high, right of centre, frame
@@ -75,7 +117,7 @@ InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
-    CloseOnKeys(this, CloseWindowKeys());
+    CloseOnKeys(this, CloseWindowKeys() << QKeySequence(Qt::Key_Escape));
     setMinimumSize(MinimumClientSize(*edit_));
 
     // On the main window's screen, where the window system lets a program
@@ -113,6 +155,18 @@ bool InterpretationWindow::eventFilter(QObject* watched, QEvent* event) {
 void InterpretationWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         showHelp();
+        return;
+    }
+    // Back to the chart, which the text follows.
+    if (event->key() == SwitchWindowKey && event->modifiers() == Qt::NoModifier) {
+        if (QWidget* owner = parentWidget()) {
+            owner->activateWindow();
+            owner->raise();
+        }
+        return;
+    }
+    if (const auto action = TextScrollAction(event->key(), event->modifiers())) {
+        edit_->verticalScrollBar()->triggerAction(*action);
     }
 }
 

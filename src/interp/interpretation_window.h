@@ -4,9 +4,11 @@
 #include "model/calendar.h"
 #include "model/display_names.h"
 
+#include <QAbstractSlider>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 
 namespace wavelon {
 
@@ -41,6 +43,18 @@ private:
     AppContext& app_;
     InterpretationEdit* edit_;
 };
+
+// The key that moves between the chart window and the interpretation window.
+inline constexpr int SwitchWindowKey = Qt::Key_F6;
+
+// What a key does to the interpretation's text: a line, a page, or to the
+// top or the end; none for any other key.
+std::optional<QAbstractSlider::SliderAction> TextScrollAction(int key,
+                                                              Qt::KeyboardModifiers modifiers);
+
+// Brings the open interpretation window forward with the keyboard; false when
+// none is shown.
+bool ActivateInterpretation(AppContext& app);
 
 // Where a new interpretation window stands, its frame included, on a screen
 // whose work area is `workArea`.

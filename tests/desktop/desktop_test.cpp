@@ -166,6 +166,71 @@ TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
                       QStringLiteral("the interpretation window to go with its owner"));
 }
 
+// The interpretation window by the keyboard alone: F6 goes to it and back,
+// the usual keys scroll its text, Escape closes it, and the chart still
+// follows the arrows.
+TEST_F(DesktopTest, InterpretationIsReachedScrolledAndClosedByKeyboard) {
+    WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
+    session.activate(main);
+    session.keys({QStringLiteral("i")});
+    std::optional<unsigned long> shown;
+    session.waitUntil(
+        [&] {
+            for (unsigned long window : session.programWindows()) {
+                if (window != main && session.isViewable(window) &&
+                    session.property(window, QStringLiteral("WM_NAME")) ==
+                        QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
+                    shown = window;
+                }
+            }
+            return shown.has_value();
+        },
+        QStringLiteral("the interpretation window to be shown"));
+    WAVELON_REQUIRE_WINDOW(interpretation, shown);
+    const auto activeWindow = [&] {
+        return WindowIdsIn(
+            session
+                .tool(QStringLiteral("xprop"),
+                      {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")})
+                .output);
+    };
+    ASSERT_TRUE(session.waitUntil([&] { return activeWindow() == main; },
+                                  QStringLiteral("the main window to keep the keyboard")));
+
+    session.keys({QStringLiteral("F6")});
+    ASSERT_TRUE(session.waitUntil([&] { return activeWindow() == interpretation; },
+                                  QStringLiteral("F6 to bring the interpretation window forward")));
+
+    // Narrow enough that the text needs its scroll bar.
+    session.tool(QStringLiteral("xdotool"),
+                 {QStringLiteral("windowsize"), QString::number(interpretation),
+                  QStringLiteral("260"), QStringLiteral("160")});
+    session.waitUntil([&] { return session.clientRect(interpretation).height() <= 170; },
+                      QStringLiteral("the interpretation window to be small"));
+    const QRect text = session.clientRect(interpretation);
+    const auto textPicture = [&] { return session.screen().copy(text); };
+    QThread::msleep(300);
+    const QImage top = textPicture();
+    session.keys({QStringLiteral("Page_Down")});
+    EXPECT_TRUE(session.waitUntil([&] { return textPicture() != top; },
+                                  QStringLiteral("Page Down to scroll the text")));
+    session.keys({QStringLiteral("ctrl+Home")});
+    EXPECT_TRUE(session.waitUntil([&] { return textPicture() == top; },
+                                  QStringLiteral("Ctrl+Home to go back to the top")));
+
+    // Back to the chart, whose arrows the text follows.
+    session.keys({QStringLiteral("F6")});
+    ASSERT_TRUE(session.waitUntil([&] { return activeWindow() == main; },
+                                  QStringLiteral("F6 to go back to the chart")));
+    session.keys({QStringLiteral("Right")});
+    EXPECT_TRUE(session.waitUntil([&] { return textPicture() != top; },
+                                  QStringLiteral("the text to follow the next day")));
+
+    session.keys({QStringLiteral("F6"), QStringLiteral("Escape")});
+    EXPECT_TRUE(session.waitUntil([&] { return !session.isViewable(interpretation); },
+                                  QStringLiteral("Escape to close the interpretation window")));
+}
+
 // The window menu opens on a click beside the toolbar buttons; each of its
 // windows stands above the chart window, which owns it, until it is closed.
 TEST_F(DesktopTest, WindowMenuOpensByMouseAndItsWindowsStayAboveTheChart) {
