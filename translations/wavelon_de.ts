@@ -365,20 +365,12 @@
         <translation>&amp;Breite:</translation>
     </message>
     <message>
-        <source>H&amp;eight:</source>
-        <translation>&amp;Höhe:</translation>
-    </message>
-    <message>
         <source>The chart as the window shows it now: the same days, cycles, colours and legend. Choose PNG, SVG or PDF by the file type.</source>
         <translation>Das Diagramm, wie das Fenster es jetzt zeigt: dieselben Tage, Zyklen, Farben und Legende. Die Dateiendung bestimmt das Format: PNG, SVG oder PDF.</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
         <translation>&amp;Exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Window size</source>
-        <translation>&amp;Fenstergröße</translation>
     </message>
     <message>
         <source>Wavelon: Export chart of %1</source>
@@ -399,6 +391,14 @@
     <message>
         <source>Cannot export to %1: the file name must end in .png, .svg or .pdf.</source>
         <translation>Export nach %1 nicht möglich: Der Dateiname muss auf .png, .svg oder .pdf enden.</translation>
+    </message>
+    <message>
+        <source>Hei&amp;ght:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>Window si&amp;ze</source>
+        <translation>&amp;Fenstergröße</translation>
     </message>
 </context>
 <context>

@@ -96,8 +96,7 @@ CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
 
     chart_ = new ComparisonChart(*this, app, chart);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    addHelpAndCloseButtons(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choice);
@@ -109,8 +108,6 @@ CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
 
     connect(people_, &QComboBox::activated, this,
             [this](int item) { chooseSecond(people_->itemData(item).toInt()); });
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 QWidget* CompareWindow::chart() const {
@@ -118,6 +115,30 @@ QWidget* CompareWindow::chart() const {
 }
 
 void CompareWindow::showSelectedPerson() {
+    offerPeople();
+    chooseSecond(people_->count() > 0 ? people_->itemData(0).toInt() : -1);
+}
+
+void CompareWindow::followPeople() {
+    if (app_.people.Count == 0) {
+        close();
+        return;
+    }
+    const std::optional<PersonRecord> chosen = second_;
+    offerPeople();
+    // The second person stays chosen while the list still offers them.
+    int index = people_->count() > 0 ? people_->itemData(0).toInt() : -1;
+    for (int item = 0; chosen && item < people_->count(); ++item) {
+        const int candidate = people_->itemData(item).toInt();
+        if (app_.people.People[static_cast<size_t>(candidate)] == *chosen) {
+            index = candidate;
+            break;
+        }
+    }
+    chooseSecond(index);
+}
+
+void CompareWindow::offerPeople() {
     const PersonRecord* person = app_.people.selectedPerson();
     first_ = person ? *person : PersonRecord{};
     heading_->setText(QCoreApplication::translate("CompareWindow", "Compare %1")
@@ -134,7 +155,6 @@ void CompareWindow::showSelectedPerson() {
             int{i});
     }
     people_->setEnabled(people_->count() > 0);
-    chooseSecond(people_->count() > 0 ? people_->itemData(0).toInt() : -1);
 }
 
 void CompareWindow::chooseSecond(int index) {

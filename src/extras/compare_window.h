@@ -53,7 +53,15 @@ public:
     std::vector<ComparisonRow> shownRows() const;
     QWidget* chart() const;
 
+protected:
+    // Follows the selected person and keeps the second one while the list
+    // holds them; closes when no one is left.
+    void followPeople() override;
+
 private:
+    // The selected person, and everyone else in the list to choose from.
+    void offerPeople();
+
     ChartHost& chartWindow_;
     PersonRecord first_;
     std::optional<PersonRecord> second_;

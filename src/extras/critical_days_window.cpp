@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace wavelon {
 namespace {
@@ -85,8 +86,7 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(saveCsv_, QDialogButtonBox::ActionRole);
     buttons->addButton(saveCalendar_, QDialogButtonBox::ActionRole);
-    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    addHelpAndCloseButtons(buttons);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading_);
@@ -101,8 +101,6 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     connect(to_, &QDateEdit::dateChanged, this, [this] { refresh(); });
     connect(saveCsv_, &QPushButton::clicked, this, [this] { saveCsv(); });
     connect(saveCalendar_, &QPushButton::clicked, this, [this] { saveCalendar(); });
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void CriticalDaysWindow::showSelectedPerson() {
@@ -113,7 +111,20 @@ void CriticalDaysWindow::showSelectedPerson() {
             .arg(QString::fromStdString(person_.Name),
                  QString::fromStdString(IsoDate(person_.BirthDay))));
     const Date today = app_.clock().Today();
-    setRange(DefaultCriticalRange(DayNumberOf(today.year, today.month, today.day)));
+    // Before the birth there is nothing to list.
+    setRange(DefaultCriticalRange(
+        std::max(DayNumberOf(today.year, today.month, today.day), person_.BirthDay)));
+}
+
+void CriticalDaysWindow::followPeople() {
+    const PersonRecord* person = app_.people.selectedPerson();
+    if (person == nullptr) {
+        close();
+    } else if (*person != person_) {
+        showSelectedPerson();
+    } else {
+        refresh(); // the cycles counted may have changed
+    }
 }
 
 void CriticalDaysWindow::setRange(DayRange range) {

@@ -39,6 +39,10 @@ public:
     bool saveCsv();
     bool saveCalendar();
 
+protected:
+    // Shows the newly selected person, or closes when no one is left.
+    void followPeople() override;
+
 private:
     void refresh();
 

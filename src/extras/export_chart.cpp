@@ -96,7 +96,7 @@ ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
     height_ = MakeSideBox(this);
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("ExportChartWindow", "&Width:"), width_);
-    form->addRow(QCoreApplication::translate("ExportChartWindow", "H&eight:"), height_);
+    form->addRow(QCoreApplication::translate("ExportChartWindow", "Hei&ght:"), height_);
     auto* note =
         new QLabel(QCoreApplication::translate(
                        "ExportChartWindow", "The chart as the window shows it now: the same days, "
@@ -108,10 +108,9 @@ ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
     export_ = buttons->addButton(QCoreApplication::translate("ExportChartWindow", "&Export..."),
                                  QDialogButtonBox::AcceptRole);
     QPushButton* defaultSize =
-        buttons->addButton(QCoreApplication::translate("ExportChartWindow", "&Window size"),
+        buttons->addButton(QCoreApplication::translate("ExportChartWindow", "Window si&ze"),
                            QDialogButtonBox::ResetRole);
-    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
-    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    addHelpAndCloseButtons(buttons);
     export_->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note);
@@ -121,15 +120,25 @@ ExportChartWindow::ExportChartWindow(AppContext& app, ChartHost& chart)
 
     connect(export_, &QPushButton::clicked, this, [this] { exportChart(); });
     connect(defaultSize, &QPushButton::clicked, this, &ExportChartWindow::showDefaultSize);
-    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void ExportChartWindow::showSelectedPerson() {
+    showPersonName();
+    showDefaultSize();
+}
+
+void ExportChartWindow::followPeople() {
+    if (app_.people.Count == 0) {
+        close();
+    } else {
+        showPersonName();
+    }
+}
+
+void ExportChartWindow::showPersonName() {
     const PersonRecord* person = app_.people.selectedPerson();
     setWindowTitle(QCoreApplication::translate("ExportChartWindow", "Wavelon: Export chart of %1")
                        .arg(QString::fromStdString(person ? person->Name : std::string())));
-    showDefaultSize();
 }
 
 void ExportChartWindow::showDefaultSize() {

@@ -47,7 +47,13 @@ public:
     // Asks where to save and writes the file; false when cancelled or failed.
     bool exportChart();
 
+protected:
+    // Names the newly selected person, or closes when no one is left.
+    void followPeople() override;
+
 private:
+    void showPersonName();
+
     ChartHost& chart_;
     QSpinBox* width_ = nullptr;
     QSpinBox* height_ = nullptr;

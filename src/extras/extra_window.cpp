@@ -4,20 +4,71 @@
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
+#include "platform/window_keys.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
 
 namespace wavelon {
+namespace {
+
+bool SamePeople(const PeopleList& a, const PeopleList& b) {
+    return a.Count == b.Count && a.Selected == b.Selected &&
+           std::equal(a.People.begin(), a.People.begin() + a.Count, b.People.begin());
+}
+
+} // namespace
 
 ExtraWindow::ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext)
     // A dialog to the window system, so that it is kept above its owner, but
     // not modal: the chart goes on working beside it.
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      app_(app), helpContext_(helpContext) {}
+      app_(app), helpContext_(helpContext) {
+    CloseOnKeys(this, CloseWindowKeys());
+}
+
+void ExtraWindow::markPeopleShown() {
+    shownPeople_ = app_.people;
+    shownCycles_ = app_.settings.NumCycles;
+}
+
+void ExtraWindow::followPeopleIfChanged() {
+    if (SamePeople(shownPeople_, app_.people) && shownCycles_ == app_.settings.NumCycles) {
+        return;
+    }
+    markPeopleShown();
+    followPeople();
+}
+
+bool ExtraWindow::event(QEvent* event) {
+    // The People and View dialogs are modal: the window learns that one has
+    // closed when it is no longer blocked.
+    switch (event->type()) {
+    case QEvent::WindowUnblocked:
+    case QEvent::WindowActivate:
+    case QEvent::Show:
+        followPeopleIfChanged();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void ExtraWindow::addHelpAndCloseButtons(QDialogButtonBox* buttons) {
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    // The icon theme's picture for help means something else in some themes.
+    help->setIcon(QIcon());
+    QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
+    connect(help, &QPushButton::clicked, this, [this] { showHelp(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
 
 void ExtraWindow::showHelp() {
     app_.ShowHelp(HelpCommand::Context, helpContext_, this);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/people.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <string_view>
 #include <utility>
+
+class QDialogButtonBox;
 
 namespace wavelon {
 
@@ -12,15 +16,19 @@ class AppContext;
 
 // A window of its own beside the chart, owned by the main window so that it
 // stays above it and goes with it. F1 and the right mouse button open its
-// section of the user guide; Escape closes it.
+// section of the user guide; Escape and the keys that close any window of the
+// program close it.
 class ExtraWindow : public QWidget {
 public:
     ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext);
 
     uint32_t helpContext() const { return helpContext_; }
     void showHelp();
+    // The people and cycles as they are now are those the window shows.
+    void markPeopleShown();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Shows `text` in a box owned by this window, with the program's name
@@ -29,11 +37,23 @@ protected:
     // True when `reason` is empty; else shows `message` (messages.h) for the
     // file at `path` that could not be saved and why, and returns false.
     bool reportUnsaved(std::string_view message, const QString& path, const QString& reason);
+    // The Help and Close buttons every such window ends with.
+    void addHelpAndCloseButtons(QDialogButtonBox* buttons);
+
+    // Called when the people or the cycles may have changed while the window
+    // was open (a dialog of the main window closed, or the window came
+    // forward), and only when they did.
+    virtual void followPeople() {}
 
     AppContext& app_;
 
 private:
+    void followPeopleIfChanged();
+
     uint32_t helpContext_;
+    // What the window last showed, to tell a change from a look.
+    PeopleList shownPeople_;
+    int16_t shownCycles_ = 0;
 };
 
 // Creates the window on first use, over the middle of its owner, then
@@ -46,6 +66,7 @@ Window* OpenExtraWindow(Window*& window, Args&&... args) {
         window->move(owner->geometry().center() - window->rect().center());
     }
     window->showSelectedPerson();
+    window->markPeopleShown();
     window->show();
     window->raise();
     window->activateWindow();
