@@ -561,10 +561,6 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
         <translation>Wavelon: Druckfehler</translation>
     </message>
     <message>
-        <source>Cannot identify default printer. Use Control Panel to set a default printer.</source>
-        <translation>Kein Standarddrucker gefunden. Legen Sie in den Systemeinstellungen einen Standarddrucker fest.</translation>
-    </message>
-    <message>
         <source>Unable to print on %1</source>
         <translation>Drucken auf %1 nicht möglich</translation>
     </message>
@@ -627,6 +623,14 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     <message>
         <source>Wavelon: File Not Saved</source>
         <translation>Wavelon: Datei nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Cannot identify default printer. Use the system&apos;s printer settings to set a default printer.</source>
+        <translation>Kein Standarddrucker gefunden. Legen Sie in den Systemeinstellungen einen Standarddrucker fest.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) is not running or not answering.</source>
+        <translation>Das Drucksystem (CUPS) läuft nicht oder antwortet nicht.</translation>
     </message>
 </context>
 <context>

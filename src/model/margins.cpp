@@ -124,6 +124,17 @@ std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixe
     return FormatText(lookup("Messages", format), {FormatLength(width), FormatLength(height)});
 }
 
+std::string PaperSizeText(const PrinterMeasures& paper, bool inches, TextLookup lookup) {
+    if (paper.PaperWidthMicrons <= 0 || paper.PaperHeightMicrons <= 0) {
+        return PaperSizeText(paper.PageWidth, paper.PageHeight, paper.LogPixelsX, paper.LogPixelsY,
+                             inches, lookup);
+    }
+    // Micrometres are pixels of a resolution of 25400 to the inch.
+    constexpr int32_t MicronsPerInch = 25400;
+    return PaperSizeText(paper.PaperWidthMicrons, paper.PaperHeightMicrons, MicronsPerInch,
+                         MicronsPerInch, inches, lookup);
+}
+
 int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {
     return PerResolution(minMargin, inches ? MarginsPerUnit : 64516, resolution) + 254;
 }

@@ -32,6 +32,11 @@ std::string FormatLength(int32_t thousandths);
 std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
                           int32_t logPixelsY, bool inches, TextLookup lookup = EnglishText);
 
+// The same from the paper's exact size where it is known (an ISO size is
+// not a whole number of pixels), else from its pixels.
+std::string PaperSizeText(const PrinterMeasures& paper, bool inches,
+                          TextLookup lookup = EnglishText);
+
 // The printer's minimum margin of `minMargin` pixels at `resolution`, raised
 // by 0.01 unit so that it never converts back below the minimum.
 int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches);

@@ -47,8 +47,11 @@ inline constexpr std::string_view PeopleFullCaption = WAVELON_TEXT("Messages", "
 // Printing.
 inline constexpr std::string_view PrintErrorCaption =
     WAVELON_TEXT("Messages", "Wavelon: Print Error");
-inline constexpr std::string_view NoDefaultPrinterText = WAVELON_TEXT(
-    "Messages", "Cannot identify default printer. Use Control Panel to set a default printer.");
+inline constexpr std::string_view NoDefaultPrinterText =
+    WAVELON_TEXT("Messages", "Cannot identify default printer. Use the system's printer settings "
+                             "to set a default printer.");
+inline constexpr std::string_view PrintingSystemDownText =
+    WAVELON_TEXT("Messages", "The printing system (CUPS) is not running or not answering.");
 inline constexpr std::string_view CannotPrintOnText =
     WAVELON_TEXT("Messages", "Unable to print on %1");
 inline constexpr std::string_view DriverLoadFailureText = WAVELON_TEXT(

@@ -33,7 +33,12 @@ LoadResult Load() {
     const bool complete = Resolve(library, "cupsAddOption", client.addOption) &&
                           Resolve(library, "cupsFreeOptions", client.freeOptions) &&
                           Resolve(library, "cupsPrintFile2", client.printFile2) &&
-                          Resolve(library, "cupsLastErrorString", client.lastErrorString);
+                          Resolve(library, "cupsLastErrorString", client.lastErrorString) &&
+                          Resolve(library, "cupsServer", client.server) &&
+                          Resolve(library, "ippPort", client.port) &&
+                          Resolve(library, "cupsEncryption", client.encryption) &&
+                          Resolve(library, "httpConnect2", client.connect) &&
+                          Resolve(library, "httpClose", client.close);
     if (!complete) {
         return {std::nullopt, library.errorString()};
     }

@@ -60,6 +60,10 @@ public:
     // The default printer, or nothing when none is set.
     virtual std::optional<PrinterIdentity> defaultPrinter() const = 0;
 
+    // The printing system can be asked at all: false when its scheduler is
+    // not running or not answering, so that it has no default printer to give.
+    virtual bool answers() const { return true; }
+
     // Opens a context on `printer` with the set-up of `devMode` (empty: the
     // printer's own defaults). Only blocks made for this printer are passed.
     // nullptr when the printer cannot be opened.

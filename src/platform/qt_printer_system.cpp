@@ -37,12 +37,15 @@ QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size) {
     return size;
 }
 
-// The printer's unprintable borders on `paper` held upright, in points.
+// The printer's unprintable borders on `paper` held upright, in points: its
+// minimum margins, not the layout's margins, which Qt starts at 10 points.
 QMarginsF PortraitBorders(const QPrinterInfo& info, const QPageSize& paper) {
     QPrinter probe(info, QPrinter::HighResolution);
     probe.setPageOrientation(QPageLayout::Portrait);
     probe.setPageSize(paper);
-    return probe.pageLayout().margins(QPageLayout::Point);
+    QPageLayout layout = probe.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
 }
 
 #ifdef WAVELON_HAVE_CUPS
@@ -59,10 +62,14 @@ const char* SidesOf(QPrinter::DuplexMode duplex) {
     }
 }
 
+const char* ColourModeOf(bool colour) {
+    return colour ? "color" : "monochrome";
+}
+
 // Gives the PDF file to the queue. Empty when the scheduler took the job
 // (a paused queue holds it), else the scheduler's reason.
 QString SubmitToCups(const QString& queue, const QString& file, const QString& title,
-                     const PrinterSetup& setup) {
+                     const PrinterSetup& setup, bool colour) {
     QString problem;
     const CupsClient* cups = LoadedCups(&problem);
     if (cups == nullptr) {
@@ -72,9 +79,8 @@ QString SubmitToCups(const QString& queue, const QString& file, const QString& t
     int count = 0;
     count = cups->addOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
     count = cups->addOption("sides", SidesOf(setup.duplex), count, &options);
-    if (setup.colorMode == QPrinter::GrayScale) {
-        count = cups->addOption("print-color-mode", "monochrome", count, &options);
-    }
+    // Always named: left out, the queue's default applies, which may be monochrome.
+    count = cups->addOption("print-color-mode", ColourModeOf(colour), count, &options);
     const int job = cups->printFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
                                      QFile::encodeName(file).constData(),
                                      title.toUtf8().constData(), count, options);
@@ -101,7 +107,7 @@ std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const P
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file);
     printer->setResolution(QtPrinterSystem::Resolution);
-    printer->setColorMode(setup.colorMode);
+    printer->setColorMode(colour ? QPrinter::Color : QPrinter::GrayScale);
     const QMarginsF borders =
         TurnedMargins(PortraitBorders(info, setup.pageSize), setup.orientation);
     printer->setPageLayout(
@@ -110,8 +116,8 @@ std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const P
     QPrinter* painted = printer.get();
     // The queue's own name, without an instance after a slash.
     const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
-    JobHandOver handOver = [folder, file, queue, setup, painted] {
-        return SubmitToCups(queue, file, painted->docName(), setup);
+    JobHandOver handOver = [folder, file, queue, setup, colour, painted] {
+        return SubmitToCups(queue, file, painted->docName(), setup, colour);
     };
     return std::make_unique<PrinterContext>(std::move(printer), measures, std::move(handOver));
 }
@@ -141,6 +147,9 @@ PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour) {
     measures.LogPixelsY = printer.logicalDpiY();
     measures.PageWidth = paper.width();
     measures.PageHeight = paper.height();
+    const QSizeF exact = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    measures.PaperWidthMicrons = qRound(exact.width() * 1000);
+    measures.PaperHeightMicrons = qRound(exact.height() * 1000);
     measures.PrintOffsetX = printable.left() - paper.left();
     measures.PrintOffsetY = printable.top() - paper.top();
     return measures;
@@ -187,6 +196,25 @@ std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
                            ? QCoreApplication::translate("Printing", "local spooler")
                            : info.location();
     return printer;
+}
+
+bool QtPrinterSystem::answers() const {
+#ifdef WAVELON_HAVE_CUPS
+    const CupsClient* cups = LoadedCups(nullptr);
+    if (cups == nullptr) {
+        return false;
+    }
+    // The scheduler the library would ask: a socket path or a host, as set
+    // by CUPS_SERVER or the client settings.
+    constexpr int ConnectTimeoutMs = 5000;
+    http_t* connection = cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC,
+                                       cups->encryption(), 1, ConnectTimeoutMs, nullptr);
+    if (connection == nullptr) {
+        return false;
+    }
+    cups->close(connection);
+#endif
+    return true;
 }
 
 std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdentity& printer,

@@ -30,6 +30,7 @@ public:
     explicit QtPrinterSystem(SetupDialogRunner runSetup = {});
 
     std::optional<PrinterIdentity> defaultPrinter() const override;
+    bool answers() const override;
     std::unique_ptr<PrinterContext> openContext(const PrinterIdentity& printer,
                                                 const QByteArray& devMode,
                                                 bool forPrinting) override;

@@ -110,9 +110,7 @@ void PrintDialog::showMargins() {
 
 void PrintDialog::showPaperSize(bool inches) {
     const PrinterInfo& info = device_.info;
-    setItemText(PaperSizeLabel,
-                FromUtf8(PaperSizeText(info.PageWidth, info.PageHeight, info.LogPixelsX,
-                                       info.LogPixelsY, inches, TranslatedCoreText)));
+    setItemText(PaperSizeLabel, FromUtf8(PaperSizeText(info, inches, TranslatedCoreText)));
 }
 
 void PrintDialog::showColourChoice() {

@@ -65,7 +65,9 @@ bool PrinterDevice::ReadDefaultPrinter() {
 bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode) {
     if (!ReadDefaultPrinter()) {
         alerts_.beep(AlertIcon::Hand);
-        alerts_.messageBox(owner, MessageText(NoDefaultPrinterText), MessageText(PrintErrorCaption),
+        const std::string_view text =
+            system_.answers() ? NoDefaultPrinterText : PrintingSystemDownText;
+        alerts_.messageBox(owner, MessageText(text), MessageText(PrintErrorCaption),
                            AlertIcon::Hand);
         return false;
     }

@@ -19,11 +19,15 @@
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
+#include "support/typing.h"
 
 #include <QAbstractButton>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QProcess>
 #include <QRadioButton>
@@ -36,6 +40,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cups/cups.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -276,6 +281,33 @@ QString FirstWords(const std::string& text, int count) {
         .join(QLatin1Char(' '));
 }
 
+// Whether the first page has ink of some colour other than grey, as
+// poppler renders it.
+std::optional<bool> HasColouredInk(const QString& pdf) {
+    const QString prefix = pdf + QStringLiteral("-page");
+    if (!RunTool(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-singlefile"),
+                  QStringLiteral("-png"), pdf, prefix})) {
+        return std::nullopt;
+    }
+    const QImage page(prefix + QStringLiteral(".png"));
+    if (page.isNull()) {
+        return std::nullopt;
+    }
+    constexpr int Tint = 60; // far beyond what smoothing a grey edge leaves
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            const int low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            if (high - low > Tint) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 DayNumber DayOf(const QDate& date) {
     return DayNumberOf(static_cast<uint16_t>(date.year()), static_cast<uint16_t>(date.month()),
                        static_cast<uint16_t>(date.day()));
@@ -375,6 +407,14 @@ protected:
         EXPECT_FALSE(PrintJob(*app, printer, setup));
         EXPECT_TRUE(app->MainWindow()->isEnabled());
         return alerts.boxes();
+    }
+
+    // Runs lpadmin, failing the test when it does not succeed.
+    static void admin(const QStringList& arguments) {
+        const PrivateCups::ToolResult result =
+            Spooler().cups->runTool(QStringLiteral("lpadmin"), arguments);
+        EXPECT_TRUE(result.ok) << "lpadmin " << arguments.join(QLatin1Char(' ')).toStdString()
+                               << ": " << result.output.toStdString();
     }
 
     // Runs a CUPS tool on the queue, failing the test when it does not succeed.
@@ -731,13 +771,13 @@ const PaperCase PaperCases[] = {
     {"A4Portrait",
      QPageSize::A4,
      false,
-     "8.26 × 11.69 inches (portrait).",
+     "8.27 × 11.69 inches (portrait).",
      {"0.26", "0.26", "0.51", "0.51"},
      {595, 842}},
     {"A4Landscape",
      QPageSize::A4,
      true,
-     "11.69 × 8.26 inches (landscape).",
+     "11.69 × 8.27 inches (landscape).",
      {"0.51", "0.51", "0.26", "0.26"},
      {595, 842}},
     {"LetterLandscape",
@@ -752,6 +792,147 @@ INSTANTIATE_TEST_SUITE_P(Cups, SetupPaperTest, testing::ValuesIn(PaperCases),
                          [](const testing::TestParamInfo<PaperCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Runs `undo` when the test leaves, whichever way it does.
+class Undo {
+public:
+    explicit Undo(std::function<void()> undo) : undo_(std::move(undo)) {}
+    ~Undo() { undo_(); }
+    Undo(const Undo&) = delete;
+    Undo& operator=(const Undo&) = delete;
+
+private:
+    std::function<void()> undo_;
+};
+
+// ---- Colour
+
+TEST_F(CupsPrintTest, TheColourChosenReachesTheFiltersWhateverTheQueuesDefault) {
+    const QString queue = Spooler().queue;
+    admin({QStringLiteral("-p"), queue, QStringLiteral("-o"),
+           QStringLiteral("print-color-mode-default=monochrome")});
+    const Undo restore([queue] {
+        admin({QStringLiteral("-p"), queue, QStringLiteral("-o"),
+               QStringLiteral("print-color-mode-default=color")});
+    });
+    const struct {
+        const char* name;
+        QPrinter::ColorMode mode;
+        const char* logged;
+        bool coloured;
+    } cases[] = {
+        {"colour", QPrinter::Color, "color", true},
+        {"grey", QPrinter::GrayScale, "monochrome", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrinterSetup setup;
+        setup.pageSize = QPageSize(Spooler().paper);
+        setup.colorMode = c.mode;
+        app->printOptions.DevMode = EncodeDevMode(queue, setup);
+        app->printOptions.UseColour = true;
+        ASSERT_TRUE(print({PrintChartOnly, FullPageChart}, QString::fromLatin1(c.name)));
+        const std::optional<PrivateCups::LoggedJob> job = Spooler().cups->lastLoggedJob();
+        ASSERT_TRUE(job) << Spooler().cups->logTail().toStdString();
+        EXPECT_EQ(job->queue, queue);
+        EXPECT_EQ(job->colourMode, QString::fromLatin1(c.logged));
+        EXPECT_EQ(HasColouredInk(work.file(QString::fromLatin1(c.name) + QStringLiteral(".pdf"))),
+                  c.coloured);
+    }
+}
+
+// ---- A printer that prints nearly to the edge
+
+TEST_F(CupsPrintTest, APrinterThatPrintsNearlyToTheEdgeOffersItsOwnSmallMargins) {
+    // The generic PDF printer with its letter paper printable but for 2.89
+    // points at the top: below the 10 points Qt starts a layout's margins at.
+    QFile generic(QString::fromLatin1(PrivateCups::PdfPrinterPpd));
+    ASSERT_TRUE(generic.open(QIODevice::ReadOnly));
+    const QByteArray border = "*ImageableArea Letter/Letter: \"18 36 594 756\"";
+    QByteArray ppd = generic.readAll();
+    ASSERT_TRUE(ppd.contains(border));
+    ppd.replace(border, "*ImageableArea Letter/Letter: \"0 0 612 789.11\"");
+    work.write(QStringLiteral("edge.ppd"), ppd.toStdString());
+
+    PrivateCups& cups = *Spooler().cups;
+    const QString queue = QStringLiteral("Wavelon_Edge");
+    const QString output = cups.folder() + QStringLiteral("/edge.pdf");
+    ASSERT_EQ(cups.addPdfFileQueue(queue, output, QStringLiteral("Letter"),
+                                   work.file(QStringLiteral("edge.ppd"))),
+              QString());
+    const Undo restore([queue] {
+        admin({QStringLiteral("-d"), Spooler().queue});
+        admin({QStringLiteral("-x"), queue});
+    });
+
+    {
+        PrintDialog dialog(*app, app->printers(), "Mira Sample", app->MainWindow());
+        ASSERT_TRUE(dialog.ready());
+        dialog.show();
+        QStringList margins;
+        for (int side = 0; side < 4; ++side) {
+            margins << dialog.itemText(LeftMarginEdit + side);
+        }
+        // The printer's borders plus a hundredth: Left, Right, Top, Bottom.
+        EXPECT_EQ(margins, QStringList({"0.01", "0.01", "0.05", "0.01"}));
+        test::ReplaceText(dialog.edit(LeftMarginEdit), QStringLiteral("0"));
+        QTest::mouseClick(dialog.button(IdOk), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), IdOk);
+        for (const RecordingAlerts::Event& box : alerts.boxes()) {
+            ADD_FAILURE() << box.text.toStdString();
+        }
+    }
+
+    // The job is laid out to the printer's borders, not to 10 points.
+    alerts.clear();
+    const int ended = cups.endedJobCount().value_or(0);
+    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    ASSERT_TRUE(PrintJob(*app, printer));
+    EXPECT_TRUE(alerts.events().empty());
+    ASSERT_TRUE(cups.waitForEndedJobs(ended + 1, JobTimeout)) << cups.logTail().toStdString();
+    // 2.89 points are 12.04 pixels; Qt keeps the page's margins in whole
+    // points, which makes them 3, or 12.5 pixels.
+    EXPECT_EQ(printer.info.MinMargins[0], 0);
+    EXPECT_EQ(printer.info.MinMargins[1], 0);
+    EXPECT_THAT(printer.info.MinMargins[2], testing::AllOf(testing::Ge(12), testing::Le(13)));
+    EXPECT_EQ(printer.info.MinMargins[3], 0);
+    const std::optional<PdfDocument> document = ReadPdf(output);
+    ASSERT_TRUE(document);
+    ASSERT_FALSE(document->pages.empty());
+    const QRectF chart = ChartBounds(document->pages[0]);
+    EXPECT_LT(chart.left(), 10) << "the chart starts at the paper's edge";
+    EXPECT_GE(chart.top(), 2.89 - 0.5);
+}
+
+// ---- A scheduler that is not there
+
+TEST_F(CupsPrintTest, AStoppedSchedulerIsToldApartFromAMissingDefaultPrinter) {
+    // A second scheduler of our own, with no printers at all.
+    PrivateCups other;
+    ASSERT_EQ(other.start(), QString());
+    const QByteArray socket = QFile::encodeName(other.socketPath());
+    cupsSetServer(socket.constData());
+    const Undo back([] { cupsSetServer(nullptr); });
+    const auto shown = [this] {
+        alerts.clear();
+        PrintDialog dialog(*app, app->printers(), "Mira Sample", app->MainWindow());
+        EXPECT_FALSE(dialog.ready());
+        EXPECT_EQ(alerts.boxes().size(), 1u);
+        return alerts.boxes().empty() ? RecordingAlerts::Event{} : alerts.boxes().back();
+    };
+
+    const RecordingAlerts::Event noDefault = shown();
+    EXPECT_EQ(noDefault.text, QStringLiteral("Cannot identify default printer. Use the system's "
+                                             "printer settings to set a default printer."));
+    EXPECT_EQ(noDefault.caption, QStringLiteral("Wavelon: Print Error"));
+
+    other.stop();
+    EXPECT_FALSE(QFileInfo::exists(other.socketPath())) << "the scheduler's socket is gone";
+    const RecordingAlerts::Event down = shown();
+    EXPECT_EQ(down.text,
+              QStringLiteral("The printing system (CUPS) is not running or not answering."));
+    EXPECT_EQ(down.caption, QStringLiteral("Wavelon: Print Error"));
+}
 
 } // namespace
 } // namespace wavelon

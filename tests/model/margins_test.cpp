@@ -121,6 +121,38 @@ TEST(PaperSizeTextTest, WidthByHeightInTheUnitWithTheOrientation) {
     }
 }
 
+TEST(PaperSizeTextTest, ComesFromThePapersExactSizeWhereItIsKnown) {
+    const struct {
+        int32_t widthMicrons, heightMicrons;
+        bool inches;
+        const char* text;
+    } cases[] = {
+        {210000, 297000, true, "8.27 × 11.69 inches (portrait)."}, // A4
+        {210000, 297000, false, "21.00 × 29.70 cm (portrait)."},   // A4
+        {148000, 210000, true, "5.83 × 8.27 inches (portrait)."},  // A5
+        {210000, 148000, false, "21.00 × 14.80 cm (landscape)."},  // A5 turned
+        {215900, 279400, true, "8.50 × 11.00 inches (portrait)."}, // Letter
+        {215900, 279400, false, "21.59 × 27.94 cm (portrait)."},   // Letter
+        {250000, 353000, true, "9.84 × 13.90 inches (portrait)."}, // B4
+    };
+    for (const auto& c : cases) {
+        PrinterMeasures paper;
+        // A4 in whole points at 300 dpi, which alone would read 8.26 × 11.69.
+        paper.PageWidth = 2479;
+        paper.PageHeight = 3508;
+        paper.LogPixelsX = paper.LogPixelsY = 300;
+        paper.PaperWidthMicrons = c.widthMicrons;
+        paper.PaperHeightMicrons = c.heightMicrons;
+        EXPECT_EQ(PaperSizeText(paper, c.inches), c.text) << c.text;
+    }
+    // Without the exact size, the pixels.
+    PrinterMeasures pixelsOnly;
+    pixelsOnly.PageWidth = 2550;
+    pixelsOnly.PageHeight = 3300;
+    pixelsOnly.LogPixelsX = pixelsOnly.LogPixelsY = 300;
+    EXPECT_EQ(PaperSizeText(pixelsOnly, true), "8.50 × 11.00 inches (portrait).");
+}
+
 TEST(DefaultMarginTest, PrinterMinimumPlusOneHundredthOfTheUnit) {
     const struct {
         int32_t minimum, resolution;

@@ -152,7 +152,8 @@ TEST_F(PrintDialogTest, WithoutAUsablePrinterTheDialogEndsAtOnce) {
         QString text;
     } cases[] = {
         {std::nullopt, true,
-         "Cannot identify default printer. Use Control Panel to set a default printer."},
+         "Cannot identify default printer. Use the system's printer settings to set a default "
+         "printer."},
         {closed, false, "Unable to print on Office Laser printer on Room 101"},
     };
     start();
@@ -167,6 +168,36 @@ TEST_F(PrintDialogTest, WithoutAUsablePrinterTheDialogEndsAtOnce) {
         EXPECT_EQ(fx.alerts.beeps().size(), c.beep ? 2u : 0u);
     }
     EXPECT_EQ(fx.settingsText(), initialSettings);
+}
+
+TEST_F(PrintDialogTest, ThePaperSizeShownIsThePapersExactSize) {
+    const struct {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        const char* inches;
+        const char* centimetres;
+    } cases[] = {
+        {QPageSize::A4, QPageLayout::Portrait, "8.27 × 11.69 inches (portrait).",
+         "21.00 × 29.70 cm (portrait)."},
+        {QPageSize::A5, QPageLayout::Landscape, "8.27 × 5.83 inches (landscape).",
+         "21.00 × 14.80 cm (landscape)."},
+        {QPageSize::Letter, QPageLayout::Portrait, "8.50 × 11.00 inches (portrait).",
+         "21.59 × 27.94 cm (portrait)."},
+    };
+    start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inches);
+        PrinterSetup setup;
+        setup.pageSize = QPageSize(c.paper);
+        setup.orientation = c.orientation;
+        app().printOptions.DevMode = EncodeDevMode(QStringLiteral("Office Laser"), setup);
+        open();
+        click(InchesButton);
+        EXPECT_EQ(dialog->itemText(PaperSizeLabel), QString::fromUtf8(c.inches));
+        click(CentimetresButton);
+        EXPECT_EQ(dialog->itemText(PaperSizeLabel), QString::fromUtf8(c.centimetres));
+        click(IdCancel);
+    }
 }
 
 TEST_F(PrintDialogTest, PrintWithNothingChangedSavesNothing) {
@@ -472,7 +503,7 @@ TEST_F(PrintDialogTest, CancelAfterSetupKeepsTheRunsBlock) {
     printers.setupChoice = [](PrinterSetup& setup) { setup.pageSize = QPageSize(QPageSize::A4); };
     open();
     click(SetupPrinterButton);
-    EXPECT_EQ(dialog->itemText(PaperSizeLabel), "8.26 × 11.69 inches (portrait).");
+    EXPECT_EQ(dialog->itemText(PaperSizeLabel), "8.27 × 11.69 inches (portrait).");
     click(SetupPrinterButton); // a second run starts from the dialog's own block
     const auto input =
         DecodeDevMode(printers.setups().back().input, QStringLiteral("Office Laser"));

@@ -252,7 +252,8 @@ TEST_F(PrintJobTest, NoPrinterNoJob) {
     unreachable.canOpen = false;
     const Case cases[] = {
         {"no default printer", std::nullopt,
-         "Cannot identify default printer. Use Control Panel to set a default printer."},
+         "Cannot identify default printer. Use the system's printer settings to set a default "
+         "printer."},
         {"printer cannot be opened", unreachable,
          "Unable to print on Office Laser printer on Room 101"},
     };

@@ -61,6 +61,17 @@ TEST_F(PrinterDeviceTest, NamesAreCutAtEightyCharacters) {
     EXPECT_EQ(printers.opened().back().deviceName, QString(100, u'n'));
 }
 
+TEST_F(PrinterDeviceTest, APrintingSystemThatDoesNotAnswerIsNamedRatherThanTheDefaultPrinter) {
+    printers.answering = false;
+    EXPECT_FALSE(device.OpenPrinter(true, &owner, {}));
+    EXPECT_TRUE(printers.opened().empty());
+    ASSERT_EQ(alerts.boxes().size(), 1u);
+    EXPECT_EQ(alerts.boxes()[0].text,
+              "The printing system (CUPS) is not running or not answering.");
+    EXPECT_EQ(alerts.boxes()[0].caption, Caption);
+    EXPECT_EQ(alerts.boxes()[0].owner, &owner);
+}
+
 TEST_F(PrinterDeviceTest, WithoutADefaultPrinterNothingIsOpened) {
     printers.setDefault(std::nullopt);
     EXPECT_FALSE(device.ReadDefaultPrinter());
@@ -73,7 +84,8 @@ TEST_F(PrinterDeviceTest, WithoutADefaultPrinterNothingIsOpened) {
     const auto& box = alerts.events()[1];
     EXPECT_EQ(box.kind, RecordingAlerts::Kind::Box);
     EXPECT_EQ(box.text,
-              "Cannot identify default printer. Use Control Panel to set a default printer.");
+              "Cannot identify default printer. Use the system's printer settings to set a "
+              "default printer.");
     EXPECT_EQ(box.caption, Caption);
     EXPECT_EQ(box.icon, AlertIcon::Hand);
     EXPECT_EQ(box.owner, &owner);

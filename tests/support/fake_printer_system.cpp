@@ -42,6 +42,12 @@ PrinterMeasures FakePrinterSystem::MeasuresFor(const FakePrinter& printer,
     measures.LogPixelsY = printer.resolution;
     measures.PageWidth = paper.width();
     measures.PageHeight = paper.height();
+    QSizeF exact = setup.pageSize.size(QPageSize::Millimeter) * 1000;
+    if (setup.orientation == QPageLayout::Landscape) {
+        exact.transpose();
+    }
+    measures.PaperWidthMicrons = qRound(exact.width());
+    measures.PaperHeightMicrons = qRound(exact.height());
     measures.PrintOffsetX = borders[0];
     measures.PrintOffsetY = borders[2];
     measures.HorzRes = paper.width() - borders[0] - borders[1];
@@ -54,7 +60,7 @@ QString FakePrinterSystem::outputFile() const {
 }
 
 std::optional<PrinterIdentity> FakePrinterSystem::defaultPrinter() const {
-    if (!defaultPrinter_) {
+    if (!defaultPrinter_ || !answering) {
         return std::nullopt;
     }
     return defaultPrinter_->identity;

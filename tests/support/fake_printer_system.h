@@ -49,7 +49,11 @@ public:
     // (as if the dialog were closed with its first settings).
     std::function<void(PrinterSetup&)> setupChoice;
 
+    // false: the printing system is not running, so there is no default printer.
+    bool answering = true;
+
     std::optional<PrinterIdentity> defaultPrinter() const override;
+    bool answers() const override { return answering; }
     std::unique_ptr<PrinterContext> openContext(const PrinterIdentity& printer,
                                                 const QByteArray& devMode,
                                                 bool forPrinting) override;

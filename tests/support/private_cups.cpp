@@ -87,6 +87,8 @@ QString SchedulerConfiguration(const QString& dir) {
                           "DefaultAuthType None\n"
                           "ErrorPolicy abort-job\n"
                           "LogLevel info\n"
+                          // What each job was given, as its filters got it.
+                          "PageLogFormat %p %j %{print-color-mode} %{media}\n"
                           "<Location />\n"
                           "  Order allow,deny\n"
                           "  Allow all\n"
@@ -340,15 +342,18 @@ PrivateCups::ToolResult PrivateCups::runTool(const QString& program, const QStri
 }
 
 QString PrivateCups::addPdfFileQueue(const QString& name, const QString& outputFile,
-                                     const QString& paper) {
+                                     const QString& paper, const QString& ppd, bool makeDefault) {
     const QString lpadmin = QString::fromLatin1(Lpadmin);
     const ToolResult added =
         runTool(lpadmin, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                           QStringLiteral("file://") + outputFile, QStringLiteral("-P"),
-                          QString::fromLatin1(PdfPrinterPpd), QStringLiteral("-o"),
-                          QStringLiteral("PageSize=") + paper});
+                          ppd.isEmpty() ? QString::fromLatin1(PdfPrinterPpd) : ppd,
+                          QStringLiteral("-o"), QStringLiteral("PageSize=") + paper});
     if (!added.ok) {
         return QStringLiteral("lpadmin could not add the queue %1: %2").arg(name, added.output);
+    }
+    if (!makeDefault) {
+        return {};
     }
     const ToolResult madeDefault = runTool(lpadmin, {QStringLiteral("-d"), name});
     if (!madeDefault.ok) {
@@ -390,6 +395,23 @@ bool PrivateCups::waitForEndedJobs(int count, std::chrono::milliseconds timeout)
         }
         QThread::msleep(PollInterval.count());
     }
+}
+
+std::optional<PrivateCups::LoggedJob> PrivateCups::lastLoggedJob() const {
+    QFile file(folder() + QStringLiteral("/log/page_log"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (lines.isEmpty()) {
+        return std::nullopt;
+    }
+    const QStringList fields = lines.back().split(QLatin1Char(' '));
+    if (fields.size() < 4) {
+        return std::nullopt;
+    }
+    return LoggedJob{fields[0], fields[1].toInt(), fields[2], fields[3]};
 }
 
 QString PrivateCups::logTail(int lines) const {

@@ -48,11 +48,12 @@ public:
     void useInThisProcess() const;
 
     // Adds the queue `name`, enabled and accepting jobs, whose jobs go through
-    // the generic PDF printer into the file `outputFile` (each job replaces
-    // it), with `paper` (a PPD size name such as "Letter" or "A4") as its
-    // default paper, and makes it the default queue. Empty when done, else
-    // what went wrong.
-    QString addPdfFileQueue(const QString& name, const QString& outputFile, const QString& paper);
+    // the generic PDF printer (or the PDF printer described by `ppd`) into
+    // the file `outputFile` (each job replaces it), with `paper` (a PPD size
+    // name such as "Letter" or "A4") as its default paper, and makes it the
+    // default queue unless told not to. Empty when done, else what went wrong.
+    QString addPdfFileQueue(const QString& name, const QString& outputFile, const QString& paper,
+                            const QString& ppd = {}, bool makeDefault = true);
 
     struct ToolResult {
         bool ok = false; // ran and exited with 0
@@ -68,6 +69,16 @@ public:
     std::optional<int> unfinishedJobCount() const;
     // Waits until `count` jobs have ended and none is left; false at timeout.
     bool waitForEndedJobs(int count, std::chrono::milliseconds timeout) const;
+
+    // The last job the scheduler logged a page of, with the colour mode and
+    // the paper its filters were given ("-" for none).
+    struct LoggedJob {
+        QString queue;
+        int id = 0;
+        QString colourMode;
+        QString media;
+    };
+    std::optional<LoggedJob> lastLoggedJob() const;
 
     // The last `lines` lines of the scheduler's error log and of what cupsd
     // wrote itself, to explain a failure.

@@ -76,6 +76,7 @@ std::vector<Quoted> Messages() {
         {DateErrorCaption, Text(BeforeBirthText("name"))},
         {PeopleFullCaption, Text(PeopleFullText)},
         {PrintErrorCaption, Text(NoDefaultPrinterText)},
+        {PrintErrorCaption, Text(PrintingSystemDownText)},
         {PrintErrorCaption,
          Text(CannotPrintOnText).arg(QStringLiteral("printer printer on location"))},
         {PrintErrorCaption, Text(DriverLoadFailureText)},
