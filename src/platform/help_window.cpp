@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_window.h"
 
+#include "platform/bitmaps.h"
 #include "platform/guide_browser.h"
 #include "platform/window_keys.h"
 
@@ -16,6 +17,8 @@
 namespace wavelon {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QCoreApplication::translate("HelpWindow", "Wavelon Help"));
+    // Its own window on the task bar, known by the program's picture.
+    setWindowIcon(ProgramIcon());
     // Help stands beside the program: it never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     browser_ = new GuideBrowser(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/window_keys.h"
 
+#include <QMenu>
 #include <QShortcut>
 #include <QWidget>
 
@@ -38,6 +39,17 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
 
 void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys) {
     OnKeys(window, keys, [window] { window->close(); });
+}
+
+void PopupFromKeyboard(QMenu* menu, const QPoint& position) {
+    // The menu brings its items up to date as it opens.
+    menu->popup(position);
+    for (QAction* action : menu->actions()) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            return;
+        }
+    }
 }
 
 } // namespace wavelon

@@ -5,6 +5,8 @@
 #include <QList>
 #include <functional>
 
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace wavelon {
@@ -20,5 +22,9 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
 // Any of `keys` pressed while `window` is the active window closes it, as
 // its title bar's close button does.
 void CloseOnKeys(QWidget* window, const QList<QKeySequence>& keys);
+
+// Opens `menu` at `position` as the keyboard opens a menu: its first enabled
+// item is active at once, so a screen reader hears where the keys start.
+void PopupFromKeyboard(QMenu* menu, const QPoint& position);
 
 } // namespace wavelon
