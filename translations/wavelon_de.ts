@@ -178,6 +178,10 @@
         <source>Biorhythm chart of %1</source>
         <translation>Biorhythmus-Diagramm von %1</translation>
     </message>
+    <message>
+        <source>No people yet: press P or click People to add someone.</source>
+        <translation>Noch niemand eingetragen: Drücken Sie P oder klicken Sie auf Personen, um jemanden hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -213,10 +213,15 @@ void ChartWindow::describeSelection() {
         SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles, app_.names));
     const QString name =
         day.isEmpty() ? QCoreApplication::translate("ChartWindow", "Biorhythm chart") : day;
+    // With no one in the list, a newcomer learns where to begin.
+    const bool nobody = app_.people.Count == 0;
+    buttons_[PeopleButton]->setHighlighted(nobody);
     const QString description =
-        day.isEmpty() ? QString()
-                      : QCoreApplication::translate("ChartWindow", "Biorhythm chart of %1")
-                            .arg(QString::fromStdString(view_.PersonName));
+        nobody ? QCoreApplication::translate(
+                     "ChartWindow", "No people yet: press P or click People to add someone.")
+        : day.isEmpty() ? QString()
+                        : QCoreApplication::translate("ChartWindow", "Biorhythm chart of %1")
+                              .arg(QString::fromStdString(view_.PersonName));
     if (area_->accessibleName() != name) {
         area_->setAccessibleName(name);
     }

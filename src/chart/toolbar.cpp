@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 namespace wavelon {
 
@@ -63,6 +64,18 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
         if (!translatedLabel_.isEmpty() || ratio != 1) {
             paintLabel(painter);
         }
+        if (highlighted_) {
+            // A dotted frame inside the face, where a focused button shows one.
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(3, 3, -4, -4));
+        }
+    }
+}
+
+void ToolbarButton::setHighlighted(bool highlighted) {
+    if (highlighted_ != highlighted) {
+        highlighted_ = highlighted;
+        update();
     }
 }
 

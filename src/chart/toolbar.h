@@ -57,6 +57,10 @@ public:
     // Called with the button's help context on a press of the right button.
     std::function<void(uint32_t context)> onHelpRequest;
 
+    // A highlighted button is framed, as the one to press first.
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return highlighted_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,6 +72,7 @@ private:
     QPixmap up_;
     QPixmap down_;
     QString translatedLabel_; // with its "&"; empty in English, which the bitmaps show
+    bool highlighted_ = false;
 };
 
 } // namespace wavelon

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -217,6 +218,29 @@ TEST_F(ChartWindowTest, F1InAModalDialogAsksForItsContextButNotInAMessageBox) {
     box.exec();
     QCoreApplication::processEvents();
     EXPECT_TRUE(fixture.help.calls().empty());
+}
+
+TEST_F(ChartWindowTest, AFirstStartPointsTheNewcomerToPeople) {
+    ChartWindow& window = startWith("");
+    EXPECT_TRUE(window.button(PeopleButton)->isHighlighted());
+    EXPECT_EQ(window.chartArea()->accessibleDescription(),
+              "No people yet: press P or click People to add someone.");
+    for (int i = ViewButton; i < ButtonCount; ++i) {
+        EXPECT_FALSE(window.button(i)->isHighlighted()) << i;
+    }
+    // The frame shows on the button's face, nowhere else.
+    const QImage face = window.button(PeopleButton)->grab().toImage();
+    window.button(PeopleButton)->setHighlighted(false);
+    EXPECT_NE(window.button(PeopleButton)->grab().toImage(), face);
+    window.button(PeopleButton)->setHighlighted(true);
+
+    // Someone in the list: the hint has done its work.
+    AppendPerson(fixture.app->people, PersonRecord{"Alpha", 700000});
+    window.LoadPerson(true);
+    EXPECT_FALSE(window.button(PeopleButton)->isHighlighted());
+    EXPECT_EQ(window.chartArea()->accessibleDescription(), "Biorhythm chart of Alpha");
+    // The hint writes nothing.
+    EXPECT_FALSE(QFile::exists(fixture.settingsPath()));
 }
 
 TEST_F(ChartWindowTest, WindowStateIsSavedAndTheDateCheckedWhileMinimised) {
