@@ -257,7 +257,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
     // With Alt held the key belongs to the window system.
     if (event->key() == Qt::Key_Menu ||
         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
-        windowMenu_->popup(mapToGlobal(QPoint(0, 0)));
+        PopupFromKeyboard(windowMenu_, mapToGlobal(QPoint(0, 0)));
         return;
     }
     // To the interpretation window and back by the keyboard alone.

@@ -375,6 +375,9 @@ TEST_F(ChartWindowTest, TheKeyboardOpensTheWindowMenuWithTheAboutBox) {
          {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QTest::keyClick(&window, key, modifiers);
         ASSERT_TRUE(window.windowMenu()->isVisible()) << key;
+        // A screen reader hears where the keys start.
+        EXPECT_EQ(window.windowMenu()->activeAction(), window.windowMenu()->actions().front())
+            << key;
         window.windowMenu()->hide();
     }
     QTest::mouseClick(window.chartArea(), Qt::RightButton, {}, QPoint(100, 100));
