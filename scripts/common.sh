@@ -27,6 +27,7 @@ WAVELON_TEST_PACKAGES=(
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
   fonts-urw-base35
   xvfb openbox xdotool wmctrl x11-utils imagemagick weston
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   libical-dev pkg-config
 )
