@@ -265,6 +265,13 @@ QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
     if (desktop_ == Desktop::Weston) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), WaylandSocket);
+        // The EGL driver Qt's Wayland plugin loads is unloaded before a
+        // sanitizer reports; only whole stacks name whose memory it kept.
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":fast_unwind_on_malloc=0"));
+        }
         // Nothing may reach the X server behind weston's back.
         environment.remove(QStringLiteral("DISPLAY"));
     } else {
