@@ -34,6 +34,11 @@ file(RELATIVE_PATH wavelon_help_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
   ${CMAKE_INSTALL_FULL_DATADIR}/wavelon/wavelon.hlp)
 target_compile_definitions(wavelon_platform PRIVATE
   WAVELON_HELP_FROM_BINDIR="${wavelon_help_from_bindir}")
+# The command line finds the installed message file the same way.
+file(RELATIVE_PATH wavelon_messages_from_bindir ${CMAKE_INSTALL_FULL_BINDIR}
+  ${CMAKE_INSTALL_FULL_DATADIR}/wavelon/Wavelon.dat)
+target_compile_definitions(wavelon_interp PRIVATE
+  WAVELON_MESSAGES_FROM_BINDIR="${wavelon_messages_from_bindir}")
 
 # The programs, the message file and the user guide.
 if(WAVELON_INSTALL_STRIP)

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wavelon-dat: builds the interpretation message file from its source texts,
 // and lists a message file back as source.
+#include "model/message_codec.h"
 #include "model/message_source.h"
+#include "platform/output_target.h"
+#include "platform/safe_file_write.h"
+#include "platform/standard_output.h"
 
-#include <filesystem>
+#include <QFile>
+#include <QString>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -18,6 +26,8 @@ namespace {
 constexpr int Success = 0;
 constexpr int Failure = 1;
 constexpr int UsageError = 2;
+constexpr std::string_view Program = "wavelon-dat";
+constexpr std::string_view StandardOutputName = "-";
 
 constexpr std::string_view Usage =
     "Usage: wavelon-dat -o OUT SOURCE...\n"
@@ -25,54 +35,69 @@ constexpr std::string_view Usage =
     "\n"
     "  -o OUT SOURCE...  build the message file OUT from the interpretation texts in the\n"
     "                    SOURCE files, which together hold every combination of cycle\n"
-    "                    states once; nothing is written when a source has a fault\n"
+    "                    states once; nothing is written when a source has a fault;\n"
+    "                    OUT - writes to standard output\n"
     "  --list FILE       print the entries of the message file FILE as source text\n"
-    "  --help            print this help\n";
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 failed, 2 wrong arguments.\n";
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+// A regular file, read whole: a pipe or a device could block or never end.
+std::optional<std::string> ReadWhole(const std::string& path, std::string& why) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        why = std::strerror(errno);
         return std::nullopt;
     }
+    if (!S_ISREG(status.st_mode)) {
+        why = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
+    if (in) {
+        content << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        why = "it could not be read";
         return std::nullopt;
     }
     return std::move(content).str();
 }
 
-// Writes beside the target first, so that a failed write never leaves a
-// half-written message file behind.
-bool WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+int CannotRead(const std::string& path, const std::string& why) {
+    std::cerr << Program << ": cannot read " << path << ": " << why << "\n";
+    return Failure;
 }
 
-int Build(const std::string& output, const std::vector<std::string>& inputs) {
+// The message file goes through a private temporary file beside the target
+// and a rename; a link is followed only to the user's own file, and what is
+// not a regular file (a device, a pipe, a folder) is refused.
+std::string WriteMessageFile(const std::string& output, const std::string& bytes,
+                             std::ostream& out) {
+    if (output == StandardOutputName) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return {};
+    }
+    const wavelon::OutputTarget target =
+        wavelon::ResolveOutputTarget(QFile::decodeName(output.c_str()));
+    if (target.path.isEmpty()) {
+        return target.refusal.toStdString();
+    }
+    return wavelon::WriteFileSafely(
+               target.path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+               wavelon::SpecialTarget::Refuse)
+        .toStdString();
+}
+
+int Build(const std::string& output, const std::vector<std::string>& inputs, std::ostream& out) {
     std::vector<wavelon::SourceFile> sources;
     for (const std::string& input : inputs) {
-        std::optional<std::string> content = ReadWhole(input);
+        std::string why;
+        std::optional<std::string> content = ReadWhole(input, why);
         if (!content) {
-            std::cerr << "wavelon-dat: cannot read " << input << "\n";
-            return Failure;
+            return CannotRead(input, why);
         }
         sources.push_back({input, std::move(*content)});
     }
@@ -81,57 +106,90 @@ int Build(const std::string& output, const std::vector<std::string>& inputs) {
         std::cerr << wavelon::DescribeProblem(problem) << "\n";
     }
     if (!built.problems.empty()) {
-        std::cerr << "wavelon-dat: " << output << " not written\n";
+        std::cerr << Program << ": " << output << " not written\n";
         return Failure;
     }
-    if (!WriteWhole(output, built.bytes)) {
-        std::cerr << "wavelon-dat: cannot write " << output << "\n";
+    if (const std::string why = WriteMessageFile(output, built.bytes, out); !why.empty()) {
+        std::cerr << Program << ": cannot write " << output << ": " << why
+                  << "; a file that was already there is left as it was\n";
         return Failure;
     }
     return Success;
 }
 
-int List(const std::string& input) {
-    const std::optional<std::string> bytes = ReadWhole(input);
+// Why `bytes` is no message file at all, or nothing: every combination has
+// its message, after the index and within the file. Anything else would be
+// listed as pages of noise.
+std::string NotAMessageFile(std::string_view bytes, const wavelon::MessageListing& listing) {
+    if (!listing.problems.empty()) {
+        return listing.problems.front();
+    }
+    wavelon::IndexBlock block{};
+    std::copy_n(bytes.begin(), block.size(), block.begin());
+    wavelon::DescrambleIndexBlock(block);
+    const wavelon::MessageIndex index = wavelon::DecodeIndex(block);
+    const bool inside = std::ranges::all_of(index, [](const wavelon::MessageIndexEntry& entry) {
+        return entry.Offset == wavelon::NoMessage || entry.Offset >= wavelon::IndexBlockSize;
+    });
+    return inside ? std::string() : "a message starts inside the index";
+}
+
+int List(const std::string& input, std::ostream& out) {
+    std::string why;
+    const std::optional<std::string> bytes = ReadWhole(input, why);
     if (!bytes) {
-        std::cerr << "wavelon-dat: cannot read " << input << "\n";
-        return Failure;
+        return CannotRead(input, why);
     }
     const wavelon::MessageListing listing = wavelon::ListMessageFile(*bytes);
-    std::cout << listing.source;
-    for (const std::string& problem : listing.problems) {
-        std::cerr << input << ": " << problem << "\n";
+    if (const std::string problem = NotAMessageFile(*bytes, listing); !problem.empty()) {
+        std::cerr << input << ": not a message file: " << problem << "\n";
+        return Failure;
     }
-    return listing.problems.empty() ? Success : Failure;
+    out << listing.source;
+    return Success;
 }
 
 int Misused(std::string_view why) {
-    std::cerr << "wavelon-dat: " << why << "\n\n" << Usage;
+    std::cerr << Program << ": " << why << "\nTry '" << Program
+              << " --help' for more information.\n";
     return UsageError;
+}
+
+int Run(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.empty()) {
+        return Misused("nothing to do");
+    }
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h") {
+        out << Usage;
+        return Success;
+    }
+    if (first == "--version") {
+        out << Program << " " WAVELON_VERSION_TEXT "\n";
+        return Success;
+    }
+    if (first == "--list") {
+        if (args.size() != 2) {
+            return Misused("--list takes exactly one message file");
+        }
+        return List(args[1], out);
+    }
+    if (first == "-o") {
+        if (args.size() < 3) {
+            return Misused("-o takes the output file and at least one source file");
+        }
+        return Build(args[1], std::vector<std::string>(args.begin() + 2, args.end()), out);
+    }
+    return Misused((first.starts_with("-") ? "unknown option '" : "unexpected argument '") + first +
+                   "'");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        return Misused("nothing to do");
-    }
-    if (args[0] == "--help" || args[0] == "-h") {
-        std::cout << Usage;
-        return Success;
-    }
-    if (args[0] == "--list") {
-        if (args.size() != 2) {
-            return Misused("--list takes exactly one message file");
-        }
-        return List(args[1]);
-    }
-    if (args[0] == "-o") {
-        if (args.size() < 3) {
-            return Misused("-o takes the output file and at least one source file");
-        }
-        return Build(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
-    }
-    return Misused("unknown option " + args[0]);
+    wavelon::GuardClosedStandardStreams();
+    wavelon::StandardOutput standardOutput;
+    std::ostream out(&standardOutput);
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc), out);
+    return standardOutput.finish(Program, status);
 }

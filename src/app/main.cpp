@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = wavelon::RunWithoutWindow(argc, argv)) {
         return *status;
     }
+    wavelon::DisplayOpening displayOpening;
     QApplication qtApp(argc, argv);
+    displayOpening.opened();
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
     // So that task bars match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.wavelon"));

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "model/iso_date.h"
+#include "model/people.h"
 #include "model/view_choices.h"
 
 #include <algorithm>
@@ -25,7 +26,10 @@ enum Option : uint32_t {
     Output = 1U << 9,
     Born = 1U << 10,
     Alarm = 1U << 11,
+    PersonIndex = 1U << 12,
 };
+constexpr uint32_t Intuitionals = Intuitional | NoIntuitional;
+constexpr uint32_t People = Born | PersonIndex;
 
 struct OptionEntry {
     std::string_view name;
@@ -33,7 +37,7 @@ struct OptionEntry {
     bool takesValue;
 };
 
-constexpr std::array<OptionEntry, 12> Options = {{
+constexpr std::array<OptionEntry, 13> Options = {{
     {"--from", From, true},
     {"--to", To, true},
     {"--days", Days, true},
@@ -46,6 +50,7 @@ constexpr std::array<OptionEntry, 12> Options = {{
     {"-o", Output, true},
     {"--born", Born, true},
     {"--alarm", Alarm, false},
+    {"--person-index", PersonIndex, true},
 }};
 
 struct FormatName {
@@ -61,29 +66,34 @@ struct CommandEntry {
     std::span<const FormatName> formats;
 };
 
-constexpr std::array<FormatName, 3> CriticalFormats = {
-    {{"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"ics", OutputFormat::Ics}}};
+constexpr std::array<FormatName, 4> CriticalFormats = {{{"text", OutputFormat::Text},
+                                                        {"csv", OutputFormat::Csv},
+                                                        {"ics", OutputFormat::Ics},
+                                                        {"json", OutputFormat::Json}}};
+constexpr std::array<FormatName, 3> ChartFormats = {
+    {{"png", OutputFormat::Png}, {"svg", OutputFormat::Svg}, {"pdf", OutputFormat::Pdf}}};
 constexpr std::array<FormatName, 2> ReportFormats = {
     {{"text", OutputFormat::Text}, {"json", OutputFormat::Json}}};
 
 constexpr std::array<CommandEntry, 4> Commands = {{
-    {"chart",
-     Subcommand::Chart,
-     From | Days | Size | Mono | Intuitional | NoIntuitional | Output | Born,
-     1,
-     {}},
-    {"critical", Subcommand::Critical, From | To | Days | Format | Output | Born | Alarm, 1,
-     CriticalFormats},
-    {"day", Subcommand::Day, DateOption | Format | Born, 1, ReportFormats},
-    {"compare", Subcommand::Compare, Format | Intuitional | NoIntuitional | Born, 2, ReportFormats},
+    {"chart", Subcommand::Chart,
+     From | Days | Size | Mono | Intuitionals | Format | Output | People, 1, ChartFormats},
+    {"critical", Subcommand::Critical,
+     From | To | Days | Format | Output | People | Alarm | Intuitionals, 1, CriticalFormats},
+    {"day", Subcommand::Day, DateOption | Format | People | Intuitionals, 1, ReportFormats},
+    {"compare", Subcommand::Compare, Format | Intuitionals | People, 2, ReportFormats},
 }};
 
 struct ImageExtension {
     std::string_view extension;
     ImageFormat format;
+    OutputFormat asOutput;
 };
-constexpr std::array<ImageExtension, 3> ImageExtensions = {
-    {{".png", ImageFormat::Png}, {".svg", ImageFormat::Svg}, {".pdf", ImageFormat::Pdf}}};
+constexpr std::array<ImageExtension, 3> ImageExtensions = {{
+    {".png", ImageFormat::Png, OutputFormat::Png},
+    {".svg", ImageFormat::Svg, OutputFormat::Svg},
+    {".pdf", ImageFormat::Pdf, OutputFormat::Pdf},
+}};
 
 ParsedCommandLine Only(Subcommand command) {
     CommandLine line;
@@ -181,7 +191,15 @@ std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
         if (auto error = date(born)) {
             return error;
         }
-        line.people.push_back(PersonArgument{"", born});
+        line.people.push_back(PersonArgument{"", born, std::nullopt});
+        return std::nullopt;
+    }
+    case PersonIndex: {
+        const std::optional<int32_t> index = WholeNumber(value);
+        if (!index || *index < 1 || *index > MaxPeople) {
+            return Quoted(value) + " is not a whole number from 1 to " + std::to_string(MaxPeople);
+        }
+        line.people.push_back(PersonArgument{"", std::nullopt, index});
         return std::nullopt;
     }
     case Days: {
@@ -245,15 +263,43 @@ std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
     return std::string("is not understood");
 }
 
+// A chart's format is its file's extension, or --format's on standard
+// output (PNG when not given).
+std::optional<ParsedCommandLine> CheckChartOutput(CommandLine& line, bool formatGiven) {
+    if (line.output.empty()) {
+        return Refuse("-o", "chart needs an output file: -o FILE.png, .svg or .pdf, or - with "
+                            "--format for standard output");
+    }
+    if (line.output == StandardOutputName) {
+        const OutputFormat format = formatGiven ? line.format : OutputFormat::Png;
+        line.format = format;
+        line.imageFormat =
+            std::ranges::find(ImageExtensions, format, &ImageExtension::asOutput)->format;
+        return std::nullopt;
+    }
+    const auto image = std::ranges::find_if(ImageExtensions, [&line](const ImageExtension& image) {
+        return EndsWithIgnoringCase(line.output, image.extension);
+    });
+    if (image == ImageExtensions.end()) {
+        return Refuse("-o", Quoted(line.output) + " does not end in .png, .svg or .pdf");
+    }
+    if (formatGiven && line.format != image->asOutput) {
+        return Refuse("--format", "does not match the extension of " + Quoted(line.output));
+    }
+    line.format = image->asOutput;
+    line.imageFormat = image->format;
+    return std::nullopt;
+}
+
 // What only the whole command line can tell.
 std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandEntry& command,
                                                uint32_t given) {
     if (line.people.size() < command.people) {
         return Refuse(command.name, command.people == 1
-                                        ? "needs a person: a name from the people list or "
-                                          "--born YYYY-MM-DD"
-                                        : "needs two people: names from the people list or "
-                                          "--born YYYY-MM-DD");
+                                        ? "needs a person: a name from the people list, "
+                                          "--person-index N or --born YYYY-MM-DD"
+                                        : "needs two people: names from the people list, "
+                                          "--person-index N or --born YYYY-MM-DD");
     }
     if ((given & Days) && (given & To)) {
         return Refuse("--to", "cannot be given together with --days");
@@ -265,19 +311,7 @@ std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandE
         return Refuse("--alarm", "is only for --format ics");
     }
     if (command.command == Subcommand::Chart) {
-        if (line.output.empty()) {
-            return Refuse("-o", "chart needs an output file: -o FILE.png, .svg or .pdf");
-        }
-        bool known = false;
-        for (const ImageExtension& image : ImageExtensions) {
-            if (EndsWithIgnoringCase(line.output, image.extension)) {
-                line.imageFormat = image.format;
-                known = true;
-            }
-        }
-        if (!known) {
-            return Refuse("-o", Quoted(line.output) + " does not end in .png, .svg or .pdf");
-        }
+        return CheckChartOutput(line, (given & Format) != 0);
     }
     return std::nullopt;
 }
@@ -319,7 +353,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
                 return Refuse(argument, std::string(command->name) + " takes " +
                                             (command->people == 1 ? "one person" : "two people"));
             }
-            line.people.push_back(PersonArgument{std::string(argument), std::nullopt});
+            line.people.push_back(
+                PersonArgument{std::string(argument), std::nullopt, std::nullopt});
             continue;
         }
         if (argument == "--") {
@@ -350,7 +385,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
         } else if (!option->takesValue && value) {
             return Refuse(name, "takes no value");
         }
-        if (option->option == Born && line.people.size() >= command->people) {
+        if ((option->option & People) != 0 && line.people.size() >= command->people) {
             return Refuse(name, std::string(command->name) + " takes " +
                                     (command->people == 1 ? "one person" : "two people"));
         }
@@ -371,21 +406,27 @@ std::string UsageText() {
            "\n"
            "Commands (no display needed; the settings file is only read):\n"
            "  chart PERSON -o FILE.png|.svg|.pdf [--from DATE] [--days N] [--size WxH]\n"
-           "                [--mono] [--intuitional|--no-intuitional]\n"
-           "      Draw the chart as the window shows it, legend included.\n"
+           "                [--mono] [--intuitional|--no-intuitional] [--format png|svg|pdf]\n"
+           "      Draw the chart as the window shows it, legend included; with -o - the\n"
+           "      picture goes to standard output in --format (default: png).\n"
            "  critical PERSON [--from DATE] [--days N | --to DATE]\n"
-           "                [--format text|csv|ics] [--alarm] [-o FILE]\n"
+           "                [--format text|csv|ics|json] [--alarm] [-o FILE]\n"
+           "                [--intuitional|--no-intuitional]\n"
            "      List the critical days (default: the next 90 days); --alarm adds a\n"
            "      reminder the evening before each day to the iCalendar file.\n"
-           "  day PERSON [--date DATE] [--format text|json]\n"
-           "      The four cycle states and the interpretation of a day (default: today),\n"
-           "      read from Wavelon.dat in the working directory.\n"
+           "  day PERSON [--date DATE] [--format text|json] [--intuitional|--no-intuitional]\n"
+           "      The cycle states and the interpretation of a day (default: today), read\n"
+           "      from Wavelon.dat in the working directory, else the installed one.\n"
            "  compare PERSON1 PERSON2 [--format text|json] [--intuitional|--no-intuitional]\n"
            "      For each cycle, the share of days on which both states agree.\n"
            "\n"
-           "PERSON is a name from the people list or --born YYYY-MM-DD.\n"
+           "PERSON is a name from the people list, --person-index N (the Nth person of\n"
+           "the list, from 1; for two people of one name) or --born YYYY-MM-DD.\n"
            "Dates are YYYY-MM-DD, from 1800-01-01 to 2800-12-31.\n"
+           "-o - writes to standard output. Without --intuitional or --no-intuitional\n"
+           "the Intuitional cycle is shown as the settings file says.\n"
            "\n"
+           "  --             end of the options: a name after it may begin with '-'\n"
            "  -h, --help     show this help and exit\n"
            "  --version      show the version and exit\n"
            "\n"

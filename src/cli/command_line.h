@@ -8,18 +8,24 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wavelon {
 
 enum class Subcommand { Help, Version, Chart, Critical, Day, Compare };
-enum class OutputFormat { Text, Csv, Ics, Json };
+enum class OutputFormat { Text, Csv, Ics, Json, Png, Svg, Pdf };
 
-// Someone named on the command line: a name from the people list, or a
-// birth date given with --born.
+// What -o takes for standard output.
+inline constexpr std::string_view StandardOutputName = "-";
+
+// Someone named on the command line: a name from the people list, a birth
+// date given with --born, or a place in the people list (from 1) given with
+// --person-index.
 struct PersonArgument {
     std::string name;
     std::optional<DayNumber> born;
+    std::optional<int32_t> index;
     friend bool operator==(const PersonArgument&, const PersonArgument&) = default;
 };
 
@@ -42,10 +48,10 @@ struct CommandLine {
     int32_t width = 0;             // chart; 0 when --size is not given
     int32_t height = 0;
     bool mono = false;               // chart
-    std::optional<bool> intuitional; // chart, compare
+    std::optional<bool> intuitional; // every command but day's interpretation
     OutputFormat format = OutputFormat::Text;
-    ImageFormat imageFormat = ImageFormat::Png; // chart, from the output file's name
-    std::string output;                         // -o; empty means standard output
+    ImageFormat imageFormat = ImageFormat::Png; // chart, from --format or the output file's name
+    std::string output;                         // -o; empty or "-" means standard output
     bool alarm = false;                         // critical --format ics
 };
 

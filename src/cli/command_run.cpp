@@ -16,13 +16,16 @@
 #include "model/view_choices.h"
 #include "platform/alerts.h"
 #include "platform/locked_file_storage.h"
+#include "platform/output_target.h"
 #include "platform/safe_file_write.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <functional>
 #include <ostream>
 
@@ -69,10 +72,21 @@ UserData ReadUserData(const CommandEnvironment& environment) {
     return data;
 }
 
+// A number for a machine to read: whatever the user's locale, a point.
 std::string Fixed(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.6f", value);
-    return text.data();
+    std::array<char, 64> text{};
+    const auto result =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 6);
+    return std::string(text.data(), result.ptr);
+}
+
+bool ToStandardOutput(const CommandLine& line) {
+    return line.output.empty() || line.output == StandardOutputName;
+}
+
+int ShownCycles(const CommandLine& line, const Settings& settings) {
+    return line.intuitional ? (*line.intuitional ? CycleCount : CycleCount - 1)
+                            : settings.NumCycles;
 }
 
 std::string Padded(std::string_view text, size_t width) {
@@ -85,7 +99,8 @@ std::string Padded(std::string_view text, size_t width) {
 // into, as a shell's redirection would.
 int WriteOutput(const CommandLine& line, const CommandEnvironment& env,
                 const std::function<QString(const QString&)>& write) {
-    const QString reason = write(QFile::decodeName(line.output.c_str()));
+    const OutputTarget target = ResolveOutputTarget(QFile::decodeName(line.output.c_str()));
+    const QString reason = target.path.isEmpty() ? target.refusal : write(target.path);
     if (reason.isEmpty()) {
         return 0;
     }
@@ -100,7 +115,7 @@ int Deliver(std::string text, const CommandLine& line, const CommandEnvironment&
     if (line.format == OutputFormat::Text) {
         text = TerminalText(text);
     }
-    if (line.output.empty()) {
+    if (ToStandardOutput(line)) {
         env.out << text;
         return env.out ? 0 : ExitFailed;
     }
@@ -136,7 +151,30 @@ std::string CriticalText(const PersonRecord& person, DayNumber first, DayNumber 
     return text;
 }
 
-int RunCritical(const CommandLine& line, const PersonRecord& person,
+std::string CriticalJson(const PersonRecord& person, DayNumber first, DayNumber last,
+                         const std::vector<CriticalDay>& days) {
+    std::string text = "{\"person\": " + JsonString(person.Name) + ", \"born\": \"" +
+                       IsoDate(person.BirthDay) + "\", \"from\": \"" + IsoDate(first) +
+                       "\", \"to\": \"" + IsoDate(last) + "\", \"days\": [";
+    for (const CriticalDay& day : days) {
+        text +=
+            std::string(&day == days.data() ? "" : ", ") + "{\"date\": \"" + IsoDate(day.Day) +
+            "\", \"weekday\": " + JsonString(DayNames[static_cast<size_t>(WeekdayOf(day.Day))]) +
+            ", \"cycles\": [";
+        bool firstCycle = true;
+        for (int k = 1; k <= CycleCount; ++k) {
+            if (day.isCritical(k)) {
+                text += std::string(firstCycle ? "" : ", ") +
+                        JsonString(CycleNames[static_cast<size_t>(k - 1)]);
+                firstCycle = false;
+            }
+        }
+        text += "]}";
+    }
+    return text + "]}\n";
+}
+
+int RunCritical(const CommandLine& line, const PersonRecord& person, const Settings& settings,
                 const CommandEnvironment& env) {
     const DayNumber first = line.from.value_or(TodayOf(env.clock));
     const int64_t last =
@@ -150,7 +188,8 @@ int RunCritical(const CommandLine& line, const PersonRecord& person,
         return Refuse(env, "--to", "lies before the first day of the list, " + IsoDate(first));
     }
     const auto lastDay = static_cast<DayNumber>(last);
-    const std::vector<CriticalDay> days = CriticalDaysIn(person.BirthDay, first, lastDay);
+    const std::vector<CriticalDay> days =
+        CriticalDaysIn(person.BirthDay, first, lastDay, ShownCycles(line, settings));
     std::string text;
     switch (line.format) {
     case OutputFormat::Csv:
@@ -160,58 +199,78 @@ int RunCritical(const CommandLine& line, const PersonRecord& person,
         text = CriticalDaysICalendar(person.Name.empty() ? PersonLabel(person) : person.Name,
                                      person.BirthDay, days, {env.now, line.alarm});
         break;
+    case OutputFormat::Json:
+        text = CriticalJson(person, first, lastDay, days);
+        break;
     default:
         text = CriticalText(person, first, lastDay, days);
     }
     return Deliver(text, line, env);
 }
 
-int RunDay(const CommandLine& line, const PersonRecord& person, const CommandEnvironment& env) {
+int RunDay(const CommandLine& line, const PersonRecord& person, const Settings& settings,
+           const CommandEnvironment& env) {
     const DayNumber day = line.date.value_or(TodayOf(env.clock));
     if (day < person.BirthDay) {
         return Refuse(env, "--date",
                       BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
     }
-    MessageIndex index{};
-    bool indexLoaded = false;
-    StreamAlerts alerts(env.err);
-    const MessageFileAccess file{index, indexLoaded, env.messageFile, alerts, nullptr};
-    std::string interpretation;
-    if (!InterpretationText(file, day, person.BirthDay, interpretation)) {
-        return ExitFailed;
+    // Without a message file the states are still given, and the missing
+    // texts are named in one line.
+    std::optional<std::string> interpretation;
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(env.messageFile, ignored)) {
+        MessageIndex index{};
+        bool indexLoaded = false;
+        StreamAlerts alerts(env.err);
+        const MessageFileAccess file{index, indexLoaded, env.messageFile, alerts, nullptr};
+        std::string read;
+        if (!InterpretationText(file, day, person.BirthDay, read)) {
+            return ExitFailed;
+        }
+        QString shown = QString::fromStdString(read);
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        interpretation = shown.toStdString();
     }
-    QString shown = QString::fromStdString(interpretation);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    interpretation = shown.toStdString();
 
     const CycleStateSet states = CycleStates(day, person.BirthDay);
+    const auto shownCycles = static_cast<size_t>(ShownCycles(line, settings));
     std::string text;
     if (line.format == OutputFormat::Json) {
         text = "{\"person\": " + JsonString(person.Name) + ", \"born\": \"" +
                IsoDate(person.BirthDay) + "\", \"date\": \"" + IsoDate(day) + "\", \"states\": {";
-        for (size_t k = 0; k < CycleCount; ++k) {
+        for (size_t k = 0; k < shownCycles; ++k) {
             text += (k > 0 ? ", " : "") + JsonString(CycleNames[k]) + ": " +
                     JsonString(StateNames[static_cast<size_t>(states[k])]);
         }
-        text += "}, \"interpretation\": " + JsonString(interpretation) + "}\n";
+        text += "}, \"interpretation\": " +
+                (interpretation ? JsonString(*interpretation) : std::string("null")) + "}\n";
     } else {
         text = PersonLabel(person) + ", " + IsoDate(day) + "\n";
-        for (size_t k = 0; k < CycleCount; ++k) {
+        for (size_t k = 0; k < shownCycles; ++k) {
             text += Padded(CycleNames[k], 14) +
                     std::string(StateNames[static_cast<size_t>(states[k])]) + "\n";
         }
-        text += "\n" + interpretation;
-        if (!text.ends_with('\n')) {
-            text += '\n';
+        if (interpretation) {
+            text += "\n" + *interpretation;
+            if (!text.ends_with('\n')) {
+                text += '\n';
+            }
         }
     }
-    return Deliver(text, line, env);
+    const int status = Deliver(text, line, env);
+    if (!interpretation) {
+        env.err << "wavelon: the interpretation texts are missing: no " << MessageFileName
+                << " in the working directory, beside the program or in its share/wavelon\n";
+        return ExitFailed;
+    }
+    return status;
 }
 
 int RunCompare(const CommandLine& line, const PersonRecord& first, const PersonRecord& second,
                const Settings& settings, const CommandEnvironment& env) {
-    const int numCycles = line.intuitional ? (*line.intuitional ? 4 : 3) : settings.NumCycles;
-    const Compatibility result = CompatibilityOf(first.BirthDay, second.BirthDay, numCycles);
+    const Compatibility result =
+        CompatibilityOf(first.BirthDay, second.BirthDay, ShownCycles(line, settings));
     std::string text;
     if (line.format == OutputFormat::Json) {
         text = "{\"people\": [";
@@ -244,6 +303,26 @@ int RunCompare(const CommandLine& line, const PersonRecord& first, const PersonR
     return Deliver(text, line, env);
 }
 
+// The export writes files only: the picture is made in a private folder and
+// copied out.
+int WritePictureToStandardOutput(const ChartPicture& picture, const SineTable& sineTable,
+                                 const CommandLine& line, const CommandEnvironment& env) {
+    const QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("chart"));
+    const QString reason = folder.isValid()
+                               ? ExportChartPicture(picture, sineTable, line.imageFormat, path)
+                               : QStringLiteral("no temporary folder");
+    QFile file(path);
+    if (!reason.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        env.err << "wavelon: -o: cannot make the picture: "
+                << (reason.isEmpty() ? file.errorString() : reason).toStdString() << "\n";
+        return ExitFailed;
+    }
+    const QByteArray bytes = file.readAll();
+    env.out.write(bytes.constData(), bytes.size());
+    return env.out ? 0 : ExitFailed;
+}
+
 int RunChart(const CommandLine& line, const PersonRecord& person, const Settings& settings,
              const CommandEnvironment& env) {
     ChartPicture picture;
@@ -251,9 +330,7 @@ int RunChart(const CommandLine& line, const PersonRecord& person, const Settings
     if (line.days) {
         picture.settings.DaysInView = static_cast<int16_t>(*line.days);
     }
-    if (line.intuitional) {
-        picture.settings.NumCycles = *line.intuitional ? 4 : 3;
-    }
+    picture.settings.NumCycles = static_cast<int16_t>(ShownCycles(line, settings));
     if (line.mono) {
         picture.settings.ColourDisplay = false;
     }
@@ -272,6 +349,9 @@ int RunChart(const CommandLine& line, const PersonRecord& person, const Settings
         picture.view.FirstDay = *line.from;
     }
     SineTable sineTable = BuildSineTable();
+    if (line.output == StandardOutputName) {
+        return WritePictureToStandardOutput(picture, sineTable, line, env);
+    }
     return WriteOutput(line, env, [&](const QString& path) {
         return ExportChartPicture(picture, sineTable, line.imageFormat, path,
                                   SpecialTarget::WriteInto);
@@ -284,51 +364,71 @@ FoundPerson FindPerson(const PersonArgument& argument, const PeopleList& people)
     if (argument.born) {
         return {PersonRecord{"", *argument.born}, ""};
     }
-    const auto people_ = std::span(people.People).first(static_cast<size_t>(people.Count));
+    const auto listed = std::span(people.People).first(static_cast<size_t>(people.Count));
+    const auto indexOf = [&listed](const PersonRecord& person) {
+        return std::to_string(&person - listed.data() + 1);
+    };
+    const auto valid = [](const PersonRecord& person, const std::string& named) -> FoundPerson {
+        if (person.BirthDay < FirstEnterableDay || person.BirthDay > LastEnterableDay) {
+            return {std::nullopt, "wavelon: " + named +
+                                      ": has no valid date of birth in the people list; Year "
+                                      "should be between 1800 and 2800."};
+        }
+        return {person, ""};
+    };
+    if (argument.index) {
+        const std::string named = "--person-index " + std::to_string(*argument.index);
+        if (static_cast<size_t>(*argument.index) > listed.size()) {
+            return {std::nullopt, "wavelon: " + named + ": the people list holds " +
+                                      std::to_string(listed.size()) +
+                                      (listed.size() == 1 ? " person" : " people")};
+        }
+        return valid(listed[static_cast<size_t>(*argument.index) - 1], named);
+    }
     const auto lower = [](std::string text) {
         std::transform(text.begin(), text.end(), text.begin(),
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
         return text;
     };
-    const PersonRecord* found = nullptr;
-    for (const PersonRecord& person : people_) {
+    // The name as typed; else the names that differ from it only in case.
+    std::vector<const PersonRecord*> matches;
+    for (const PersonRecord& person : listed) {
         if (person.Name == argument.name) {
-            found = &person;
-            break;
+            matches.push_back(&person);
         }
     }
-    if (found == nullptr) {
-        int matches = 0;
-        for (const PersonRecord& person : people_) {
+    if (matches.empty()) {
+        for (const PersonRecord& person : listed) {
             if (lower(person.Name) == lower(argument.name)) {
-                found = &person;
-                ++matches;
+                matches.push_back(&person);
             }
-        }
-        if (matches > 1) {
-            found = nullptr;
         }
     }
     const std::string quoted = "'" + argument.name + "'";
-    if (found == nullptr) {
-        if (people_.empty()) {
+    if (matches.size() > 1) {
+        std::string choices;
+        for (const PersonRecord* person : matches) {
+            choices += (choices.empty() ? "" : ", ") + PersonLabel(*person) +
+                       " is --person-index " + indexOf(*person);
+        }
+        return {std::nullopt, "wavelon: " + quoted + ": " + std::to_string(matches.size()) +
+                                  " people in the list have this name: " + choices +
+                                  "; choose one with --person-index N"};
+    }
+    if (matches.empty()) {
+        if (listed.empty()) {
             return {std::nullopt, "wavelon: " + quoted +
                                       ": the people list is empty; give a birth date with --born "
                                       "YYYY-MM-DD"};
         }
         std::string known;
-        for (const PersonRecord& person : people_) {
+        for (const PersonRecord& person : listed) {
             known += (known.empty() ? "" : ", ") + person.Name;
         }
         return {std::nullopt,
                 "wavelon: " + quoted + ": not in the people list; known names: " + known};
     }
-    if (found->BirthDay < FirstEnterableDay || found->BirthDay > LastEnterableDay) {
-        return {std::nullopt, "wavelon: " + quoted +
-                                  ": has no valid date of birth in the people list; Year should "
-                                  "be between 1800 and 2800."};
-    }
-    return {*found, ""};
+    return valid(*matches.front(), quoted);
 }
 
 std::string PersonLabel(const PersonRecord& person) {
@@ -366,9 +466,9 @@ int RunCommand(const CommandLine& line, const CommandEnvironment& env) {
     case Subcommand::Chart:
         return RunChart(line, people.at(0), data.settings, env);
     case Subcommand::Critical:
-        return RunCritical(line, people.at(0), env);
+        return RunCritical(line, people.at(0), data.settings, env);
     case Subcommand::Day:
-        return RunDay(line, people.at(0), env);
+        return RunDay(line, people.at(0), data.settings, env);
     case Subcommand::Compare:
         return RunCompare(line, people.at(0), people.at(1), data.settings, env);
     default:

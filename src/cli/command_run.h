@@ -21,7 +21,7 @@ struct CommandEnvironment {
     std::ostream& err;
     const Clock& clock;
     QString settingsPath;              // read, never written
-    std::filesystem::path messageFile; // the interpretation messages
+    std::filesystem::path messageFile; // the interpretation messages; empty when none was found
     UtcTime now;                       // the time stamp of a calendar export
 };
 
@@ -32,7 +32,9 @@ struct FoundPerson {
 };
 
 // A name is found as typed, or else by a name that differs only in the case
-// of its ASCII letters when just one does; a birth date stands for itself.
+// of its ASCII letters; two people it finds are refused, naming the
+// --person-index of each. A place in the list is that person; a birth date
+// stands for itself.
 FoundPerson FindPerson(const PersonArgument& argument, const PeopleList& people);
 
 // "Ann (born 1990-05-01)", or "someone born 1990-05-01" without a name.

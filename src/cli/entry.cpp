@@ -5,17 +5,71 @@
 #include "cli/command_run.h"
 #include "interp/message_file.h"
 #include "platform/locked_file_storage.h"
+#include "platform/standard_output.h"
 #include "platform/system_clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <clocale>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace wavelon {
+namespace {
+
+// Qt's own remarks (a missing XDG_RUNTIME_DIR, font warnings) are not the
+// command's: a command that succeeds says nothing on standard error, and one
+// that fails says why in its own words.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        qt_message_output(type, context, message);
+    }
+}
+
+QtMessageHandler previousHandler = nullptr;
+bool displayOpened = false;
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage>& HeldMessages() {
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+// The display the environment names, for the one line that says it cannot
+// be reached.
+std::string DisplayNamed() {
+    std::string named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            named += std::string(named.empty() ? "" : ", ") + variable + "=" +
+                     qEnvironmentVariable(variable).toStdString();
+        }
+    }
+    return named.empty() ? "none" : named;
+}
+
+// While the window system opens: Qt ends a failure to open any with an abort
+// and a core dump after lines meant for developers.
+void WhileOpeningDisplay(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtFatalMsg) {
+        std::cerr << "wavelon: no display: cannot connect to the display (" << DisplayNamed()
+                  << "); the commands of 'wavelon --help' run without one" << std::endl;
+        std::_Exit(1);
+    }
+    HeldMessages().push_back(
+        {type, QByteArray(context.category ? context.category : "default"), message});
+}
+
+} // namespace
 
 bool DisplayAvailable(int argc, char** argv) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -33,7 +87,31 @@ bool DisplayAvailable(int argc, char** argv) {
     return false;
 }
 
+DisplayOpening::DisplayOpening() {
+    displayOpened = false;
+    previousHandler = qInstallMessageHandler(WhileOpeningDisplay);
+}
+
+void DisplayOpening::opened() {
+    if (displayOpened) {
+        return;
+    }
+    displayOpened = true;
+    qInstallMessageHandler(previousHandler);
+    // The display opened after all: what Qt said on the way is said now.
+    for (const HeldMessage& held : HeldMessages()) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        qt_message_output(held.type, context, held.text);
+    }
+    HeldMessages().clear();
+}
+
+DisplayOpening::~DisplayOpening() {
+    opened();
+}
+
 std::optional<int> RunWithoutWindow(int argc, char** argv) {
+    GuardClosedStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!WantsCommandLine(args)) {
         if (DisplayAvailable(argc, argv)) {
@@ -49,6 +127,7 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
         return 2;
     }
     const CommandLine& line = *parsed.line;
+    qInstallMessageHandler(KeepQtQuiet);
     // Only a chart is drawn, and it is drawn off screen; nothing else needs
     // more than the core of Qt.
     std::unique_ptr<QCoreApplication> qtApp;
@@ -60,12 +139,20 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
         qtApp = std::make_unique<QCoreApplication>(qtArgc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("Wavelon"));
+    // Qt took the whole locale from the user; numbers in files do not change
+    // with it.
+    std::setlocale(LC_NUMERIC, "C");
     SystemClock clock;
-    const CommandEnvironment environment{std::cout,       std::cerr, clock, DefaultSettingsPath(),
-                                         MessageFileName, UtcNow()};
+    StandardOutput standardOutput;
+    std::ostream out(&standardOutput);
+    const CommandEnvironment environment{out,
+                                         std::cerr,
+                                         clock,
+                                         DefaultSettingsPath(),
+                                         LocateMessageFile(QCoreApplication::applicationFilePath()),
+                                         UtcNow()};
     const int status = RunCommand(line, environment);
-    std::cout.flush();
-    return status;
+    return standardOutput.finish("wavelon", status);
 }
 
 } // namespace wavelon

@@ -10,6 +10,19 @@ namespace wavelon {
 // status; nothing when the window should open.
 std::optional<int> RunWithoutWindow(int argc, char** argv);
 
+// Held while the window system opens (the QApplication is made): when no
+// display can be opened, one line says so and the program ends with status 1,
+// where Qt would abort with a core dump. What Qt says meanwhile is held back
+// and said once the display opened.
+class DisplayOpening {
+public:
+    DisplayOpening();
+    ~DisplayOpening();
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+    void opened();
+};
+
 // Whether a window system is there to show windows on: an X11 or Wayland
 // display, or a Qt platform chosen by the environment or the arguments.
 bool DisplayAvailable(int argc, char** argv);

@@ -7,9 +7,11 @@
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 
+#include <QFile>
 #include <algorithm>
 #include <fstream>
 #include <span>
+#include <vector>
 
 namespace wavelon {
 namespace {
@@ -48,6 +50,22 @@ std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& pat
         return nullptr;
     }
     return in;
+}
+
+std::filesystem::path LocateMessageFile(const QString& programPath) {
+    const std::filesystem::path program = QFile::encodeName(programPath).toStdString();
+    const std::filesystem::path folder = program.parent_path();
+    std::vector<std::filesystem::path> candidates = {MessageFileName, folder / MessageFileName};
+#ifdef WAVELON_MESSAGES_FROM_BINDIR
+    candidates.push_back((folder / WAVELON_MESSAGES_FROM_BINDIR).lexically_normal());
+#endif
+    for (const std::filesystem::path& candidate : candidates) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(candidate, ignored)) {
+            return candidate;
+        }
+    }
+    return {};
 }
 
 MessageFileAccess MessageFileOf(AppContext& app) {

@@ -45,6 +45,12 @@ struct MessageFileAccess {
     MessageFileOpener open = OpenRegularFile;
 };
 
+// Where the command line finds its message file: in the working directory,
+// as the window does; else beside the program; else in the data folder,
+// found from the program's folder as the user guide is. Empty when there is
+// none.
+std::filesystem::path LocateMessageFile(const QString& programPath);
+
 // The application's index, "Wavelon.dat" in the working directory, and boxes
 // owned by the main window.
 MessageFileAccess MessageFileOf(AppContext& app);

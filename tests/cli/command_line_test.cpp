@@ -19,9 +19,11 @@ TEST(CommandLine, RefusesWithOneLineNamingTheArgument) {
         {{"frobnicate"}, "wavelon: frobnicate: unknown command; see 'wavelon --help'"},
         {{"--frobnicate"}, "wavelon: --frobnicate: unknown option; see 'wavelon --help'"},
         {{"critical"},
-         "wavelon: critical: needs a person: a name from the people list or --born YYYY-MM-DD"},
+         "wavelon: critical: needs a person: a name from the people list, --person-index N or "
+         "--born YYYY-MM-DD"},
         {{"compare", "Ann"},
-         "wavelon: compare: needs two people: names from the people list or --born YYYY-MM-DD"},
+         "wavelon: compare: needs two people: names from the people list, --person-index N or "
+         "--born YYYY-MM-DD"},
         {{"critical", "Ann", "Bob"}, "wavelon: Bob: critical takes one person"},
         {{"compare", "Ann", "Bob", "--born", "2000-01-01"},
          "wavelon: --born: compare takes two people"},
@@ -50,11 +52,18 @@ TEST(CommandLine, RefusesWithOneLineNamingTheArgument) {
         {{"critical", "Ann", "--from", "2027-01-02", "--to", "2027-01-01"},
          "wavelon: --to: lies before --from"},
         {{"critical", "Ann", "--format", "xml"},
-         "wavelon: --format: 'xml' is not one of text, csv, ics"},
+         "wavelon: --format: 'xml' is not one of text, csv, ics, json"},
         {{"day", "Ann", "--format", "csv"}, "wavelon: --format: 'csv' is not one of text, json"},
         {{"critical", "Ann", "--alarm"}, "wavelon: --alarm: is only for --format ics"},
         {{"critical", "Ann", "--alarm=yes", "--format", "ics"}, "wavelon: --alarm: takes no value"},
-        {{"chart", "Ann"}, "wavelon: -o: chart needs an output file: -o FILE.png, .svg or .pdf"},
+        {{"chart", "Ann"},
+         "wavelon: -o: chart needs an output file: -o FILE.png, .svg or .pdf, or - with --format "
+         "for standard output"},
+        {{"chart", "Ann", "-o", "c.png", "--format", "svg"},
+         "wavelon: --format: does not match the extension of 'c.png'"},
+        {{"day", "--person-index", "0"},
+         "wavelon: --person-index: '0' is not a whole number from 1 to 50"},
+        {{"day", "Ann", "--person-index", "2"}, "wavelon: --person-index: day takes one person"},
         {{"chart", "Ann", "-o", "chart.gif"},
          "wavelon: -o: 'chart.gif' does not end in .png, .svg or .pdf"},
         {{"chart", "Ann", "-o", "a.png", "--size", "199x400"},
@@ -105,6 +114,21 @@ TEST(CommandLine, ReadsEveryOptionOfACommand) {
     EXPECT_EQ(compare.line->people, (std::vector<PersonArgument>{{"", DayNumberOf(1990, 5, 1)},
                                                                  {"-Dash", std::nullopt}}));
     EXPECT_EQ(compare.line->format, OutputFormat::Json);
+
+    // "-" is standard output; a chart there is in --format, PNG without it.
+    const ParsedCommandLine picture =
+        Parse({"chart", "--person-index", "2", "-o", "-", "--format", "pdf"});
+    ASSERT_TRUE(picture.line) << picture.error;
+    EXPECT_EQ(picture.line->people,
+              (std::vector<PersonArgument>{{"", std::nullopt, std::optional<int32_t>(2)}}));
+    EXPECT_EQ(picture.line->output, "-");
+    EXPECT_EQ(picture.line->imageFormat, ImageFormat::Pdf);
+    const ParsedCommandLine png = Parse({"chart", "Ann", "-o", "-"});
+    ASSERT_TRUE(png.line) << png.error;
+    EXPECT_EQ(png.line->imageFormat, ImageFormat::Png);
+    const ParsedCommandLine critical3 = Parse({"critical", "Ann", "--no-intuitional", "-o", "-"});
+    ASSERT_TRUE(critical3.line) << critical3.error;
+    EXPECT_EQ(critical3.line->intuitional, false);
 
     const ParsedCommandLine day = Parse({"day", "Ann", "--date", "2800-12-31"});
     ASSERT_TRUE(day.line) << day.error;

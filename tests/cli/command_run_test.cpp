@@ -52,6 +52,7 @@ TEST(FindPerson, ByNameAsTypedThenByCaseAlone) {
     AppendPerson(people, {"ann", 700000});
     AppendPerson(people, {"Bob Lee", 730179});
     AppendPerson(people, {"Cara", 0});
+    AppendPerson(people, {"Bob Lee", 730486});
     struct Case {
         std::string name;
         std::optional<DayNumber> birth;
@@ -60,13 +61,23 @@ TEST(FindPerson, ByNameAsTypedThenByCaseAlone) {
     const Case cases[] = {
         {"Ann", 726954, ""},
         {"ann", 700000, ""},
-        {"bob lee", 730179, ""},
+        {"bob lee", std::nullopt,
+         "wavelon: 'bob lee': 2 people in the list have this name: Bob Lee (born 2000-02-29) is "
+         "--person-index 3, Bob Lee (born 2001-01-01) is --person-index 5; choose one with "
+         "--person-index N"},
+        // Two names that differ only in case: neither is taken.
         {"ANN", std::nullopt,
-         "wavelon: 'ANN': not in the people list; known names: Ann, ann, "
-         "Bob Lee, Cara"},
+         "wavelon: 'ANN': 2 people in the list have this name: Ann (born 1991-05-02) is "
+         "--person-index 1, ann (born 1917-07-15) is --person-index 2; choose one with "
+         "--person-index N"},
+        // Two of one name: neither is taken, and the message tells how to choose.
+        {"Bob Lee", std::nullopt,
+         "wavelon: 'Bob Lee': 2 people in the list have this name: Bob Lee (born 2000-02-29) is "
+         "--person-index 3, Bob Lee (born 2001-01-01) is --person-index 5; choose one with "
+         "--person-index N"},
         {"Bo", std::nullopt,
          "wavelon: 'Bo': not in the people list; known names: Ann, ann, "
-         "Bob Lee, Cara"},
+         "Bob Lee, Cara, Bob Lee"},
         {"Cara", std::nullopt,
          "wavelon: 'Cara': has no valid date of birth in the people list; "
          "Year should be between 1800 and 2800."},
@@ -78,6 +89,26 @@ TEST(FindPerson, ByNameAsTypedThenByCaseAlone) {
             << c.name;
     }
     EXPECT_EQ(FindPerson(PersonArgument{"", 800000}, people).person, (PersonRecord{"", 800000}));
+    struct IndexCase {
+        int32_t index;
+        std::optional<DayNumber> birth;
+        std::string error;
+    };
+    const IndexCase byIndex[] = {
+        {3, 730179, ""},
+        {5, 730486, ""},
+        {6, std::nullopt, "wavelon: --person-index 6: the people list holds 5 people"},
+        {4, std::nullopt,
+         "wavelon: --person-index 4: has no valid date of birth in the people list; Year "
+         "should be between 1800 and 2800."},
+    };
+    for (const IndexCase& c : byIndex) {
+        const FoundPerson found =
+            FindPerson(PersonArgument{"", std::nullopt, std::optional(c.index)}, people);
+        EXPECT_EQ(found.error, c.error) << c.index;
+        EXPECT_EQ(found.person ? std::optional(found.person->BirthDay) : std::nullopt, c.birth)
+            << c.index;
+    }
     EXPECT_EQ(FindPerson(PersonArgument{"Ann", std::nullopt}, PeopleList{}).error,
               "wavelon: 'Ann': the people list is empty; give a birth date with --born "
               "YYYY-MM-DD");
@@ -103,9 +134,19 @@ TEST_F(CommandRunTest, CriticalDaysOfTheNextNinetyDays) {
         << text;
     // A heading, then one line a critical day.
     const auto lines = std::count(text.begin(), text.end(), '\n');
+    // ShowIntuitional=0 in the settings file leaves the Intuitional cycle out,
+    // as the window does; --intuitional puts it back.
     const std::vector<CriticalDay> days =
-        CriticalDaysIn(AnnBirth, DayNumberOf(2026, 12, 20), DayNumberOf(2027, 3, 19));
+        CriticalDaysIn(AnnBirth, DayNumberOf(2026, 12, 20), DayNumberOf(2027, 3, 19), 3);
     EXPECT_EQ(lines, static_cast<long>(days.size()) + 1);
+    EXPECT_EQ(text.find("Intuitional"), std::string::npos);
+    ASSERT_EQ(run({"critical", "Ann", "--intuitional"}), 0) << err.str();
+    const std::string all = out.str();
+    EXPECT_EQ(
+        std::count(all.begin(), all.end(), '\n'),
+        static_cast<long>(
+            CriticalDaysIn(AnnBirth, DayNumberOf(2026, 12, 20), DayNumberOf(2027, 3, 19)).size()) +
+            1);
     const CriticalDay& first = days.front();
     EXPECT_NE(text.find(IsoDate(first.Day) + "  " +
                         std::string(DayNames[static_cast<size_t>(WeekdayOf(first.Day))])),
@@ -153,11 +194,23 @@ TEST_F(CommandRunTest, DayShowsTheStatesAndTheWindowsText) {
               std::string::npos);
 }
 
+TEST_F(CommandRunTest, DayWithoutTheTextsStillGivesTheStates) {
+    for (const char* missing : {"/nonexistent/Wavelon.dat", ""}) {
+        EXPECT_EQ(run({"day", "Ann", "--date", "2026-12-24"}, missing), 1);
+        EXPECT_EQ(err.str(), "wavelon: the interpretation texts are missing: no Wavelon.dat in "
+                             "the working directory, beside the program or in its "
+                             "share/wavelon\n");
+        EXPECT_EQ(out.str(), "Ann (born 1991-05-01), 2026-12-24\nPhysical      Positive\n"
+                             "Emotional     Positive\nIntellectual  Negative\n");
+    }
+    EXPECT_EQ(run({"day", "Ann", "--date", "2026-12-24", "--format", "json"}, ""), 1);
+    EXPECT_TRUE(out.str().ends_with(", \"interpretation\": null}\n")) << out.str();
+}
+
 TEST_F(CommandRunTest, DayFailsAsTheWindowDoes) {
-    EXPECT_EQ(run({"day", "Ann"}, "/nonexistent/Wavelon.dat"), 1);
-    EXPECT_EQ(err.str(), "wavelon: Unable to open Wavelon interpretation message file: "
-                         "Wavelon.dat. Please refer to the 'Troubleshooting' section in your "
-                         "User's Guide.\n");
+    const QString damaged = folder.write("Wavelon.dat", std::string(100, 'x'));
+    EXPECT_EQ(run({"day", "Ann"}, damaged.toUtf8().constData()), 1);
+    EXPECT_NE(err.str().find("wavelon: "), std::string::npos);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(run({"day", "Ann", "--date", "1991-04-30"}), 2);
     EXPECT_EQ(err.str(), "wavelon: --date: You have specified a date before Ann's date of birth. "

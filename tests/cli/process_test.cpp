@@ -75,7 +75,8 @@ TEST_F(ProgramRun, ExitStatusAndMessages) {
         {{"critical"},
          2,
          "",
-         "wavelon: critical: needs a person: a name from the people list or --born YYYY-MM-DD\n"},
+         "wavelon: critical: needs a person: a name from the people list, --person-index N or "
+         "--born YYYY-MM-DD\n"},
         {{"critical", "Ann", "--days", "x"},
          2,
          "",
@@ -88,11 +89,8 @@ TEST_F(ProgramRun, ExitStatusAndMessages) {
          2,
          "",
          "wavelon: 'Nobody': not in the people list; known names: Ann, Bob\n"},
-        {{"day", "Ann"},
-         1,
-         "",
-         "wavelon: Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer "
-         "to the 'Troubleshooting' section in your User's Guide.\n"},
+        // The message file beside the program, without one in the working folder.
+        {{"day", "Ann", "--date", "2026-12-24"}, 0, "Ann (born 1991-05-01), 2026-12-24\n", ""},
         {{"compare", "Ann", "ann"},
          0,
          "Compatibility of Ann (born 1991-05-01) and Ann (born "

@@ -141,15 +141,16 @@ TEST_F(WavelonDatTest, UnreadableFilesAreReported) {
     const QString absent = folder.file("absent.txt");
     const ToolRun build = RunTool({"-o", folder.file("Wavelon.dat"), absent});
     EXPECT_EQ(build.exitCode, 1);
-    EXPECT_EQ(build.err, "wavelon-dat: cannot read " + absent.toStdString() + "\n");
+    EXPECT_EQ(build.err,
+              "wavelon-dat: cannot read " + absent.toStdString() + ": No such file or directory\n");
     EXPECT_FALSE(QFile::exists(folder.file("Wavelon.dat")));
 
     const QString shortFile = folder.write("short.dat", std::string(100, '\0'));
     const ToolRun list = RunTool({"--list", shortFile});
     EXPECT_EQ(list.exitCode, 1);
     EXPECT_EQ(list.err, shortFile.toStdString() +
-                            ": too short for a message file: 100 bytes, and the index alone "
-                            "takes 1024\n");
+                            ": not a message file: too short for a message file: 100 bytes, and "
+                            "the index alone takes 1024\n");
 }
 
 TEST_F(WavelonDatTest, HelpAndMisuse) {
@@ -159,12 +160,23 @@ TEST_F(WavelonDatTest, HelpAndMisuse) {
                                      "       wavelon-dat --list FILE\n"))
         << help.out;
 
+    const ToolRun version = RunTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "wavelon-dat 1.1\n");
+    EXPECT_EQ(RunTool({"--bogus"}).err,
+              "wavelon-dat: unknown option '--bogus'\nTry 'wavelon-dat --help' for more "
+              "information.\n");
+
     const QStringList misuses[] = {{},         {"--bogus"},         {"-o"}, {"-o", "out.dat"},
                                    {"--list"}, {"--list", "a", "b"}};
     for (const QStringList& arguments : misuses) {
         const ToolRun run = RunTool(arguments);
+        // One line that names the fault, and where to read more.
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_NE(run.err.find("Usage: wavelon-dat"), std::string::npos);
+        EXPECT_TRUE(run.err.starts_with("wavelon-dat: ")) << run.err;
+        EXPECT_TRUE(run.err.ends_with("\nTry 'wavelon-dat --help' for more information.\n"))
+            << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
         EXPECT_EQ(run.out, "");
     }
 }
