@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSvgGenerator>
 #include <cmath>
@@ -70,6 +71,20 @@ void PaintComparisonLegend(QPainter& painter, const ChartPicture& picture, const
         LegendTopLeft(CanvasRect{0, 0, picture.width, picture.height}, 0, bandHeight, size);
     canvas.SetViewportOrg(topLeft.x, topLeft.y);
     DrawComparisonLegend(canvas, look);
+}
+
+// The generator states its size in millimetres, rounded to six digits, and
+// a renderer that rounds up makes the picture a pixel wider than asked for:
+// the size is stated in pixels instead, as the view box has it.
+void StateSizeInPixels(QByteArray& svg, QSize size) {
+    static const QRegularExpression millimetres(
+        QStringLiteral(R"(<svg width="[0-9.]+mm" height="[0-9.]+mm")"));
+    const qsizetype head = svg.indexOf('>', svg.indexOf("<svg"));
+    QString opening = QString::fromUtf8(svg.left(head));
+    opening.replace(
+        millimetres,
+        QStringLiteral(R"(<svg width="%1" height="%2")").arg(size.width()).arg(size.height()));
+    svg.replace(0, head, opening.toUtf8());
 }
 
 } // namespace
@@ -165,6 +180,7 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
         }
         PaintChartPicture(painter, picture, sineTable);
         painter.end();
+        StateSizeInPixels(bytes, QSize(picture.width, picture.height));
         break;
     }
     case ImageFormat::Pdf: {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -622,11 +623,37 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
         drawingText_ = true;
         textPenColour_ = textColour_;
     }
+    if (painter_.paintEngine() != nullptr && painter_.paintEngine()->type() == QPaintEngine::SVG) {
+        drawScaledText(QPoint(left, top + metrics.tmAscent), string, font);
+        return;
+    }
     if (painterFont_ != &font) {
         painter_.setFont(font.font());
         painterFont_ = &font;
     }
     painter_.drawText(QPoint(left, top + metrics.tmAscent), string);
+}
+
+// An SVG names a font by family and size only: a renderer knows neither the
+// stretch nor the face the font matcher chose, nor the advances rounded to
+// whole pixels here. So the text goes out in the face actually used,
+// unstretched, and is scaled across to the width it has on the screen.
+void QtCanvas::drawScaledText(QPoint baselineStart, const QString& text, const CachedFont& font) {
+    QFont natural = font.font();
+    natural.setFamily(QFontInfo(font.font()).family());
+    natural.setStretch(QFont::Unstretched);
+    natural.setHintingPreference(QFont::PreferNoHinting);
+    const double naturalWidth = QFontMetricsF(natural, painter_.device()).horizontalAdvance(text);
+    const int width = advanceOf(font, text);
+    painter_.save();
+    painter_.translate(baselineStart);
+    if (naturalWidth > 0 && width > 0) {
+        painter_.scale(width / naturalWidth, 1);
+    }
+    painter_.setFont(natural);
+    painter_.drawText(QPointF(0, 0), text);
+    painter_.restore();
+    painterFont_ = nullptr;
 }
 
 void QtCanvas::BitBlt(int32_t x, int32_t y, int32_t width, int32_t height, const QImage& source,

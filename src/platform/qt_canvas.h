@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPoint>
 #include <QTransform>
 #include <map>
 #include <memory>
@@ -79,6 +80,7 @@ private:
     const CachedFont& selectedFont() const;
     const CachedFont& stockFont(gdi::StockObject stock) const;
     int advanceOf(const CachedFont& font, const QString& text) const;
+    void drawScaledText(QPoint baselineStart, const QString& text, const CachedFont& font);
     void applyPen();
     void leaveText();
     void applyTransform();

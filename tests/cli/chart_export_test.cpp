@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace wavelon {
@@ -136,6 +137,67 @@ TEST(ChartExport, SvgAndPdfHoldTheCurvesAndLabels) {
     for (const char* label : {"December 2026", "Physical", "Emotional", "Intellectual"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label << text.toStdString();
     }
+}
+
+// The SVG as a renderer other than Qt draws it.
+QImage RenderedSvg(const QString& svg, const QString& png) {
+    QProcess process;
+    process.start(QStringLiteral("rsvg-convert"), {svg, QStringLiteral("-o"), png});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the rows from `top` down that differ clearly, not by the shade
+// of an antialiased edge alone.
+int ClearlyDifferingPixels(const QImage& a, const QImage& b, int top) {
+    int differing = 0;
+    for (int y = top; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const int distance =
+                std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                          std::abs(p.blue() - q.blue())});
+            differing += distance > 96 ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+TEST(ChartExport, SvgStatesExactlyTheSizeAskedFor) {
+    AppFixture fixture;
+    ChartWindow& window = fixture.startShown(People);
+    ChartPicture picture = PictureOf(*fixture.app, window);
+    const QString svg = fixture.folder.file(QStringLiteral("chart.svg"));
+    const QString png = fixture.folder.file(QStringLiteral("rendered.png"));
+    for (const QSize size : {QSize(850, 599), QSize(850, 519), QSize(641, 64), QSize(1001, 333)}) {
+        picture.width = size.width();
+        picture.height = size.height();
+        ASSERT_EQ(ExportChartPicture(picture, fixture.app->sineTable, ImageFormat::Svg, svg), "");
+        EXPECT_EQ(RenderedSvg(svg, png).size(), size);
+    }
+}
+
+// The labels an SVG renderer draws are those of the PNG: the same face,
+// size and width, so that the day numbers stand apart as on the screen.
+TEST(ChartExport, SvgLabelsLookLikeThePngs) {
+    AppFixture fixture;
+    ChartWindow& window = fixture.startShown(People + "DisplayLegend=0\n");
+    window.resize(850, 641);
+    QCoreApplication::processEvents();
+    const ChartPicture picture = PictureOf(*fixture.app, window);
+    const QString pngPath = fixture.folder.file(QStringLiteral("chart.png"));
+    const QString svgPath = fixture.folder.file(QStringLiteral("chart.svg"));
+    ASSERT_EQ(ExportChartPicture(picture, fixture.app->sineTable, ImageFormat::Png, pngPath), "");
+    ASSERT_EQ(ExportChartPicture(picture, fixture.app->sineTable, ImageFormat::Svg, svgPath), "");
+    const QImage png = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
+    const QImage svg = RenderedSvg(svgPath, fixture.folder.file(QStringLiteral("rendered.png")));
+    ASSERT_EQ(svg.size(), png.size());
+    const int bandTop = png.height() - window.viewState().BandHeight;
+    // Hinting and antialiasing leave some 1,300 pixels apart; text drawn in
+    // the unstretched face, run together, left over 6,000.
+    EXPECT_LT(ClearlyDifferingPixels(png, svg, bandTop), 2500);
 }
 
 TEST(ChartExport, ReportsAFileThatCannotBeWritten) {
