@@ -15,7 +15,9 @@ WAVELON_PACKAGES=(
 # What only the tests need (test.sh): the test and benchmark libraries; a real
 # print spooler with a PDF printer, and the tools that read the PDFs it writes;
 # the validators of the desktop entry and the AppStream metadata, what builds
-# and reads the Debian package and lintian, which checks it; clang with
+# and reads the Debian package and lintian and mandoc, which check it and its
+# manual pages; the locales a user's session may set (locales-all), under
+# which the command line's JSON is read; clang with
 # libFuzzer for the fuzz targets; a sans-serif face whose ascent is taller
 # than its em, which the chart's label rows must hold as well; a private X
 # server, a window manager and the tools that drive the program on it and take
@@ -24,12 +26,13 @@ WAVELON_PACKAGES=(
 WAVELON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-filters printer-driver-cups-pdf poppler-utils
-  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian mandoc
   fonts-urw-base35
   xvfb openbox xdotool wmctrl x11-utils imagemagick weston
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   libical-dev pkg-config
+  locales-all
 )
 
 wavelon_install_packages() {

@@ -241,6 +241,19 @@ TEST_F(InstalledTreeTest, ManualPagesRenderWithoutWarnings) {
     }
 }
 
+// As a distribution's checks read them: no warning from mandoc either (a
+// page without a date in .TH has one).
+TEST_F(InstalledTreeTest, ManualPagesPassMandocsLint) {
+    REQUIRE_TOOL("mandoc", "mandoc");
+    for (const char* page : {"wavelon.1.gz", "wavelon-dat.1.gz"}) {
+        const ProgramRun run = RunProgram(
+            QStringLiteral("mandoc"), {QStringLiteral("-Tlint"), QStringLiteral("-Wwarning"),
+                                       installed(QStringLiteral("share/man/man1/") + page)});
+        EXPECT_EQ(run.exitCode, 0) << page << "\n" << run.output;
+        EXPECT_EQ(run.output, "") << page;
+    }
+}
+
 // The program's manual page names every command and option its usage names.
 TEST_F(InstalledTreeTest, ProgramsManualPageNamesEveryCommandAndOptionOfItsUsage) {
     REQUIRE_TOOL("man", "man-db");
@@ -289,7 +302,7 @@ TEST_F(InstalledTreeTest, ToolsManualPageNamesEveryOptionOfItsUsage) {
         options << it.next().captured(1);
     }
     EXPECT_EQ(options, (QStringList{QStringLiteral("-o"), QStringLiteral("--list"),
-                                    QStringLiteral("--help")}));
+                                    QStringLiteral("-h"), QStringLiteral("--version")}));
     for (const QString& name : options) {
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("(^|\\s|,)") +
                                                      QRegularExpression::escape(name) +
