@@ -53,13 +53,17 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
         if (i == scale.DaysInView) {
             break; // the closing line has no column
         }
-        if (const auto label = MonthLabel(i, date, scale.DaysInView, yearShown, names)) {
-            canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
+        if (date.day == 1 || i == 0) {
             canvas.SelectObject(tools.MonthFont);
-            if (canvas.GetTextExtent(label->view()).cx < scale.Rect.right - x) {
+            const auto label = FittingMonthLabel(
+                i, date, scale.DaysInView, yearShown, names,
+                MonthLabelRoom(i, date, scale.DayWidth8, scale.Rect.right),
+                [&canvas](std::string_view text) { return canvas.GetTextExtent(text).cx; });
+            if (label) {
+                canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
                 canvas.TextOut(x, scale.YBand + 2 * scale.SmallRowHeight, label->view());
+                canvas.SetTextAlign(gdi::TA_CENTER);
             }
-            canvas.SetTextAlign(gdi::TA_CENTER);
         }
         canvas.SelectObject(tools.SmallFont);
         const int32_t centre = x + scale.DayWidth8 / 16;

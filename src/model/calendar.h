@@ -45,6 +45,22 @@ inline constexpr std::array<std::string_view, 13> MonthNames = {
     WAVELON_TEXT("Calendar", "October"),
     WAVELON_TEXT("Calendar", "November"),
     WAVELON_TEXT("Calendar", "December")};
+// The month names where a whole one does not fit: in English their first
+// three letters. Indexed like MonthNames.
+inline constexpr std::array<std::string_view, 13> ShortMonthNames = {
+    "",
+    WAVELON_TEXT("Calendar", "Jan"),
+    WAVELON_TEXT("Calendar", "Feb"),
+    WAVELON_TEXT("Calendar", "Mar"),
+    WAVELON_TEXT("Calendar", "Apr"),
+    WAVELON_TEXT("Calendar", "May"),
+    WAVELON_TEXT("Calendar", "Jun"),
+    WAVELON_TEXT("Calendar", "Jul"),
+    WAVELON_TEXT("Calendar", "Aug"),
+    WAVELON_TEXT("Calendar", "Sep"),
+    WAVELON_TEXT("Calendar", "Oct"),
+    WAVELON_TEXT("Calendar", "Nov"),
+    WAVELON_TEXT("Calendar", "Dec")};
 // Indexed by WeekdayOf: 0 is Sunday.
 inline constexpr std::array<std::string_view, 7> DayNames = {
     WAVELON_TEXT("Calendar", "Sunday"),   WAVELON_TEXT("Calendar", "Monday"),

@@ -70,22 +70,91 @@ void LabelText::appendNumber(int32_t value) {
     append(std::string_view(digits.data(), static_cast<size_t>(result.ptr - digits.data())));
 }
 
-std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
-                                    bool& yearShown, const DisplayNames& names) {
+namespace {
+
+struct MonthLabelForm {
+    std::array<std::string, 13> DisplayNames::*monthNames;
+    bool keepsYear;
+};
+
+// Longest first.
+constexpr std::array<MonthLabelForm, 3> MonthLabelForms = {{
+    {&DisplayNames::Months, true},
+    {&DisplayNames::ShortMonths, true},
+    {&DisplayNames::ShortMonths, false},
+}};
+
+// Whether column `column` carries a month label, and then whether with the
+// year.
+std::optional<bool> MonthLabelWithYear(int32_t column, const Date& date, int16_t daysInView,
+                                       bool& yearShown) {
     const int32_t latestFirstDay =
         daysInView > NarrowViewDays ? LatestLabelledFirstDayWide : LatestLabelledFirstDayNarrow;
     if (date.day != 1 && !(column == 0 && date.day <= latestFirstDay)) {
         return std::nullopt;
     }
+    if (!yearShown || date.month == 1) {
+        yearShown = true;
+        return true;
+    }
+    return false;
+}
+
+LabelText MonthLabelIn(const MonthLabelForm& form, const Date& date, bool withYear,
+                       const DisplayNames& names) {
     LabelText label;
     label.append(" ");
-    label.append(names.Months[date.month]);
-    if (!yearShown || date.month == 1) {
+    label.append((names.*form.monthNames)[date.month]);
+    if (withYear && form.keepsYear) {
         label.append(" ");
         label.appendNumber(date.year);
-        yearShown = true;
     }
     return label;
+}
+
+int32_t MonthLength(const Date& date) {
+    return MonthLengths[date.month] + (date.month == 2 && LeapYear(date.year) ? 1 : 0);
+}
+
+} // namespace
+
+std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
+                                    bool& yearShown, const DisplayNames& names) {
+    const std::optional<bool> withYear = MonthLabelWithYear(column, date, daysInView, yearShown);
+    if (!withYear) {
+        return std::nullopt;
+    }
+    return MonthLabelIn(MonthLabelForms[0], date, *withYear, names);
+}
+
+int32_t MonthLabelRoom(int32_t column, const Date& date, int32_t dayWidth8, int32_t right) {
+    const int32_t nextMonth = column + MonthLength(date) - date.day + 1;
+    return std::min(ColumnX(nextMonth, dayWidth8), right) - ColumnX(column, dayWidth8);
+}
+
+std::optional<LabelText>
+FittingMonthLabel(int32_t column, const Date& date, int16_t daysInView, bool& yearShown,
+                  const DisplayNames& names, int32_t room,
+                  const std::function<int32_t(std::string_view)>& widthOf) {
+    const bool yearShownBefore = yearShown;
+    const std::optional<bool> withYear = MonthLabelWithYear(column, date, daysInView, yearShown);
+    if (!withYear) {
+        return std::nullopt;
+    }
+    for (const MonthLabelForm& form : MonthLabelForms) {
+        if (!*withYear && !form.keepsYear) {
+            break; // the short name again
+        }
+        const LabelText label = MonthLabelIn(form, date, *withYear, names);
+        if (widthOf(label.view()) < room) {
+            if (!form.keepsYear) {
+                yearShown = yearShownBefore; // the next label shows it
+            }
+            return label;
+        }
+    }
+    yearShown = yearShownBefore;
+    return std::nullopt;
 }
 
 } // namespace wavelon

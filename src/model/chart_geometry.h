@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -66,5 +67,17 @@ private:
 // carries that across the columns of one scale.
 std::optional<LabelText> MonthLabel(int32_t column, const Date& date, int16_t daysInView,
                                     bool& yearShown, const DisplayNames& names = EnglishNames());
+
+// The room of a month label in column `column`, which shows `date`: up to
+// the column of the next month's first day, or to `right`, the row's end.
+int32_t MonthLabelRoom(int32_t column, const Date& date, int32_t dayWidth8, int32_t right);
+
+// As MonthLabel, but the longest of its forms narrower than `room` as
+// `widthOf` measures them: the whole month name, then the short one, then
+// the short one without the year; none when not even that fits. A year
+// left out goes to the next label.
+std::optional<LabelText> FittingMonthLabel(int32_t column, const Date& date, int16_t daysInView,
+                                           bool& yearShown, const DisplayNames& names, int32_t room,
+                                           const std::function<int32_t(std::string_view)>& widthOf);
 
 } // namespace wavelon

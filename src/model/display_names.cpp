@@ -34,6 +34,7 @@ DisplayNames DisplayNamesFrom(TextLookup lookup) {
     LookUp(lookup, "Calendar", DayNames, names.Days);
     LookUp(lookup, "Calendar", ShortDayNames, names.ShortDays);
     LookUp(lookup, "Calendar", MonthNames, names.Months);
+    LookUp(lookup, "Calendar", ShortMonthNames, names.ShortMonths);
     LookUp(lookup, "Cycles", CycleNames, names.Cycles);
     LookUp(lookup, "Cycles", CycleStateNames, names.States);
     std::transform(names.Days.begin(), names.Days.end(), names.DayInitials.begin(), FirstCharacter);

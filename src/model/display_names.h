@@ -16,7 +16,8 @@ struct DisplayNames {
     std::array<std::string, 7> Days;      // indexed by WeekdayOf: 0 is Sunday
     std::array<std::string, 7> ShortDays; // where a whole name does not fit
     std::array<std::string, 7> DayInitials;
-    std::array<std::string, 13> Months; // 1..12; entry 0 is empty
+    std::array<std::string, 13> Months;      // 1..12; entry 0 is empty
+    std::array<std::string, 13> ShortMonths; // where a whole name does not fit
     std::array<std::string, CycleCount> Cycles;
     std::array<std::string, CycleCount> CycleInitials;
     std::array<std::string, 3> States; // indexed by CycleState

@@ -405,6 +405,74 @@ TEST_F(ChartPaint, MonthLabelReachingTheRightEdgeIsLeftOut) {
     EXPECT_EQ(GridLines(canvas)[30].state.pen.Style, gdi::PS_SOLID);
 }
 
+// The month labels a paint draws, with where they start and end.
+struct DrawnMonth {
+    std::string text;
+    int32_t left = 0;
+    int32_t right = 0;
+};
+
+std::vector<DrawnMonth> MonthLabelsDrawn(const RecordingCanvas& canvas) {
+    std::vector<DrawnMonth> months;
+    for (const CanvasCall& text : canvas.callsNamed("TextOut")) {
+        if (text.text.starts_with(" ")) {
+            const int32_t width = static_cast<int32_t>(text.text.size()) *
+                                  RecordingCanvas::MetricsOf(text.state.font).tmAveCharWidth;
+            months.push_back(DrawnMonth{text.text, text.args[0], text.args[0] + width});
+        }
+    }
+    return months;
+}
+
+// At the window's narrowest, 260 units, the month font is 16 units high and
+// 5 wide a character.
+TEST_F(ChartPaint, MonthLabelsShortenToTheirPartOfTheRowAtTheNarrowestWindow) {
+    const struct {
+        int16_t days;
+        Date first;
+        std::vector<std::string> labels;
+    } cases[] = {
+        // 8 columns of 67 / 8 units leave 67 for December: " Dec 2026" is 45.
+        {31, {2026, 12, 24}, {" Dec 2026", " January 2027"}},
+        // 9 columns of 23 / 8 units leave 25: " Mar" is 20; the year goes
+        // to April. May has 89 units, too few for " May 2026" (45).
+        {90, {2026, 3, 23}, {" Mar", " April 2026", " May", " June"}},
+        // 20 units for November: nothing fits, so December has the year.
+        {90, {2026, 11, 24}, {" December 2026", " January 2027", " February"}},
+    };
+    client = CanvasRect{0, 0, 260, 442};
+    for (const auto& c : cases) {
+        canvas = RecordingCanvas();
+        settings.DaysInView = c.days;
+        view.FirstDay = DayNumberOf(c.first.year, c.first.month, c.first.day);
+        paint();
+        std::vector<std::string> texts;
+        for (const DrawnMonth& month : MonthLabelsDrawn(canvas)) {
+            texts.push_back(month.text);
+        }
+        EXPECT_EQ(texts, c.labels)
+            << c.days << " days from " << c.first.month << "/" << c.first.day;
+    }
+}
+
+TEST_F(ChartPaint, NoTwoMonthLabelsOverlapAtTheNarrowestWindow) {
+    client = CanvasRect{0, 0, 260, 442};
+    for (const int16_t days : {int16_t{7}, int16_t{31}, int16_t{62}, int16_t{90}}) {
+        settings.DaysInView = days;
+        for (DayNumber first = DayNumberOf(2026, 11, 1); first < DayNumberOf(2027, 4, 1); ++first) {
+            canvas = RecordingCanvas();
+            view.FirstDay = first;
+            paint();
+            const std::vector<DrawnMonth> months = MonthLabelsDrawn(canvas);
+            for (size_t i = 0; i < months.size(); ++i) {
+                const int32_t end = i + 1 < months.size() ? months[i + 1].left : 260;
+                EXPECT_LT(months[i].right, end)
+                    << months[i].text << " with " << days << " days from day " << first;
+            }
+        }
+    }
+}
+
 TEST_F(ChartPaint, MinimisedDrawsTheIconPictureOnly) {
     client = CanvasRect{0, 0, 32, 32};
     EXPECT_EQ(paint(true), ChartPainted::Icon);
