@@ -45,6 +45,16 @@ if(WAVELON_INSTALL_STRIP)
   install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP 1)\nendif()")
 endif()
 install(TARGETS wavelon wavelon-dat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Stripped as Debian strips them: the compiler's .comment goes as well.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program wavelon wavelon-dat)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+")
 # They link only to system libraries, so the installed copies need no search path.
 set_target_properties(wavelon wavelon-dat PROPERTIES INSTALL_RPATH "")
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${wavelon_data_dir})
@@ -71,6 +81,11 @@ install(FILES ${wavelon_generated_dir}/wavelon.1.gz ${wavelon_generated_dir}/wav
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${wavelon_generated_dir}/changelog.gz ${wavelon_packaging_dir}/copyright
   DESTINATION ${wavelon_doc_dir})
+# Bash completion, where bash-completion loads it by the command's name.
+install(FILES ${wavelon_packaging_dir}/bash-completion/wavelon
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${wavelon_packaging_dir}/bash-completion/wavelon
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME wavelon-dat)
 
 # The icon: drawn once as SVG, rendered to the theme's fixed sizes at build time.
 find_program(WAVELON_RSVG_CONVERT rsvg-convert)
@@ -184,4 +199,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6svg6 (>= 6.4), libqt6gui6 (>= 6.4), libxcb1, libqt6core6 (>= 6.4), libstdc++6 (>= 12), libc6 (>= 2.34), ${wavelon_fixed_depends}")
 endif()
+# The same commit makes the same package: its files' times are the last
+# commit's, unless the caller sets SOURCE_DATE_EPOCH.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_source_date.cmake.in
+  ${wavelon_generated_dir}/cpack_source_date.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${wavelon_generated_dir}/cpack_source_date.cmake)
 include(CPack)

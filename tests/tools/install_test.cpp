@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QThread>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
@@ -188,6 +189,8 @@ TEST_F(InstalledTreeTest, EveryFileIsInstalledInItsPlace) {
         {QStringLiteral("share/applications/") + AppId + ".desktop", false},
         {QStringLiteral("share/metainfo/") + AppId + ".metainfo.xml", false},
         {QStringLiteral("share/icons/hicolor/scalable/apps/") + AppId + ".svg", false},
+        {QStringLiteral("share/bash-completion/completions/wavelon"), false},
+        {QStringLiteral("share/bash-completion/completions/wavelon-dat"), false},
     };
     for (const Expected& file : expected) {
         const QFileInfo info(installed(file.path));
@@ -207,10 +210,54 @@ TEST_F(InstalledTreeTest, ProgramsAreStripped) {
                                                    QStringLiteral("--wide"), installed(program)});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find(".text"), std::string::npos) << run.output;
-        for (const char* section : {".symtab", ".debug_info", ".debug_line"}) {
+        for (const char* section : {".symtab", ".debug_info", ".debug_line", ".comment"}) {
             EXPECT_EQ(run.output.find(section), std::string::npos) << program << " has " << section;
         }
     }
+}
+
+// Built with Debian's hardening: relocations read-only and bound at start.
+TEST_F(InstalledTreeTest, ProgramsAreHardened) {
+    REQUIRE_TOOL("readelf", "binutils");
+    for (const char* program : {"bin/wavelon", "bin/wavelon-dat"}) {
+        const ProgramRun run = RunProgram(
+            QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral("--segments"),
+                                        QStringLiteral("--wide"), installed(program)});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("GNU_RELRO"), std::string::npos) << program;
+        EXPECT_NE(run.output.find("BIND_NOW"), std::string::npos) << program;
+    }
+}
+
+// The completion bash-completion loads completes both programs' commands and
+// options (its own helpers stood in for by the least they must do).
+TEST_F(InstalledTreeTest, BashCompletesTheCommandsAndOptions) {
+    REQUIRE_TOOL("bash", "bash");
+    const QString script = QStringLiteral(
+        "_init_completion() { cur=${COMP_WORDS[COMP_CWORD]}; "
+        "prev=${COMP_WORDS[COMP_CWORD-1]}; words=(\"${COMP_WORDS[@]}\"); cword=$COMP_CWORD; }\n"
+        "_filedir() { COMPREPLY=(FILES); }\n"
+        "source \"$0\"\n"
+        "complete() { :; }\n"
+        "try() { local f=$1; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); "
+        "$f; echo \"$*: ${COMPREPLY[*]}\"; }\n"
+        "try _wavelon wavelon cr\n"
+        "try _wavelon wavelon critical Ann --format ''\n"
+        "try _wavelon wavelon chart Ann --format ''\n"
+        "try _wavelon wavelon day Ann --no\n"
+        "try _wavelon_dat wavelon-dat --\n"
+        "try _wavelon_dat wavelon-dat --list W\n");
+    const ProgramRun run =
+        RunProgram(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), script,
+                    installed(QStringLiteral("share/bash-completion/completions/wavelon"))});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "wavelon cr: critical\n"
+                          "wavelon critical Ann --format : text csv ics json\n"
+                          "wavelon chart Ann --format : png svg pdf\n"
+                          "wavelon day Ann --no: --no-intuitional\n"
+                          "wavelon-dat --: --list --help --version\n"
+                          "wavelon-dat --list W: FILES\n");
 }
 
 TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
@@ -246,9 +293,9 @@ TEST_F(InstalledTreeTest, ManualPagesRenderWithoutWarnings) {
 TEST_F(InstalledTreeTest, ManualPagesPassMandocsLint) {
     REQUIRE_TOOL("mandoc", "mandoc");
     for (const char* page : {"wavelon.1.gz", "wavelon-dat.1.gz"}) {
-        const ProgramRun run = RunProgram(
-            QStringLiteral("mandoc"), {QStringLiteral("-Tlint"), QStringLiteral("-Wwarning"),
-                                       installed(QStringLiteral("share/man/man1/") + page)});
+        const ProgramRun run = RunProgram(QStringLiteral("mandoc"),
+                                          {QStringLiteral("-Tlint"), QStringLiteral("-Wwarning"),
+                                           installed(QStringLiteral("share/man/man1/") + page)});
         EXPECT_EQ(run.exitCode, 0) << page << "\n" << run.output;
         EXPECT_EQ(run.output, "") << page;
     }
@@ -559,6 +606,36 @@ TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
     // The staging folder the package was built in must not leak into it.
     EXPECT_FALSE(Contents(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"))
                      .contains("_CPack_Packages"));
+}
+
+// Nor its remarks on how the programs were built and stripped.
+TEST_F(DebianPackageTest, LintianFindsThemHardenedAndStripped) {
+    REQUIRE_TOOL("lintian", "lintian");
+    const ProgramRun run =
+        RunProgram(QStringLiteral("lintian"),
+                   {QStringLiteral("--display-info"), QStringLiteral("--tag-display-limit"),
+                    QStringLiteral("0"), package()});
+    for (const char* tag : {"hardening-no-bindnow", "hardening-no-fortify-functions",
+                            "hardening-no-relro", "binary-has-unneeded-section"}) {
+        EXPECT_EQ(run.output.find(tag), std::string::npos) << run.output;
+    }
+}
+
+// Packaged again from the same commit, a second later, with nothing set by
+// the caller: the same bytes.
+TEST_F(DebianPackageTest, IsReproducible) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    ASSERT_FALSE(environment.contains(QStringLiteral("SOURCE_DATE_EPOCH")));
+    // Time stamps of the moment would differ by then.
+    QThread::msleep(1100);
+    test::TempFolder again;
+    const ProgramRun cpack = RunProgram(
+        QStringLiteral(WAVELON_CPACK_COMMAND),
+        {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+         BuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), again.path()});
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.output;
+    const QString second = again.file(QFileInfo(package()).fileName());
+    EXPECT_TRUE(Contents(second) == Contents(package())) << "the packages differ";
 }
 
 // What a distribution's checker says of the package: no error, no warning.
