@@ -154,13 +154,15 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);
-        // A magnified picture is as large on paper as the window it shows.
-        image.setDotsPerMeterX(qRound(PictureDpi * picture.scale * InchesPerMetre));
-        image.setDotsPerMeterY(qRound(PictureDpi * picture.scale * InchesPerMetre));
         {
             QPainter painter(&image);
             PaintChartPicture(painter, picture, sineTable);
         }
+        // A magnified picture is as large on paper as the window it shows.
+        // Set after the paint: fonts sized in points would grow with the
+        // resolution on top of the magnification.
+        image.setDotsPerMeterX(qRound(PictureDpi * picture.scale * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(PictureDpi * picture.scale * InchesPerMetre));
         if (!image.save(&buffer, "PNG")) {
             return failed;
         }

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 namespace wavelon {
 namespace {
@@ -69,6 +70,18 @@ QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio) {
     return QSize(std::clamp(qRound(chartAreaSize.width() * devicePixelRatio), MinPictureSide,
                             MaxPictureSide),
                  std::clamp(qRound(height * devicePixelRatio), MinPictureSide, MaxPictureSide));
+}
+
+double ExportScaleFor(QSize size, QSize chartSize, double devicePixelRatio) {
+    const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+    if (chartSize.width() <= 0 || chartSize.height() <= 0) {
+        return ratio;
+    }
+    // A default size rounded down to whole pixels still holds the window once.
+    constexpr double Rounding = 1e-3;
+    const double times = std::min(size.width() / (chartSize.width() * ratio),
+                                  size.height() / (chartSize.height() * ratio));
+    return ratio * std::max(1.0, std::floor(times + Rounding));
 }
 
 QStringList ImageFormatFilters() {
@@ -183,11 +196,12 @@ bool ExportChartWindow::exportChart() {
                 .arg(path));
         return false;
     }
-    return reportUnsaved(
-        ChartNotExportedText, path,
-        ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize(),
-                                               chart_.chartArea()->devicePixelRatioF()),
-                           app_.sineTable, *format, path));
+    const QWidget& area = *chart_.chartArea();
+    const QSize chartSize(area.width(), std::max(area.height() - ChartTop, 1));
+    const double scale = ExportScaleFor(pictureSize(), chartSize, area.devicePixelRatioF());
+    return reportUnsaved(ChartNotExportedText, path,
+                         ExportChartPicture(CurrentChartPicture(app_, chart_, pictureSize(), scale),
+                                            app_.sineTable, *format, path));
 }
 
 } // namespace wavelon

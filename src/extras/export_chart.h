@@ -26,6 +26,14 @@ ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize
 // at the screen's scale, it is the picture the window shows.
 QSize DefaultExportSize(QSize chartAreaSize, double devicePixelRatio);
 
+// The scale an export `size` pixels large is drawn at, for a window whose
+// chart below the toolbar strip is `chartSize` large on a screen at
+// `devicePixelRatio`: the screen's ratio, times the whole number of times
+// the export holds the window's picture in width and in height alike, at
+// least once. Text, lines and the legend grow with a picture twice the
+// window's in both directions as they do on a screen at twice the ratio.
+double ExportScaleFor(QSize size, QSize chartSize, double devicePixelRatio);
+
 // The filters offered when saving, in ImageFormat order.
 QStringList ImageFormatFilters();
 // By the file name's extension, or none when it names no format we write.
