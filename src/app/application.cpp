@@ -46,6 +46,7 @@ void Application::InitMainWindow() {
     currentInterpretation = nullptr;
     const ProfileFile::Loaded loaded = settingsFile_->load();
     LoadSettings(loaded.text, settings, people, services_.displayIsMonochrome);
+    peopleInFile_ = people;
     settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
     sineTable = BuildSineTable();
     names = TranslatedDisplayNames();
@@ -76,8 +77,62 @@ bool Application::SaveSettings(uint16_t mask) {
         return false;
     }
     if (wavelon::SaveSettings(*settingsFile_, mask, settings, people)) {
+        if (mask & SavePeople) {
+            peopleInFile_ = people;
+        }
         return true;
     }
+    ReportSettingsNotSaved();
+    return false;
+}
+
+bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
+    if (!settingsUnreadable_.isEmpty()) {
+        people = edit.edited;
+        return false;
+    }
+    PeopleList merged;
+    const bool saved = settingsFile_->update([&](ProfileText& text) {
+        PeopleList current;
+        ReadPeople(text, current);
+        merged = MergePeopleEdit(edit, current);
+        return SetPeopleKeys(text, merged, current.StoredCount);
+    });
+    if (!saved) {
+        // The edit holds for this run; the file keeps what it had.
+        const int16_t stored = people.StoredCount;
+        people = edit.edited;
+        people.StoredCount = stored;
+        ReportSettingsNotSaved();
+        return false;
+    }
+    people = merged;
+    people.StoredCount = merged.Count;
+    peopleInFile_ = people;
+    return true;
+}
+
+bool Application::RefreshPeople() {
+    // Nothing is taken from a file this run could not read, nor over a
+    // change of this run's that the file does not hold yet.
+    if (!settingsUnreadable_.isEmpty() || !SamePeople(people, peopleInFile_)) {
+        return false;
+    }
+    const ProfileFile::Loaded loaded = settingsFile_->load();
+    if (!loaded.unreadable.empty()) {
+        return false;
+    }
+    PeopleList inFile;
+    ReadPeople(loaded.text, inFile);
+    if (SamePeople(inFile, people)) {
+        return false;
+    }
+    people = WithSelectionOf(inFile, people);
+    peopleInFile_ = people;
+    return true;
+}
+
+void Application::ReportSettingsNotSaved() {
     // The change holds for this run; the file keeps what it had.
     const QString text = MessageText(SettingsNotSavedText)
                              .arg(QString::fromStdString(settingsFile_->path()),
@@ -85,7 +140,6 @@ bool Application::SaveSettings(uint16_t mask) {
     services_.alerts.beep(AlertIcon::Exclamation);
     services_.alerts.messageBox(mainWindow_.get(), text, MessageText(SettingsNotSavedCaption),
                                 AlertIcon::Exclamation);
-    return false;
 }
 
 void Application::ShowHelp(HelpCommand command, uint32_t context, QWidget* window) {

@@ -49,6 +49,8 @@ public:
     ChartWindow* MainWindow() const { return mainWindow_.get(); }
 
     bool SaveSettings(uint16_t mask) override;
+    bool CommitPeopleEdit(const PeopleEdit& edit) override;
+    bool RefreshPeople() override;
     void ShowHelp(HelpCommand command, uint32_t context, QWidget* window) override;
 
     const Clock& clock() const override { return services_.clock; }
@@ -63,9 +65,12 @@ public:
 
 private:
     void ReportUnreadableSettings();
+    void ReportSettingsNotSaved();
 
     Services services_;
     QString settingsUnreadable_; // why the settings file could not be read; empty when it could
+    // The people list as this run last read it from the file or wrote it there.
+    PeopleList peopleInFile_;
     std::unique_ptr<ProfileFile> settingsFile_;
     std::unique_ptr<PrinterSystem> systemPrinters_;
     std::unique_ptr<FileChooser> systemFiles_;

@@ -78,6 +78,7 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     setFocusProxy(area_);
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
+    scrollBar_->setAccessibleName(QCoreApplication::translate("ChartWindow", "Days shown"));
     scrollBar_->setRange(0, ScrollRangeMax);
     scrollBar_->setTracking(false);
     connect(scrollBar_, &QAbstractSlider::actionTriggered, this, &ChartWindow::onScrollAction);
@@ -146,6 +147,11 @@ ChartWindow::~ChartWindow() {
         app_.helpEngine().WinHelp(this, app_.helpFilePath, HelpCommand::Quit, 0);
     }
     helpHook_.reset();
+    // The interpretation goes with this window's children, after this part
+    // of the window is gone: it must not call back into it.
+    if (QWidget* interpretation = app_.currentInterpretation.data()) {
+        disconnect(interpretation, nullptr, this, nullptr);
+    }
 }
 
 QWidget* ChartWindow::chartArea() const {
@@ -216,12 +222,25 @@ void ChartWindow::describeSelection() {
     // With no one in the list, a newcomer learns where to begin.
     const bool nobody = app_.people.Count == 0;
     buttons_[PeopleButton]->setHighlighted(nobody);
-    const QString description =
+    QString description =
         nobody ? QCoreApplication::translate(
                      "ChartWindow", "No people yet: press P or click People to add someone.")
         : day.isEmpty() ? QString()
                         : QCoreApplication::translate("ChartWindow", "Biorhythm chart of %1")
                               .arg(QString::fromStdString(view_.PersonName));
+    // The interpretation opens beside the chart, which keeps the keyboard: a
+    // screen reader hears of it from the chart, as the change of the
+    // description of what has the focus.
+    QWidget* interpretation = app_.currentInterpretation.data();
+    if (interpretation != nullptr) {
+        connect(interpretation, &QObject::destroyed, this, &ChartWindow::describeSelection,
+                Qt::UniqueConnection);
+        if (interpretation->isVisible() && !description.isEmpty()) {
+            description = QCoreApplication::translate(
+                              "ChartWindow", "%1; the interpretation is open: press F6 to read it.")
+                              .arg(description);
+        }
+    }
     if (area_->accessibleName() != name) {
         area_->setAccessibleName(name);
     }
@@ -441,6 +460,10 @@ void ChartWindow::restoreSavedWindowState() {
 }
 
 void ChartWindow::peopleCommand() {
+    // Another copy of the program may have changed the list meanwhile.
+    if (app_.RefreshPeople()) {
+        LoadPerson(true);
+    }
     const HelpContextScope help(app_, PeopleHelpContext);
     RunPeopleDialog(app_, *this);
 }
@@ -479,6 +502,7 @@ void ChartWindow::interpretCommand() {
     ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
     activateWindow();
     setFocus();
+    describeSelection();
 }
 
 void ChartWindow::printCommand() {

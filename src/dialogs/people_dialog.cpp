@@ -176,7 +176,13 @@ void PeopleDialog::accept() {
     if (!CommitEdits(true)) {
         return;
     }
-    app_.SaveSettings(editor_.commitTo(app_.people));
+    // A changed list is merged with what another copy of the program may
+    // have saved meanwhile; otherwise only the selection is saved.
+    if (editor_.listChanged()) {
+        app_.CommitPeopleEdit(editor_.edit());
+    } else {
+        app_.SaveSettings(editor_.commitTo(app_.people));
+    }
     if (loadPerson_) {
         loadPerson_();
     }

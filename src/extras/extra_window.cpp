@@ -2,6 +2,7 @@
 #include "extras/extra_window.h"
 
 #include "model/messages.h"
+#include "platform/accessibility.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "platform/window_keys.h"
@@ -15,21 +16,14 @@
 #include <algorithm>
 
 namespace wavelon {
-namespace {
-
-bool SamePeople(const PeopleList& a, const PeopleList& b) {
-    return a.Count == b.Count && a.Selected == b.Selected &&
-           std::equal(a.People.begin(), a.People.begin() + a.Count, b.People.begin());
-}
-
-} // namespace
-
 ExtraWindow::ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext)
     // A dialog to the window system, so that it is kept above its owner, but
     // not modal: the chart goes on working beside it.
     : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       app_(app), helpContext_(helpContext) {
+    // Qt would present a plain widget as a filler, not as the dialog it is.
+    SetAccessibleRole(this, QAccessible::Dialog);
     CloseOnKeys(this, CloseWindowKeys());
 }
 
@@ -39,7 +33,8 @@ void ExtraWindow::markPeopleShown() {
 }
 
 void ExtraWindow::followPeopleIfChanged() {
-    if (SamePeople(shownPeople_, app_.people) && shownCycles_ == app_.settings.NumCycles) {
+    if (SamePeople(shownPeople_, app_.people) && shownPeople_.Selected == app_.people.Selected &&
+        shownCycles_ == app_.settings.NumCycles) {
         return;
     }
     markPeopleShown();

@@ -8,8 +8,15 @@
 
 namespace wavelon {
 
+PeopleEditor::PeopleEditor(const PeopleList& people) : started_(people), list_(people) {
+    for (int16_t i = 0; i < MaxPeople; ++i) {
+        origins_[i] = i < people.Count ? i : AddedPerson;
+    }
+}
+
 int16_t PeopleEditor::add(const PersonRecord& person) {
     const int16_t index = AppendPerson(list_, person);
+    origins_[index] = AddedPerson;
     discardEdits();
     listChanged_ = true;
     return index;
@@ -32,6 +39,8 @@ void PeopleEditor::select(int16_t index) {
 }
 
 void PeopleEditor::removeSelected() {
+    std::copy(origins_.begin() + list_.Selected + 1, origins_.begin() + list_.Count,
+              origins_.begin() + list_.Selected);
     RemoveSelected(list_);
     discardEdits();
     listChanged_ = true;
@@ -45,6 +54,10 @@ uint16_t PeopleEditor::commitTo(PeopleList& people) const {
     people.Count = list_.Count;
     std::copy_n(list_.People.begin(), list_.Count, people.People.begin());
     return SavePeople | SaveSelectedPerson;
+}
+
+PeopleEdit PeopleEditor::edit() const {
+    return PeopleEdit{started_, list_, origins_};
 }
 
 } // namespace wavelon

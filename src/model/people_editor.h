@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/people.h"
+#include "model/people_merge.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ namespace wavelon {
 // working list becomes reaches the program's list only at commitTo.
 class PeopleEditor {
 public:
-    explicit PeopleEditor(const PeopleList& people) : list_(people) {}
+    explicit PeopleEditor(const PeopleList& people);
 
     const PeopleList& list() const { return list_; }
     bool empty() const { return list_.Count == 0; }
@@ -46,8 +47,14 @@ public:
     // and answers the SettingsKeys to save.
     uint16_t commitTo(PeopleList& people) const;
 
+    // What the editing did, for applying it to the list as the settings
+    // file holds it when the dialog closes.
+    PeopleEdit edit() const;
+
 private:
+    PeopleList started_;
     PeopleList list_;
+    std::array<int16_t, MaxPeople> origins_{}; // for each entry of list_, see PeopleEdit
     bool listChanged_ = false;
     bool nameEdited_ = false;
     bool dateEdited_ = false;

@@ -106,19 +106,7 @@ void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& peopl
     settings.NumCycles =
         static_cast<int16_t>(3 + (text.readInt("ShowIntuitional", 1) != 0 ? 1 : 0));
 
-    int16_t n = 0;
-    while (n < MaxPeople) {
-        const std::string_view entry = text.value(PersonKey(n)).value_or("");
-        if (entry.empty()) {
-            break;
-        }
-        people.People[n] = ParsePerson(entry);
-        ++n;
-    }
-    people.Count = n;
-    people.StoredCount = n;
-    const int32_t selected = text.readInt("SelectedPerson", 0);
-    people.Selected = static_cast<int16_t>(selected < 0 || selected >= n ? 0 : selected);
+    ReadPeople(text, people);
 
     settings.CustomMargins = true;
     for (int side = 0; side < 4; ++side) {
@@ -133,6 +121,34 @@ void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& peopl
         settings.Margins.fill(0);
     }
     settings.MarginUnits = text.readInt("MarginUnits", 1) != 0;
+    settings.MarginUnitsSaved = text.value("MarginUnits").has_value();
+}
+
+void ReadPeople(const ProfileText& text, PeopleList& people) {
+    int16_t n = 0;
+    while (n < MaxPeople) {
+        const std::string_view entry = text.value(PersonKey(n)).value_or("");
+        if (entry.empty()) {
+            break;
+        }
+        people.People[n] = ParsePerson(entry);
+        ++n;
+    }
+    people.Count = n;
+    people.StoredCount = n;
+    const int32_t selected = text.readInt("SelectedPerson", 0);
+    people.Selected = static_cast<int16_t>(selected < 0 || selected >= n ? 0 : selected);
+}
+
+bool SetPeopleKeys(ProfileText& text, const PeopleList& people, int16_t storedCount) {
+    bool changed = false;
+    for (int i = 0; i < people.Count; ++i) {
+        changed = text.set(PersonKey(i), PersonEntry(people.People[i])) || changed;
+    }
+    for (int i = people.Count; i < storedCount; ++i) {
+        changed = text.set(PersonKey(i), std::nullopt) || changed;
+    }
+    return text.set("SelectedPerson", std::to_string(people.Selected)) || changed;
 }
 
 bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people) {

@@ -32,6 +32,7 @@ struct Settings {
     bool ColourDisplay = true;
     std::array<int32_t, 4> Margins{}; // Left, Right, Top, Bottom
     bool MarginUnits = true;          // inches (true) or centimetres
+    bool MarginUnitsSaved = false;    // the MarginUnits key was present
     bool CustomMargins = false;       // all four margin keys were present
 };
 
@@ -64,6 +65,15 @@ void LoadSettings(const ProfileFile& file, Settings& settings, PeopleList& peopl
                   const MonochromeQuery& displayIsMonochrome);
 void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& people,
                   const MonochromeQuery& displayIsMonochrome);
+
+// The people list and its selection as `text` holds them, read as
+// LoadSettings reads them.
+void ReadPeople(const ProfileText& text, PeopleList& people);
+
+// Writes `people` and its selection into `text` and removes the keys of the
+// entries from people.Count up to `storedCount`, as the bits SavePeople and
+// SaveSelectedPerson do; true when the text changed.
+bool SetPeopleKeys(ProfileText& text, const PeopleList& people, int16_t storedCount);
 
 // Writes the keys the bits of `mask` name in one replacement of the file, so
 // that the file holds all of them or none, leaving all other keys as they

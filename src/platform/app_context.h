@@ -6,6 +6,7 @@
 #include "model/help_contexts.h"
 #include "model/message_index.h"
 #include "model/people.h"
+#include "model/people_merge.h"
 #include "model/settings.h"
 #include "platform/help_engine.h"
 #include "platform/print_options.h"
@@ -44,6 +45,16 @@ public:
     // could not be written, or is not written in this run because it could
     // not be read at start-up.
     virtual bool SaveSettings(uint16_t mask) = 0;
+
+    // Applies an edit of the people list to the list as the settings file
+    // holds it now, which another copy of the program may have changed
+    // since, saves the result and makes it `people`. False when it could not
+    // be saved: the edit then holds for this run, as the dialog left it.
+    virtual bool CommitPeopleEdit(const PeopleEdit& edit) = 0;
+    // Takes the people list from the settings file when another copy of the
+    // program changed it there and this one has nothing unsaved; true when
+    // `people` changed.
+    virtual bool RefreshPeople() = 0;
 
     // The one way to the help engine. The context NoDialogHelpContext shows
     // the contents.
