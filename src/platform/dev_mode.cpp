@@ -12,7 +12,9 @@ namespace {
 
 // Follows the name field, so that a block of any other origin is refused.
 constexpr char Signature[] = "WAVELON-PRINTER-SETUP";
-constexpr quint8 FormatVersion = 1;
+// Version 2 adds the printer's own name for the paper.
+constexpr quint8 FormatVersion = 2;
+constexpr quint8 FirstFormatVersion = 1;
 
 QByteArray NameFieldOf(const QByteArray& block) {
     const QByteArray field = block.left(DevModeNameRoom);
@@ -48,7 +50,8 @@ QByteArray EncodeDevMode(const QString& deviceName, const PrinterSetup& setup) {
     out << FormatVersion << deviceName // the whole name: the field above may be cut
         << qint32(setup.pageSize.id()) << setup.pageSize.definitionSize()
         << qint32(setup.pageSize.definitionUnits()) << setup.pageSize.name()
-        << qint32(setup.orientation) << qint32(setup.colorMode) << qint32(setup.duplex);
+        << qint32(setup.orientation) << qint32(setup.colorMode) << qint32(setup.duplex)
+        << (setup.paperKey.isEmpty() ? setup.pageSize.key() : setup.paperKey);
     return block;
 }
 
@@ -73,9 +76,14 @@ std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString
     qint32 orientation = 0;
     qint32 colorMode = 0;
     qint32 duplex = 0;
+    QString paperKey;
     in >> version >> fullName >> id >> size >> units >> sizeName >> orientation >> colorMode >>
         duplex;
-    if (in.status() != QDataStream::Ok || version != FormatVersion || fullName != deviceName) {
+    if (version == FormatVersion) {
+        in >> paperKey;
+    }
+    if (in.status() != QDataStream::Ok || version < FirstFormatVersion || version > FormatVersion ||
+        fullName != deviceName) {
         return std::nullopt;
     }
     if (id < 0 || id > QPageSize::LastPageSize || units < 0 || units > QPageSize::Cicero ||
@@ -94,12 +102,14 @@ std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString
     setup.orientation = QPageLayout::Orientation(orientation);
     setup.colorMode = QPrinter::ColorMode(colorMode);
     setup.duplex = QPrinter::DuplexMode(duplex);
+    setup.paperKey = paperKey;
     return setup;
 }
 
 PrinterSetup SetupOf(const QPrinter& printer) {
     PrinterSetup setup;
     setup.pageSize = printer.pageLayout().pageSize();
+    setup.paperKey = setup.pageSize.key();
     setup.orientation = printer.pageLayout().orientation();
     setup.colorMode = printer.colorMode();
     setup.duplex = printer.duplex();

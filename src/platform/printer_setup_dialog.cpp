@@ -123,6 +123,7 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
 PrinterSetup PrinterSetupDialog::chosen() const {
     PrinterSetup setup = start_;
     setup.pageSize = paper_->currentData().value<QPageSize>();
+    setup.paperKey = setup.pageSize.key();
     setup.orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (colour_) {
         setup.colorMode = colour_->isChecked() ? QPrinter::Color : QPrinter::GrayScale;

@@ -20,12 +20,15 @@ bool SupportsColour(const QPrinterInfo& info) {
     return info.supportedColorModes().contains(QPrinter::Color);
 }
 
-// The printer's own name for a paper size, which is what its queue knows.
-QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size) {
+// The printer's own size of the name `key` (else of the name of `size`),
+// which is what its queue knows.
+QPageSize PrintersOwn(const QPrinterInfo& info, const QPageSize& size, const QString& key) {
     const QList<QPageSize> sizes = info.supportedPageSizes();
-    for (const QPageSize& own : sizes) {
-        if (own.key() == size.key()) {
-            return own;
+    for (const QString& wanted : {key, size.key()}) {
+        for (const QPageSize& own : sizes) {
+            if (!wanted.isEmpty() && own.key() == wanted) {
+                return own;
+            }
         }
     }
     // A printer may list one size twice, with and without borders: the first.
@@ -157,7 +160,8 @@ PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour) {
 
 PrinterSetup SetupFor(const QPrinterInfo& printer, const QByteArray& devMode) {
     if (std::optional<PrinterSetup> setup = DecodeDevMode(devMode, printer.printerName())) {
-        setup->pageSize = PrintersOwn(printer, setup->pageSize);
+        setup->pageSize = PrintersOwn(printer, setup->pageSize, setup->paperKey);
+        setup->paperKey = setup->pageSize.key();
         return *setup;
     }
     PrinterSetup setup;

@@ -22,6 +22,7 @@
 #include "support/typing.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -902,6 +903,65 @@ TEST_F(CupsPrintTest, APrinterThatPrintsNearlyToTheEdgeOffersItsOwnSmallMargins)
     const QRectF chart = ChartBounds(document->pages[0]);
     EXPECT_LT(chart.left(), 10) << "the chart starts at the paper's edge";
     EXPECT_GE(chart.top(), 2.89 - 0.5);
+}
+
+// ---- A borderless paper
+
+TEST_F(CupsPrintTest, ABorderlessPaperKeepsItsOwnNameAndBordersThroughSetupAndJob) {
+    const QString borderless = QStringLiteral("Letter.Fullbleed");
+    const auto chooseBorderless = [&borderless](PrinterSetupDialog& setup) {
+        QComboBox* sizes = setup.paperSizes();
+        for (int row = 0; row < sizes->count(); ++row) {
+            if (sizes->itemData(row).value<QPageSize>().key() == borderless) {
+                sizes->setCurrentIndex(row);
+            }
+        }
+        EXPECT_EQ(setup.chosen().pageSize.key(), borderless);
+        return int(QDialog::Accepted);
+    };
+    QString reopenedOn;
+    const auto reopen = [&reopenedOn](PrinterSetupDialog& setup) {
+        reopenedOn = setup.paperSizes()->currentText();
+        EXPECT_EQ(setup.chosen().pageSize.key(), QStringLiteral("Letter.Fullbleed"));
+        return int(QDialog::Rejected);
+    };
+    bool reopening = false;
+    QtPrinterSystem system([&](PrinterSetupDialog& setup) {
+        return reopening ? reopen(setup) : chooseBorderless(setup);
+    });
+    {
+        PrintDialog dialog(*app, system, "Mira Sample", app->MainWindow());
+        ASSERT_TRUE(dialog.ready());
+        dialog.show();
+        QTest::mouseClick(dialog.button(SetupPrinterButton), Qt::LeftButton);
+        QStringList margins;
+        for (int side = 0; side < 4; ++side) {
+            margins << dialog.itemText(LeftMarginEdit + side);
+        }
+        // No unprintable border: the defaults are a hundredth of an inch.
+        EXPECT_EQ(margins, QStringList({"0.01", "0.01", "0.01", "0.01"}));
+        QTest::mouseClick(dialog.button(IdOk), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), IdOk);
+        EXPECT_TRUE(alerts.events().empty());
+    }
+    {
+        // The saved set-up opens on the paper chosen, not on plain Letter.
+        reopening = true;
+        PrintDialog dialog(*app, system, "Mira Sample", app->MainWindow());
+        ASSERT_TRUE(dialog.ready());
+        QTest::mouseClick(dialog.button(SetupPrinterButton), Qt::LeftButton);
+        EXPECT_TRUE(reopenedOn.contains(QStringLiteral("Borderless"))) << reopenedOn.toStdString();
+        QTest::mouseClick(dialog.button(IdCancel), Qt::LeftButton);
+    }
+    const std::optional<PdfDocument> document =
+        print({PrintChartOnly, FullPageChart}, QStringLiteral("borderless"), &system);
+    ASSERT_TRUE(document);
+    const std::optional<PrivateCups::LoggedJob> job = Spooler().cups->lastLoggedJob();
+    ASSERT_TRUE(job) << Spooler().cups->logTail().toStdString();
+    EXPECT_EQ(job->media, borderless);
+    // The chart reaches into what would be the plain Letter's borders.
+    const QRectF chart = ChartBounds(document->pages[0]);
+    EXPECT_LT(chart.left(), 18) << testing::PrintToString(chart);
 }
 
 // ---- A scheduler that is not there
