@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Printing page</source>
-        <translation>Drucke Seite</translation>
+        <translation>Es wird gedruckt: Seite</translation>
     </message>
 </context>
 <context>
@@ -226,12 +226,20 @@
         <source>No people yet: press P or click People to add someone.</source>
         <translation>Noch niemand eingetragen: Drücken Sie P oder klicken Sie auf Personen, um jemanden hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>Days shown</source>
+        <translation>Gezeigte Tage</translation>
+    </message>
+    <message>
+        <source>%1; the interpretation is open: press F6 to read it.</source>
+        <translation>%1; die Deutung ist geöffnet: Drücken Sie F6, um sie zu lesen.</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>%1 of %2 days</source>
@@ -246,7 +254,7 @@
     </message>
     <message>
         <source>&amp;With:</source>
-        <translation>&amp;mit:</translation>
+        <translation>&amp;Mit:</translation>
     </message>
     <message>
         <source>The share of days on which both are positive or both negative; days on which either is critical are not counted.</source>
@@ -357,6 +365,10 @@
     <message>
         <source>iCalendar file (*.ics)</source>
         <translation>iCalendar-Datei (*.ics)</translation>
+    </message>
+    <message>
+        <source>Critical days</source>
+        <translation>Kritische Tage</translation>
     </message>
 </context>
 <context>
@@ -501,10 +513,53 @@
     </message>
 </context>
 <context>
+    <name>InterpretationWindow</name>
+    <message>
+        <source>Interpretation</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Interpretation: %1</source>
+        <translation>Deutung: %1</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Legend</source>
         <translation>Legende</translation>
+    </message>
+    <message>
+        <source>%1: red line</source>
+        <translation>%1: rote Linie</translation>
+    </message>
+    <message>
+        <source>%1: green line</source>
+        <translation>%1: grüne Linie</translation>
+    </message>
+    <message>
+        <source>%1: yellow line</source>
+        <translation>%1: gelbe Linie</translation>
+    </message>
+    <message>
+        <source>%1: blue line</source>
+        <translation>%1: blaue Linie</translation>
+    </message>
+    <message>
+        <source>%1: solid line</source>
+        <translation>%1: durchgezogene Linie</translation>
+    </message>
+    <message>
+        <source>%1: dashed line</source>
+        <translation>%1: gestrichelte Linie</translation>
+    </message>
+    <message>
+        <source>%1: dotted line</source>
+        <translation>%1: gepunktete Linie</translation>
+    </message>
+    <message>
+        <source>%1: dash-dotted line</source>
+        <translation>%1: strichpunktierte Linie</translation>
     </message>
 </context>
 <context>
@@ -536,13 +591,13 @@
         <source>The combination of paper width, left margin and right margin has left no space for printing. <byte value="xd"/>
 Correct this using &apos;Setup printer...&apos; and/or margin adjustments.</source>
         <translation>Papierbreite, linker und rechter Rand lassen zusammen keinen Platz zum Drucken. <byte value="xd"/>
-Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</translation>
+Ändern Sie das mit „Einrichten...“ oder mit anderen Rändern.</translation>
     </message>
     <message>
         <source>The combination of paper height, top margin and bottom margin has left no space for printing. <byte value="xd"/>
 Correct this using &apos;Setup printer...&apos; and/or margin adjustments.</source>
         <translation>Papierhöhe, oberer und unterer Rand lassen zusammen keinen Platz zum Drucken. <byte value="xd"/>
-Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</translation>
+Ändern Sie das mit „Einrichten...“ oder mit anderen Rändern.</translation>
     </message>
     <message>
         <source>The %1 margin setting is incorrect. It should be in the range 0 to 100.</source>
@@ -566,15 +621,15 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Die Wavelon-Deutungsdatei Wavelon.dat kann nicht geöffnet werden. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Die Wavelon-Deutungsdatei Wavelon.dat kann nicht geöffnet werden. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>Unable to read index from interpretation message file Wavelon.dat. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Der Index der Deutungsdatei Wavelon.dat kann nicht gelesen werden. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Der Index der Deutungsdatei Wavelon.dat kann nicht gelesen werden. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>An internal error has been detected whilst compiling the interpretation text. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Beim Zusammenstellen des Deutungstextes ist ein interner Fehler aufgetreten. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Beim Zusammenstellen des Deutungstextes ist ein interner Fehler aufgetreten. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>File Open Error</source>
@@ -606,7 +661,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>Wavelon: Print Error</source>
-        <translation>Wavelon: Druckfehler</translation>
+        <translation>Wavelon: Fehler beim Drucken</translation>
     </message>
     <message>
         <source>Unable to print on %1</source>
@@ -614,7 +669,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>Unable to load printer driver. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Der Druckertreiber kann nicht geladen werden. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Der Druckertreiber kann nicht geladen werden. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>The page size you have selected is too small to print the interpretation text. Correct this by reducing the margins and/or choosing a larger paper size.</source>
@@ -630,15 +685,15 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>The printing system did not accept the document for %1, so nothing was printed. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Das Drucksystem hat das Dokument für %1 nicht angenommen; es wurde nichts gedruckt. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Das Drucksystem hat das Dokument für %1 nicht angenommen; es wurde nichts gedruckt. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>The printing system stopped while printing on %1; the document may be incomplete. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Das Drucksystem hat beim Drucken auf %1 angehalten; das Dokument ist vielleicht unvollständig. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Das Drucksystem hat beim Drucken auf %1 angehalten; das Dokument ist vielleicht unvollständig. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>Wavelon could not read its settings file %1: %2. It starts with its default settings and no people, and saves no changes until it is started again with a file it can read, so that the file stays as it is. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Wavelon konnte seine Einstellungsdatei %1 nicht lesen: %2. Es startet mit den Standardeinstellungen und ohne Personen und speichert keine Änderungen, bis es wieder mit einer lesbaren Datei gestartet wird, damit die Datei bleibt, wie sie ist. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Wavelon konnte seine Einstellungsdatei %1 nicht lesen: %2. Es startet mit den Standardeinstellungen und ohne Personen und speichert keine Änderungen, bis es wieder mit einer lesbaren Datei gestartet wird, damit die Datei bleibt, wie sie ist. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>Wavelon: Settings Not Read</source>
@@ -646,7 +701,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>Wavelon could not save this change in its settings file %1: %2. The file keeps its earlier contents. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Wavelon konnte diese Änderung nicht in seiner Einstellungsdatei %1 speichern: %2. Die Datei behält ihren bisherigen Inhalt. Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Wavelon konnte diese Änderung nicht in seiner Einstellungsdatei %1 speichern: %2. Die Datei behält ihren bisherigen Inhalt. Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>Wavelon: Settings Not Saved</source>
@@ -658,7 +713,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>The printing system refused the document for %1, so nothing was printed. It said: %2 Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Das Drucksystem hat das Dokument für %1 abgelehnt; es wurde nichts gedruckt. Seine Meldung: %2 Bitte lesen Sie den Abschnitt &apos;Troubleshooting&apos; im Benutzerhandbuch.</translation>
+        <translation>Das Drucksystem hat das Dokument für %1 abgelehnt; es wurde nichts gedruckt. Seine Meldung: %2 Bitte lesen Sie den Abschnitt „Troubleshooting“ im Benutzerhandbuch.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2. A file that was already there under this name is left as it was.</source>
@@ -877,7 +932,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>&amp;Two-sided:</source>
-        <translation>&amp;Beidseitig:</translation>
+        <translation>&amp;Bedrucken:</translation>
     </message>
 </context>
 <context>
@@ -974,7 +1029,7 @@ Beheben Sie das mit &apos;Einrichten...&apos; und/oder anderen Rändern.</transl
     </message>
     <message>
         <source>its lock file %1 is a link, not a regular file</source>
-        <translation>ihre Sperrdatei %1 ist ein Link, keine gewöhnliche Datei</translation>
+        <translation>ihre Sperrdatei %1 ist ein Verweis, keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>its lock file %1 is not a regular file</source>

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 
 namespace wavelon {
 namespace {
@@ -61,6 +62,8 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
     SetAccessibleRole(this, QAccessible::Window);
     // Frameless, it has no title for a screen reader to read.
     setAccessibleName(QCoreApplication::translate("Legend", "Legend"));
+    setAccessibleDescription(
+        LegendDescription(app.settings.ColourDisplay, app.settings.NumCycles, app.names));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The keys always belong to the chart.
@@ -123,7 +126,37 @@ void LegendWindow::PlaceLegend() {
     }
 }
 
+namespace {
+
+// The lines of MakeCyclePens, cycle by cycle.
+constexpr std::array<const char*, CycleCount> ColourLines = {
+    QT_TRANSLATE_NOOP("Legend", "%1: red line"), QT_TRANSLATE_NOOP("Legend", "%1: green line"),
+    QT_TRANSLATE_NOOP("Legend", "%1: yellow line"), QT_TRANSLATE_NOOP("Legend", "%1: blue line")};
+constexpr std::array<const char*, CycleCount> MonochromeLines = {
+    QT_TRANSLATE_NOOP("Legend", "%1: solid line"), QT_TRANSLATE_NOOP("Legend", "%1: dashed line"),
+    QT_TRANSLATE_NOOP("Legend", "%1: dotted line"),
+    QT_TRANSLATE_NOOP("Legend", "%1: dash-dotted line")};
+
+} // namespace
+
+QString LegendDescription(bool colourDisplay, int16_t numCycles, const DisplayNames& names) {
+    const auto& lines = colourDisplay ? ColourLines : MonochromeLines;
+    QStringList parts;
+    for (int k = 0; k < std::clamp<int>(numCycles, 0, CycleCount); ++k) {
+        parts << QCoreApplication::translate("Legend", lines[k])
+                     .arg(QString::fromStdString(names.Cycles[k]));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
 void LegendWindow::paintEvent(QPaintEvent*) {
+    // The legend has no parts of its own: its description says what it shows,
+    // and follows the View dialog's changes as the picture does.
+    const QString description =
+        LegendDescription(app_.settings.ColourDisplay, app_.settings.NumCycles, app_.names);
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
     QPainter painter(this);
     QtCanvas canvas(painter, palette());
     // The display's rows, not the legend's own.

@@ -4,6 +4,7 @@
 #include "chart/legend_layout.h"
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 namespace wavelon {
@@ -61,6 +62,11 @@ private:
     QPoint pressPosition_;
     QPoint originAtPress_;
 };
+
+// What the legend shows, as a screen reader reads it: each cycle shown with
+// the colour of its line, or in black and white the line's pattern.
+QString LegendDescription(bool colourDisplay, int16_t numCycles,
+                          const DisplayNames& names = EnglishNames());
 
 // What the chart paint does for the legend after drawing a chart: creates
 // the legend when it is switched on and missing, or puts it back at the

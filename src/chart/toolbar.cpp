@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/toolbar.h"
 
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,10 @@ ToolbarButton::ToolbarButton(int index, QWidget* parent) : QAbstractButton(paren
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(ButtonWidth, ButtonHeight);
     const QString label = ButtonLabel(index);
+    // The chart window takes the key, so that the keyboard stays with the
+    // chart; a screen reader still learns it from the button. Set before
+    // the name, whose change makes the button's accessible object.
+    SetAccessibleKeyBinding(this, QKeySequence(ShortcutKeyOf(label.toStdString())));
     setAccessibleName(QString(label).remove(u'&'));
     if (label != QLatin1String(ButtonLabels[index].data())) {
         translatedLabel_ = label;

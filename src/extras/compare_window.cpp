@@ -6,6 +6,7 @@
 #include "extras/export_chart.h"
 #include "model/iso_date.h"
 #include "platform/app_context.h"
+#include "platform/dialog_builder.h"
 #include "platform/translation.h"
 
 #include <QComboBox>
@@ -64,6 +65,7 @@ CompareWindow::CompareWindow(AppContext& app, ChartHost& chart)
     people_ = new QComboBox(this);
     auto* withLabel = new QLabel(QCoreApplication::translate("CompareWindow", "&With:"), this);
     withLabel->setBuddy(people_);
+    people_->setAccessibleName(WithoutMnemonic(withLabel->text()));
     auto* choice = new QHBoxLayout;
     choice->addWidget(heading_);
     choice->addSpacing(12);

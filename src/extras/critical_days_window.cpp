@@ -67,6 +67,7 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     range->addStretch();
 
     list_ = new QTreeWidget(this);
+    list_->setAccessibleName(QCoreApplication::translate("CriticalDaysWindow", "Critical days"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels({QCoreApplication::translate("CriticalDaysWindow", "Date"),

@@ -5,11 +5,13 @@
 #include "model/chart_view_state.h"
 #include "model/cycles.h"
 #include "model/help_contexts.h"
+#include "platform/accessibility.h"
 #include "platform/app_context.h"
 #include "platform/frame_placement.h"
 #include "platform/task_bar.h"
 #include "platform/window_keys.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -97,7 +99,8 @@ QRect InterpretationFrame(const QRect& workArea) {
 
 InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QCoreApplication::translate("InterpretationWindow", "Interpretation"));
     setContextMenuPolicy(Qt::NoContextMenu);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A scroll bar that came and went with the text would change the width
@@ -105,7 +108,9 @@ InterpretationEdit::InterpretationEdit(QWidget* parent) : QPlainTextEdit(parent)
     // all: at a few pixels the two would take turns for ever.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    setTextInteractionFlags(Qt::NoTextInteraction);
+    // A caret, so that a screen reader can read the text by line, word and
+    // character; nothing can be typed.
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 }
 
 InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
@@ -115,6 +120,9 @@ InterpretationWindow::InterpretationWindow(AppContext& app, QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       app_(app), edit_(new InterpretationEdit(this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt would present a plain widget as a filler, not as a window.
+    SetAccessibleRole(this, QAccessible::Window);
+    setFocusProxy(edit_);
     edit_->viewport()->installEventFilter(this);
     edit_->installEventFilter(this);
     CloseOnKeys(this, CloseWindowKeys() << QKeySequence(Qt::Key_Escape));
@@ -138,6 +146,9 @@ void InterpretationWindow::setText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     edit_->setPlainText(shown);
+    // Each day is read from its top.
+    edit_->moveCursor(QTextCursor::Start);
+    edit_->verticalScrollBar()->setValue(0);
 }
 
 void InterpretationWindow::showHelp() {
@@ -148,6 +159,15 @@ bool InterpretationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (IsHelpPress(event)) {
         showHelp();
         return true;
+    }
+    // The window's keys, whether the window or its text has the focus.
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 || key->key() == SwitchWindowKey ||
+            TextScrollAction(key->key(), key->modifiers())) {
+            keyPressEvent(key);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -166,8 +186,31 @@ void InterpretationWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const auto action = TextScrollAction(event->key(), event->modifiers())) {
-        edit_->verticalScrollBar()->triggerAction(*action);
+        scrollText(*action);
     }
+}
+
+void InterpretationWindow::scrollText(QAbstractSlider::SliderAction action) {
+    edit_->verticalScrollBar()->triggerAction(action);
+    QTextCursor caret = edit_->textCursor();
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        caret.movePosition(QTextCursor::Down);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        caret.movePosition(QTextCursor::Up);
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        caret.movePosition(QTextCursor::Start);
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        caret.movePosition(QTextCursor::End);
+        break;
+    default: // a page: where the text now begins
+        caret = edit_->cursorForPosition(QPoint(0, 0));
+        break;
+    }
+    edit_->setTextCursor(caret);
 }
 
 void InterpretationWindow::mousePressEvent(QMouseEvent* event) {
@@ -213,6 +256,10 @@ void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay) {
     const ChartViewState* view = app.chartView();
     const std::string name = view ? view->PersonName : std::string();
     window->setWindowTitle(QStringLiteral("Wavelon: ") + QString::fromUtf8(name));
+    // The title is the main window's; a screen reader tells them apart.
+    window->setAccessibleName(
+        QCoreApplication::translate("InterpretationWindow", "Interpretation: %1")
+            .arg(QString::fromUtf8(name)));
 }
 
 void CloseInterpretation(AppContext& app) {

@@ -15,8 +15,8 @@ namespace wavelon {
 class AppContext;
 struct MessageFileAccess;
 
-// The text of the interpretation window: it can be scrolled but never takes
-// the focus, so nothing can be typed into it.
+// The text of the interpretation window: read-only, with a caret that a
+// screen reader follows. It takes the focus when its window does.
 class InterpretationEdit final : public QPlainTextEdit {
 public:
     explicit InterpretationEdit(QWidget* parent);
@@ -39,6 +39,9 @@ protected:
 
 private:
     void showHelp();
+    // Scrolls the text, the caret going along so that a screen reader reads
+    // the lines that come into view.
+    void scrollText(QAbstractSlider::SliderAction action);
 
     AppContext& app_;
     InterpretationEdit* edit_;

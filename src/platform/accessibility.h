@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QString>
 
 class QWidget;
@@ -17,9 +18,15 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // named as a whole and in both of its parts, since the focus goes to a part.
 void SetAccessibleNameOf(QWidget* widget, const QString& name);
 
+// Tells a screen reader the key that presses `button` although the button
+// never takes the focus or a shortcut of its own: its window handles the key.
+void SetAccessibleKeyBinding(QWidget* button, const QKeySequence& key);
+
 // Makes the accessible objects of the program's own kinds of widgets: radio
 // buttons, also those whose group the dialog keeps itself (Qt would call them
-// check boxes), and the widgets given a role above. Installs once; later calls do
+// check boxes), read-only documents such as the user guide (Qt calls them
+// labels), the buttons given a key binding and the widgets given a role
+// above. Installs once; later calls do
 // nothing.
 void InstallAccessibleInterfaces();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_window.h"
 
+#include "platform/accessibility.h"
 #include "platform/bitmaps.h"
 #include "platform/guide_browser.h"
 #include "platform/window_keys.h"
@@ -16,6 +17,7 @@
 
 namespace wavelon {
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QCoreApplication::translate("HelpWindow", "Wavelon Help"));
     // Its own window on the task bar, known by the program's picture.
     setWindowIcon(ProgramIcon());

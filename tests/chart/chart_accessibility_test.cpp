@@ -36,7 +36,8 @@ protected:
 TEST_F(ChartAccessibilityTest, TheMainWindowIsAWindowHoldingTheChartAndItsScrollBar) {
     ChartWindow& window = fixture.startShown(People);
     EXPECT_EQ(AccessibleEntryOf(&window), (AccessibleEntry{"window", "Wavelon: Beta Gamma"}));
-    const std::vector<AccessibleEntry> expected = {{"chart", ChartName(Today)}, {"scroll bar", ""}};
+    const std::vector<AccessibleEntry> expected = {{"chart", ChartName(Today)},
+                                                   {"scroll bar", "Days shown"}};
     EXPECT_EQ(AccessibleChildren(&window), expected);
     // The toolbar lies on the chart, its buttons named by their captions.
     const std::vector<AccessibleEntry> buttons = {{"push button", "People"},

@@ -2,10 +2,13 @@
 #include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "interp/interpretation_window.h"
+#include "model/help_contexts.h"
 #include "model/message_source.h"
+#include "support/accessible_tree.h"
 #include "support/app_fixture.h"
 #include "support/watchdog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +20,8 @@
 namespace wavelon {
 namespace {
 
+using test::AccessibleEntry;
+using test::AccessibleEntryOf;
 using test::AppFixture;
 
 constexpr DayNumber Birth = 727364; // 15 June 1992
@@ -99,7 +104,9 @@ TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
               QRect(screen.width() / 3 + screen.width() / 9, screen.height() / 3,
                     screen.width() / 3, screen.height() / 2));
     EXPECT_TRUE(open()->edit()->isReadOnly());
-    EXPECT_EQ(open()->edit()->focusPolicy(), Qt::NoFocus);
+    // The chart keeps the keyboard; the text takes it with its window.
+    EXPECT_EQ(QApplication::focusWidget(), fixture.window().chartArea());
+    EXPECT_EQ(open()->focusProxy(), open()->edit());
 }
 
 TEST_F(InterpretationWindowTest, FollowsNavigationWhileOpen) {
@@ -238,6 +245,71 @@ TEST_F(InterpretationWindowTest, CtrlWClosesTheWindowAndLeavesTheProgram) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(open(), nullptr);
     EXPECT_TRUE(fixture.window().isVisible());
+}
+
+// A screen reader reads the text from its caret: the text can take the
+// focus, nothing can be typed, and each day is read from its top.
+TEST_F(InterpretationWindowTest, EachDayIsReadFromTheTop) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    EXPECT_EQ(AccessibleEntryOf(open()), (AccessibleEntry{"window", "Interpretation: Beta Gamma"}));
+    InterpretationEdit* edit = open()->edit();
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->state().focusable);
+    EXPECT_TRUE(text->state().readOnly);
+    ASSERT_NE(text->textInterface(), nullptr);
+    EXPECT_EQ(text->textInterface()->cursorPosition(), 0);
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(&fixture.window(), Qt::Key_Right); // the next day
+    EXPECT_EQ(shownText(), ExpectedText(Today + 1));
+    EXPECT_EQ(edit->textCursor().position(), 0);
+    EXPECT_EQ(edit->verticalScrollBar()->value(), 0);
+}
+
+// With the focus on the text the window's keys still work, and the caret
+// goes with the scrolling so that a screen reader reads what comes into view.
+TEST_F(InterpretationWindowTest, TheKeysWorkWhenTheTextHasTheFocus) {
+    ShowInterpretation(*fixture.app, Today, Birth);
+    InterpretationEdit* edit = open()->edit();
+    const int end = edit->document()->characterCount() - 1;
+    const struct {
+        Qt::Key key;
+        int caret; // -1: somewhere after the first line
+    } steps[] = {
+        {Qt::Key_Down, -1},
+        {Qt::Key_End, end},
+        {Qt::Key_Home, 0},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(edit, step.key);
+        if (step.caret < 0) {
+            EXPECT_GT(edit->textCursor().position(), 0) << step.key;
+        } else {
+            EXPECT_EQ(edit->textCursor().position(), step.caret) << step.key;
+        }
+    }
+    EXPECT_EQ(shownText(), ExpectedText(Today)); // nothing was typed
+    fixture.help.clear();
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_EQ(fixture.help.calls().size(), 1u);
+    EXPECT_EQ(fixture.help.calls()[0].data, InterpretationHelpContext);
+}
+
+// The chart keeps the keyboard when I opens the interpretation: its
+// description, which a screen reader reads out when it changes, says so.
+TEST_F(InterpretationWindowTest, TheChartSaysWhileTheInterpretationIsOpen) {
+    QAccessibleInterface* chart =
+        QAccessible::queryAccessibleInterface(fixture.window().chartArea());
+    const QString closed = chart->text(QAccessible::Description);
+    ASSERT_FALSE(closed.isEmpty());
+    QTest::keyClick(&fixture.window(), Qt::Key_I);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Description),
+              closed + "; the interpretation is open: press F6 to read it.");
+    CloseInterpretation(*fixture.app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(open(), nullptr);
+    EXPECT_EQ(chart->text(QAccessible::Description), closed);
 }
 
 } // namespace
