@@ -68,6 +68,8 @@ DesktopSession::DesktopSession() = default;
 
 DesktopSession::~DesktopSession() {
     stopProcess(program_);
+    // The accessibility bus ends with the session bus it was started from.
+    stopProcess(sessionBus_);
     stopProcess(windowManager_);
     stopProcess(server_);
 }
@@ -101,7 +103,45 @@ QProcessEnvironment DesktopSession::baseEnvironment() const {
     if (!display_.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), display_);
     }
+    if (!sessionBusAddress_.isEmpty()) {
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBusAddress_);
+    }
     return environment;
+}
+
+QString DesktopSession::startAccessibilityBus() {
+    if (QString failure = startProcess(sessionBus_, QStringLiteral("dbus-daemon"),
+                                       {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                        QStringLiteral("--print-address=1")},
+                                       baseEnvironment());
+        !failure.isEmpty()) {
+        return failure;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray address;
+    while (!address.contains('\n') && clock.elapsed() < 10000) {
+        sessionBus_.waitForReadyRead(200);
+        address += sessionBus_.readAllStandardOutput();
+        if (sessionBus_.state() == QProcess::NotRunning) {
+            return QStringLiteral("dbus-daemon ended at once");
+        }
+    }
+    if (!address.contains('\n')) {
+        return QStringLiteral("dbus-daemon did not tell its address within 10 s");
+    }
+    sessionBusAddress_ = QString::fromLatin1(address.trimmed());
+    // Qt looks for the accessibility bus once, at its start: it must be
+    // running by then, as it is where a screen reader runs.
+    const ToolResult launched =
+        tool(QStringLiteral("dbus-send"),
+             {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+              QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+              QStringLiteral("org.a11y.Bus.GetAddress")});
+    if (!launched.ok || !launched.output.contains(QStringLiteral("unix:"))) {
+        return QStringLiteral("the accessibility bus did not start: ") + launched.output;
+    }
+    return {};
 }
 
 QString DesktopSession::startProcess(QProcess& process, const QString& program,

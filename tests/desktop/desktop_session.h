@@ -51,6 +51,12 @@ public:
     QString start(Desktop desktop = Desktop::Openbox);
     Desktop desktop() const { return desktop_; }
 
+    // Starts a session bus of the session's own and has it start the
+    // accessibility bus, through which a screen reader reads the program; the
+    // program and the tools started afterwards are on it. Empty when done,
+    // else what went wrong.
+    QString startAccessibilityBus();
+
     // Writes the settings file the program will read.
     void writeSettings(const QByteArray& text);
     QByteArray settingsText() const;
@@ -128,6 +134,8 @@ private:
     Desktop desktop_ = Desktop::Openbox;
     QProcess server_;
     QProcess windowManager_; // openbox, or weston
+    QProcess sessionBus_;
+    QString sessionBusAddress_;
 
     QProcess program_;
 };
