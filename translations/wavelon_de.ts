@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Printing page</source>
-        <translation>Drucke Seite</translation>
+        <translation>Es wird gedruckt: Seite</translation>
     </message>
 </context>
 <context>
@@ -239,7 +239,7 @@
     <name>Compare</name>
     <message>
         <source>Mean</source>
-        <translation>Mittel</translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>%1 of %2 days</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>&amp;With:</source>
-        <translation>&amp;mit:</translation>
+        <translation>&amp;Mit:</translation>
     </message>
     <message>
         <source>The share of days on which both are positive or both negative; days on which either is critical are not counted.</source>

@@ -2,6 +2,7 @@
 #include "chart/chart_accessible_text.h"
 
 #include "model/cycles.h"
+#include "model/date_forms.h"
 
 #include <algorithm>
 
@@ -12,9 +13,7 @@ std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycle
     if (birthDay < 0) {
         return {};
     }
-    const Date date = DateOf(selectedDay);
-    std::string text = names.Days[WeekdayOf(selectedDay)] + " " + std::to_string(date.day) + " " +
-                       names.Months[date.month] + " " + std::to_string(date.year) + ":";
+    std::string text = LongDate(selectedDay, names) + ":";
     const CycleStateSet states = CycleStates(selectedDay, birthDay);
     const int shown = std::clamp(cycles, 1, CycleCount);
     for (int k = 0; k < shown; ++k) {

@@ -4,7 +4,7 @@
 #include "chart/chart_export.h"
 #include "chart/chart_host.h"
 #include "extras/export_chart.h"
-#include "model/iso_date.h"
+#include "model/date_forms.h"
 #include "platform/app_context.h"
 #include "platform/dialog_builder.h"
 #include "platform/translation.h"
@@ -151,10 +151,10 @@ void CompareWindow::offerPeople() {
             continue;
         }
         const PersonRecord& other = app_.people.People[static_cast<size_t>(i)];
-        people_->addItem(
-            QStringLiteral("%1 (%2)").arg(QString::fromStdString(other.Name),
-                                          QString::fromStdString(IsoDate(other.BirthDay))),
-            int{i});
+        people_->addItem(QStringLiteral("%1 (%2)").arg(
+                             QString::fromStdString(other.Name),
+                             QString::fromStdString(ShortDate(other.BirthDay, app_.names))),
+                         int{i});
     }
     people_->setEnabled(people_->count() > 0);
 }

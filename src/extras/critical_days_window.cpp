@@ -4,7 +4,7 @@
 #include "model/clock.h"
 #include "model/critical_days_csv.h"
 #include "model/critical_days_ical.h"
-#include "model/iso_date.h"
+#include "model/date_forms.h"
 #include "model/messages.h"
 #include "platform/app_context.h"
 #include "platform/file_chooser.h"
@@ -38,9 +38,9 @@ DayNumber DayNumberOfQDate(const QDate& date) {
                        static_cast<uint16_t>(date.day()));
 }
 
-QDateEdit* MakeDateEdit(QWidget* parent) {
+QDateEdit* MakeDateEdit(QWidget* parent, const DisplayNames& names) {
     auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setDisplayFormat(QString::fromStdString(names.ShortDateForm));
     edit->setDateRange(QDateOf(FirstEnterableDay), QDateOf(LastEnterableDay));
     edit->setCalendarPopup(true);
     return edit;
@@ -52,8 +52,8 @@ CriticalDaysWindow::CriticalDaysWindow(AppContext& app, QWidget* owner)
     : ExtraWindow(app, owner, CriticalDaysHelpContext) {
     setWindowTitle(QCoreApplication::translate("CriticalDaysWindow", "Wavelon: Critical days"));
     heading_ = new QLabel(this);
-    from_ = MakeDateEdit(this);
-    to_ = MakeDateEdit(this);
+    from_ = MakeDateEdit(this, app_.names);
+    to_ = MakeDateEdit(this, app_.names);
     auto* range = new QHBoxLayout;
     auto* fromLabel = new QLabel(QCoreApplication::translate("CriticalDaysWindow", "&From:"), this);
     fromLabel->setBuddy(from_);
@@ -110,7 +110,7 @@ void CriticalDaysWindow::showSelectedPerson() {
     heading_->setText(
         QCoreApplication::translate("CriticalDaysWindow", "Critical days of %1, born %2")
             .arg(QString::fromStdString(person_.Name),
-                 QString::fromStdString(IsoDate(person_.BirthDay))));
+                 QString::fromStdString(ShortDate(person_.BirthDay, app_.names))));
     const Date today = app_.clock().Today();
     // Before the birth there is nothing to list.
     setRange(DefaultCriticalRange(

@@ -4,6 +4,7 @@
 #include "interp/message_file.h"
 #include "model/chart_view_state.h"
 #include "model/cycles.h"
+#include "model/date_forms.h"
 #include "model/help_contexts.h"
 #include "platform/accessibility.h"
 #include "platform/app_context.h"
@@ -225,9 +226,7 @@ void InterpretationWindow::resizeEvent(QResizeEvent* event) {
 }
 
 std::string InterpretationHeading(DayNumber day, const DisplayNames& names) {
-    const Date date = DateOf(day);
-    return names.Days[WeekdayOf(day)] + " " + std::to_string(date.day) + " " +
-           names.Months[date.month] + " " + std::to_string(date.year) + "\r\n\r\n";
+    return LongDate(day, names) + "\r\n\r\n";
 }
 
 bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/critical_day_rows.h"
 
-#include "model/iso_date.h"
+#include "model/date_forms.h"
 #include "model/text_lookup.h"
 
 #include <algorithm>
@@ -9,7 +9,8 @@
 namespace wavelon {
 
 CriticalDayRow CriticalDayRowOf(const CriticalDay& day, const DisplayNames& names) {
-    return CriticalDayRow{IsoDate(day.Day), names.Days[static_cast<size_t>(WeekdayOf(day.Day))],
+    return CriticalDayRow{ShortDate(day.Day, names),
+                          names.Days[static_cast<size_t>(WeekdayOf(day.Day))],
                           CriticalCycleNames(day, names.Cycles), day.cycleCount(), day.multiple()};
 }
 

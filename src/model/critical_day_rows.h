@@ -13,7 +13,7 @@ namespace wavelon {
 
 // What the list of critical days shows of one day.
 struct CriticalDayRow {
-    std::string date;    // ISO 8601
+    std::string date;    // as the interface writes it short
     std::string weekday; // "Monday"
     std::string cycles;  // "Physical, Emotional"
     int count = 0;

@@ -23,6 +23,10 @@ struct DisplayNames {
     std::array<std::string, 3> States; // indexed by CycleState
     // The day name whose width decides whether whole names fit a column.
     std::string WidestDay;
+    // How dates are written for a person, in the notation of date_forms.h;
+    // files and the command line keep ISO 8601.
+    std::string LongDateForm = "dddd d MMMM yyyy";
+    std::string ShortDateForm = "yyyy-MM-dd";
 };
 
 // The names as `lookup` gives them. Initials are the first character of the

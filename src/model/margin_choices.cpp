@@ -21,6 +21,8 @@ uint16_t MarginChoices::commit(Settings& settings, const MarginSet& margins,
     uint16_t mask = 0;
     if (edited_) {
         settings.CustomMargins = true;
+        // The unit shown need not be the settings' when none was saved.
+        settings.MarginUnits = inchesChecked;
         mask = SaveMargins | SaveMarginUnits;
     } else if (!custom_ && settings.CustomMargins) {
         settings.CustomMargins = false;
@@ -33,6 +35,9 @@ uint16_t MarginChoices::commit(Settings& settings, const MarginSet& margins,
         if (settings.CustomMargins) {
             mask |= SaveMargins;
         }
+    }
+    if (mask & SaveMarginUnits) {
+        settings.MarginUnitsSaved = true;
     }
     return mask;
 }

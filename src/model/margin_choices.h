@@ -14,9 +14,13 @@ namespace wavelon {
 // unit, and what its OK writes to the settings.
 class MarginChoices {
 public:
-    // As the settings left them.
-    explicit MarginChoices(const Settings& settings)
-        : custom_(settings.CustomMargins), inches_(settings.MarginUnits) {}
+    // As the settings left them; where no unit was ever saved, in the
+    // reader's own (`metric`: centimetres). Margins saved without a unit
+    // are counts of inches, the unit's default, and keep it.
+    explicit MarginChoices(const Settings& settings, bool metric = false)
+        : custom_(settings.CustomMargins),
+          inches_(settings.MarginUnitsSaved || settings.CustomMargins ? settings.MarginUnits
+                                                                      : !metric) {}
 
     // The margins shown are the user's rather than the printer's defaults.
     bool custom() const { return custom_; }

@@ -64,12 +64,13 @@ std::string SideName(int side, TextLookup lookup) {
 }
 
 std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& paper,
-                                 TextLookup lookup) {
+                                 TextLookup lookup, char decimalPoint) {
     const std::string unit = inches ? "\"\t" : " cm\t";
     const auto entry = [&](int i) {
         return SideName(i, lookup) + " =\t" +
                FormatLength(PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches),
-                                          ResolutionOf(i, paper))) +
+                                          ResolutionOf(i, paper)),
+                            decimalPoint) +
                unit;
     };
     return FormatText(lookup("Messages", MinimumMarginText), {SideName(side, lookup)}) +
@@ -78,12 +79,12 @@ std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& p
 
 } // namespace
 
-std::optional<int32_t> ParseMargin(std::string_view text) {
+std::optional<int32_t> ParseMargin(std::string_view text, char decimalPoint) {
     int64_t value = 0;
     int64_t divisor = 1; // 10 to the number of decimals read
     bool pointSeen = false;
     for (const char c : text) {
-        if (c == '.') {
+        if (c == '.' || c == decimalPoint) {
             pointSeen = true;
             continue;
         }
@@ -103,36 +104,38 @@ std::optional<int32_t> ParseMargin(std::string_view text) {
     return SaturatingCast<int32_t>((value * MarginsPerUnit + divisor / 2) / divisor);
 }
 
-std::string MarginText(int32_t margin) {
-    return std::to_string(margin / MarginsPerUnit) + "." + Digit(margin % MarginsPerUnit / 2540) +
-           Digit(margin % 2540 / 254);
+std::string MarginText(int32_t margin, char decimalPoint) {
+    return std::to_string(margin / MarginsPerUnit) + decimalPoint +
+           Digit(margin % MarginsPerUnit / 2540) + Digit(margin % 2540 / 254);
 }
 
-std::string FormatLength(int32_t thousandths) {
+std::string FormatLength(int32_t thousandths, char decimalPoint) {
     int32_t t = thousandths;
     if (t % 10 > 4) {
         t += 10;
     }
-    return std::to_string(t / 1000) + "." + Digit(t % 1000 / 100) + Digit(t % 100 / 10);
+    return std::to_string(t / 1000) + decimalPoint + Digit(t % 1000 / 100) + Digit(t % 100 / 10);
 }
 
 std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches, TextLookup lookup) {
+                          int32_t logPixelsY, bool inches, TextLookup lookup, char decimalPoint) {
     const int32_t width = PerResolution(pageWidth, ThousandthsPerUnit(inches), logPixelsX);
     const int32_t height = PerResolution(pageHeight, ThousandthsPerUnit(inches), logPixelsY);
     const char* format = PaperSizeTexts[(inches ? 2 : 0) + (width > height ? 1 : 0)];
-    return FormatText(lookup("Messages", format), {FormatLength(width), FormatLength(height)});
+    return FormatText(lookup("Messages", format),
+                      {FormatLength(width, decimalPoint), FormatLength(height, decimalPoint)});
 }
 
-std::string PaperSizeText(const PrinterMeasures& paper, bool inches, TextLookup lookup) {
+std::string PaperSizeText(const PrinterMeasures& paper, bool inches, TextLookup lookup,
+                          char decimalPoint) {
     if (paper.PaperWidthMicrons <= 0 || paper.PaperHeightMicrons <= 0) {
         return PaperSizeText(paper.PageWidth, paper.PageHeight, paper.LogPixelsX, paper.LogPixelsY,
-                             inches, lookup);
+                             inches, lookup, decimalPoint);
     }
     // Micrometres are pixels of a resolution of 25400 to the inch.
     constexpr int32_t MicronsPerInch = 25400;
     return PaperSizeText(paper.PaperWidthMicrons, paper.PaperHeightMicrons, MicronsPerInch,
-                         MicronsPerInch, inches, lookup);
+                         MicronsPerInch, inches, lookup, decimalPoint);
 }
 
 int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {
@@ -165,14 +168,15 @@ std::string MarginRangeMessage(int side, TextLookup lookup) {
 }
 
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
-                                         const PrinterMeasures& paper, TextLookup lookup) {
+                                         const PrinterMeasures& paper, TextLookup lookup,
+                                         char decimalPoint) {
     std::array<int64_t, 4> pixels{};
     for (int side = 0; side < 4; ++side) {
         pixels[side] = MarginToPixels(margins[side], ResolutionOf(side, paper), inches);
     }
     for (int side = 0; side < 4; ++side) {
         if (pixels[side] < paper.MinMargins[side]) {
-            return MinimumMarginMessage(side, inches, paper, lookup);
+            return MinimumMarginMessage(side, inches, paper, lookup, decimalPoint);
         }
     }
     // Sums in 64 bits: two large margins at a high resolution outgrow 16 and 32 bits alike.
@@ -190,7 +194,7 @@ std::optional<int> ReadMarginEdits(MarginEdits& edits, MarginSet& margins, bool&
         if (!edits.edited[side]) {
             continue;
         }
-        const std::optional<int32_t> value = ParseMargin(edits.texts[side]);
+        const std::optional<int32_t> value = ParseMargin(edits.texts[side], edits.decimalPoint);
         if (!value || !MarginInRange(*value)) {
             return side;
         }

@@ -19,23 +19,26 @@ using MarginSet = std::array<int32_t, 4>;
 
 // The text's value in stored units, rounded to the nearest: "1.5" -> 38100,
 // "0.25" -> 6350, "1.234" -> 31344, "" -> 0. Digits and points only (a
-// second point changes nothing). Values too large for 32 bits saturate.
-std::optional<int32_t> ParseMargin(std::string_view text);
+// second point changes nothing), and `decimalPoint` as a point where the
+// language writes another: a German reader types "1,5" and a copied "1.5"
+// alike. Values too large for 32 bits saturate.
+std::optional<int32_t> ParseMargin(std::string_view text, char decimalPoint = '.');
 
 // A margin truncated to two decimals: 6604 -> "0.26".
-std::string MarginText(int32_t margin);
+std::string MarginText(int32_t margin, char decimalPoint = '.');
 
 // Thousandths of a unit rounded to two decimals: 11695 -> "11.70".
-std::string FormatLength(int32_t thousandths);
+std::string FormatLength(int32_t thousandths, char decimalPoint = '.');
 
 // The paper's width and height in the unit, e.g. "8.50 × 11.00 inches (portrait).".
 std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches, TextLookup lookup = EnglishText);
+                          int32_t logPixelsY, bool inches, TextLookup lookup = EnglishText,
+                          char decimalPoint = '.');
 
 // The same from the paper's exact size where it is known (an ISO size is
 // not a whole number of pixels), else from its pixels.
 std::string PaperSizeText(const PrinterMeasures& paper, bool inches,
-                          TextLookup lookup = EnglishText);
+                          TextLookup lookup = EnglishText, char decimalPoint = '.');
 
 // The printer's minimum margin of `minMargin` pixels at `resolution`, raised
 // by 0.01 unit so that it never converts back below the minimum.
@@ -58,7 +61,7 @@ std::string MarginRangeMessage(int side, TextLookup lookup = EnglishText);
 // the first such side) or leaving no room on the paper. Nothing when they fit.
 std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
                                          const PrinterMeasures& paper,
-                                         TextLookup lookup = EnglishText);
+                                         TextLookup lookup = EnglishText, char decimalPoint = '.');
 
 // The margin texts of the sides marked in `edited`, read into `margins` in
 // side order. A side that reads is unmarked and counts as the user's. Stops
@@ -67,6 +70,7 @@ std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
 struct MarginEdits {
     std::array<std::string, 4> texts;
     std::array<bool, 4> edited{};
+    char decimalPoint = '.'; // as ParseMargin reads it
 };
 std::optional<int> ReadMarginEdits(MarginEdits& edits, MarginSet& margins, bool& marginsEdited);
 

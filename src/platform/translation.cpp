@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/translation.h"
 
+#include "model/date_forms.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace wavelon {
@@ -19,6 +22,12 @@ namespace {
 std::vector<QPointer<QTranslator>>& Installed() {
     static std::vector<QPointer<QTranslator>> translators;
     return translators;
+}
+
+// The locale whose translation of ours is installed.
+std::optional<QLocale>& Translated() {
+    static std::optional<QLocale> locale;
+    return locale;
 }
 
 bool Install(const QLocale& locale, const QString& name, const QStringList& folders) {
@@ -52,6 +61,7 @@ InstalledTranslations InstallTranslations(const QLocale& locale, const QString& 
     // not speak shows no mixture of English and Qt's words.
     found.program = Install(locale, QStringLiteral("wavelon"), TranslationFolders(executablePath));
     if (found.program) {
+        Translated() = locale;
         found.qt = Install(locale, QStringLiteral("qtbase"),
                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     }
@@ -66,6 +76,20 @@ void RemoveTranslations() {
         }
     }
     Installed().clear();
+    Translated().reset();
+}
+
+QLocale NumberLocale() {
+    // English writes its numbers as the program always has, whatever the
+    // country: with a point and without grouping.
+    QLocale locale = Translated().value_or(QLocale::c());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+char DecimalPoint() {
+    const QString point = NumberLocale().decimalPoint();
+    return point.size() == 1 && point.front().unicode() < 0x80 ? point.front().toLatin1() : '.';
 }
 
 QString TranslatedText(const char* context, std::string_view english) {
@@ -78,6 +102,10 @@ std::string TranslatedCoreText(const char* context, const char* english) {
 
 DisplayNames TranslatedDisplayNames() {
     DisplayNames names = DisplayNamesFrom(TranslatedCoreText);
+    if (const std::optional<QLocale>& locale = Translated()) {
+        names.LongDateForm = locale->dateFormat(QLocale::LongFormat).toStdString();
+        names.ShortDateForm = WithFullYears(locale->dateFormat(QLocale::ShortFormat).toStdString());
+    }
     if (names.Days != EnglishNames().Days) {
         // The chart's labels are drawn in Helvetica.
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 12));

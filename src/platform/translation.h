@@ -29,14 +29,24 @@ InstalledTranslations InstallTranslations(const QLocale& locale, const QString& 
 // Takes out what InstallTranslations installed: the texts are English again.
 void RemoveTranslations();
 
+// The locale numbers are written and read in for a person: the interface
+// language's, or for English the program's own (a decimal point, no
+// grouping). Files and the command line do not use it.
+QLocale NumberLocale();
+
+// NumberLocale's decimal point, or a point where it is not one character of
+// ASCII.
+char DecimalPoint();
+
 // A text the core marks with WAVELON_TEXT, in the interface's language.
 QString TranslatedText(const char* context, std::string_view english);
 
 // The same as a TextLookup for the core.
 std::string TranslatedCoreText(const char* context, const char* english);
 
-// The day, month and cycle names in the interface's language. The widest
-// day is the translated name widest in the chart's face.
+// The day, month and cycle names and the date forms in the interface's
+// language. The widest day is the translated name widest in the chart's face;
+// English keeps its own date forms, whatever the country.
 DisplayNames TranslatedDisplayNames();
 
 } // namespace wavelon

@@ -2,6 +2,7 @@
 #include "print/interpretation_pages.h"
 
 #include "model/chart_view_state.h"
+#include "model/date_forms.h"
 #include "model/messages.h"
 #include "model/text_wrap.h"
 #include "platform/alerts.h"
@@ -12,10 +13,6 @@
 namespace wavelon {
 
 namespace {
-
-void AppendNumber(std::string& text, uint32_t value) {
-    text += std::to_string(value);
-}
 
 // The settings every block is drawn with; a finished page leaves its own.
 void SelectTextSettings(Canvas& canvas, CanvasObject normalFont) {
@@ -42,34 +39,22 @@ std::vector<DayRun> GroupRuns(DayNumber first, DayNumber last, DayNumber birthDa
 
 std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown,
                        const DisplayNames& names) {
-    const auto shortDayName = [&names](DayNumber day) -> const std::string& {
-        return names.ShortDays[static_cast<size_t>(WeekdayOf(day))];
-    };
+    // The language's long form with short day names; a range names its month
+    // once where both ends share it, and the year once a page or where it
+    // changes.
+    const std::string form = WithShortDayNames(names.LongDateForm);
     const Date start = DateOf(first);
     const Date end = DateOf(last);
     std::string heading;
-    heading += shortDayName(first);
-    heading += ' ';
-    AppendNumber(heading, start.day);
-    heading += ' ';
     if (last != first) {
-        if (end.month != start.month) {
-            heading += names.Months[start.month];
-            heading += ' ';
-        }
-        heading += "- ";
-        heading += shortDayName(last);
-        heading += ' ';
-        AppendNumber(heading, end.day);
-        heading += ' ';
+        heading += FormatDate(
+            first, end.month != start.month ? WithoutYear(form) : UpToDayOfMonth(form), names);
+        heading += " - ";
     }
-    heading += names.Months[end.month];
     const bool newYear = start.month == 1 && start.day == 1;
-    if (!yearShown || newYear || start.year != end.year) {
-        heading += ' ';
-        AppendNumber(heading, end.year);
-        yearShown = true;
-    }
+    const bool withYear = !yearShown || newYear || start.year != end.year;
+    heading += FormatDate(last, withYear ? form : WithoutYear(form), names);
+    yearShown = yearShown || withYear;
     heading += "\r\n\r\n";
     return heading;
 }

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace wavelon {
 
@@ -25,6 +26,11 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The C locale names no country, so it keeps the unit's own default.
+bool WritesInCentimetres(const QLocale& locale) {
+    return locale.language() != QLocale::C && locale.measurementSystem() == QLocale::MetricSystem;
+}
+
 int MarginEditOf(int side) {
     return LeftMarginEdit + side;
 }
@@ -34,7 +40,7 @@ int MarginEditOf(int side) {
 PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                          QWidget* owner)
     : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings),
-      choices_(app.settings) {
+      choices_(app.settings, WritesInCentimetres(QLocale())) {
     if (!device_.OpenPrinter(false, owner, app_.printOptions.DevMode)) {
         return;
     }
@@ -100,7 +106,7 @@ void PrintDialog::enableChartFormat(bool on) {
 
 void PrintDialog::showMargins() {
     for (int side = 0; side < 4; ++side) {
-        setItemText(MarginEditOf(side), FromUtf8(MarginText(margins_[side])));
+        setItemText(MarginEditOf(side), FromUtf8(MarginText(margins_[side], DecimalPoint())));
         sideEdited_[side] = false;
     }
     if (!choices_.custom()) {
@@ -110,7 +116,8 @@ void PrintDialog::showMargins() {
 
 void PrintDialog::showPaperSize(bool inches) {
     const PrinterInfo& info = device_.info;
-    setItemText(PaperSizeLabel, FromUtf8(PaperSizeText(info, inches, TranslatedCoreText)));
+    setItemText(PaperSizeLabel,
+                FromUtf8(PaperSizeText(info, inches, TranslatedCoreText, DecimalPoint())));
 }
 
 void PrintDialog::showColourChoice() {
@@ -166,6 +173,7 @@ void PrintDialog::changeUnits(bool toInches) {
 bool PrintDialog::validateMarginEdits() {
     MarginEdits edits;
     edits.edited = sideEdited_;
+    edits.decimalPoint = DecimalPoint();
     for (int side = 0; side < 4; ++side) {
         if (edits.edited[side]) {
             edits.texts[side] = itemText(MarginEditOf(side)).left(MarginTextRoom).toStdString();
@@ -181,8 +189,8 @@ bool PrintDialog::validateMarginEdits() {
 }
 
 bool PrintDialog::checkMarginsAgainstPrinter() {
-    if (const std::optional<std::string> problem =
-            MarginProblem(margins_, isChecked(InchesButton), device_.info, TranslatedCoreText)) {
+    if (const std::optional<std::string> problem = MarginProblem(
+            margins_, isChecked(InchesButton), device_.info, TranslatedCoreText, DecimalPoint())) {
         refuse(FromUtf8(*problem));
         return false;
     }

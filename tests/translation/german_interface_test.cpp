@@ -151,10 +151,11 @@ TEST_F(GermanInterface, ToolbarKeysFollowTheGermanLabels) {
 // The day's heading above its interpretation, in the window and on the
 // printed pages, names the day in German; the message itself is the file's.
 TEST_F(GermanInterface, InterpretationHeadingsNameTheDayInGerman) {
-    EXPECT_EQ(InterpretationHeading(DayNumberOf(1992, 5, 5), names), "Dienstag 5 Mai 1992\r\n\r\n");
+    EXPECT_EQ(InterpretationHeading(DayNumberOf(1992, 5, 5), names),
+              "Dienstag, 5. Mai 1992\r\n\r\n");
     bool yearShown = false;
     EXPECT_EQ(RunHeading(DayNumberOf(1994, 1, 30), DayNumberOf(1994, 2, 1), yearShown, names),
-              "So 30 Januar - Di 1 Februar 1994\r\n\r\n");
+              "So, 30. Januar - Di, 1. Februar 1994\r\n\r\n");
 
     test::AppFixture fixture;
     QFile messages(QStringLiteral(WAVELON_BIN_DIR "/Wavelon.dat"));
@@ -168,7 +169,7 @@ TEST_F(GermanInterface, InterpretationHeadingsNameTheDayInGerman) {
     const auto* window =
         dynamic_cast<InterpretationWindow*>(fixture.app->currentInterpretation.data());
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->edit()->toPlainText().startsWith(QStringLiteral("Dienstag 5 Mai 1992\n")))
+    EXPECT_TRUE(window->edit()->toPlainText().startsWith(QStringLiteral("Dienstag, 5. Mai 1992\n")))
         << window->edit()->toPlainText().left(40).toStdString();
 }
 
