@@ -37,6 +37,14 @@
         <source>Printing page</source>
         <translation>Es wird gedruckt: Seite</translation>
     </message>
+    <message>
+        <source>Handing the job to the printer</source>
+        <translation>Der Auftrag wird an den Drucker übergeben</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

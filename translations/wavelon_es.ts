@@ -37,6 +37,14 @@
         <source>Printing page</source>
         <translation>Imprimiendo la página</translation>
     </message>
+    <message>
+        <source>Handing the job to the printer</source>
+        <translation>Entregando el trabajo a la impresora</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Cancelando</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

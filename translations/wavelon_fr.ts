@@ -37,6 +37,14 @@
         <source>Printing page</source>
         <translation>Impression de la page</translation>
     </message>
+    <message>
+        <source>Handing the job to the printer</source>
+        <translation>Transmission du travail à l’imprimante</translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation>Annulation</translation>
+    </message>
 </context>
 <context>
     <name>Calendar</name>

@@ -35,6 +35,7 @@ LoadResult Load() {
                           Resolve(library, "cupsPrintFile2", client.printFile2) &&
                           Resolve(library, "cupsLastErrorString", client.lastErrorString) &&
                           Resolve(library, "cupsServer", client.server) &&
+                          Resolve(library, "cupsSetServer", client.setServer) &&
                           Resolve(library, "ippPort", client.port) &&
                           Resolve(library, "cupsEncryption", client.encryption) &&
                           Resolve(library, "httpConnect2", client.connect) &&

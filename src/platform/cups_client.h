@@ -17,6 +17,7 @@ struct CupsClient {
     decltype(&cupsPrintFile2) printFile2 = nullptr;
     decltype(&cupsLastErrorString) lastErrorString = nullptr;
     decltype(&cupsServer) server = nullptr;
+    decltype(&cupsSetServer) setServer = nullptr;
     decltype(&ippPort) port = nullptr;
     decltype(&cupsEncryption) encryption = nullptr;
     decltype(&httpConnect2) connect = nullptr;

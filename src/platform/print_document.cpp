@@ -47,6 +47,10 @@ int16_t SpooledPrinterDocument::SetAbortProc(AbortProc proc) {
     return 1;
 }
 
+void SpooledPrinterDocument::SetHandOverNotice(HandOverNotice notice) {
+    handOverNotice_ = std::move(notice);
+}
+
 int16_t SpooledPrinterDocument::StartDoc(const QString& name) {
     context_.printer().setDocName(name);
     spool_->discard();
@@ -62,21 +66,45 @@ int16_t SpooledPrinterDocument::NewFrame() {
 }
 
 int16_t SpooledPrinterDocument::EndDoc() {
+    // Writing the document out takes long on a long job: until it is handed
+    // over the user may still cancel it, and then nothing is printed.
+    const auto cancelled = [this] { return abortProc_ && !abortProc_(); };
+    if (cancelled()) {
+        spool_->discard();
+        return SP_APPABORT;
+    }
     QPrinter& printer = context_.printer();
     QPainter painter;
     if (!painter.begin(&printer)) {
         return fail(MessageText(JobRefusedText).arg(printerDescription_));
     }
     bool complete = false;
+    bool aborted = false;
     {
         QtCanvas target(painter);
         target.overrideDeviceCap(gdi::PLANES, context_.measures().ColourPrinter ? 4 : 1);
-        complete = spool_->replay(target, [&printer] { return printer.newPage(); });
+        complete = spool_->replay(target, [&printer, &aborted, &cancelled] {
+            aborted = cancelled();
+            return !aborted && printer.newPage();
+        });
+    }
+    if (aborted || (complete && cancelled())) {
+        // The file is abandoned with the context's folder; no job exists.
+        printer.abort();
+        painter.end();
+        spool_->discard();
+        return SP_APPABORT;
     }
     const bool ended = painter.end();
     spool_->discard();
     if (!complete || !ended || printer.printerState() == QPrinter::Error) {
         return fail(MessageText(JobStoppedText).arg(printerDescription_));
+    }
+    if (cancelled()) {
+        return SP_APPABORT;
+    }
+    if (handOverNotice_) {
+        handOverNotice_();
     }
     if (const QString reason = context_.handOver(); !reason.isEmpty()) {
         QString said = reason.trimmed();

@@ -35,6 +35,9 @@ constexpr int16_t ReportedFailure(int16_t code) {
 
 // Asked while a document is spooled: false cancels it.
 using AbortProc = std::function<bool()>;
+// Told when the document starts going to the printer: from then on it can
+// no longer be cancelled.
+using HandOverNotice = std::function<void()>;
 
 // One document on a printer: the canvas its pages are drawn on, and the
 // spooler's escapes that start it, end its pages and end or cancel it.
@@ -48,6 +51,7 @@ public:
 
     virtual Canvas& canvas() = 0;
     virtual int16_t SetAbortProc(AbortProc proc) = 0;
+    virtual void SetHandOverNotice(HandOverNotice) {}
     virtual int16_t StartDoc(const QString& name) = 0;
     // Ends the page drawn; drawing after it goes on a new page.
     virtual int16_t NewFrame() = 0;
@@ -59,9 +63,11 @@ public:
 
 // A document for a printer context. Pages are kept until EndDoc and then
 // printed together, so that a cancelled or failed job leaves nothing on the
-// printer; questions about fonts are answered at the printer's resolution.
-// A printer that refuses the document is reported here, once, in a box
-// owned by `owner`, and the failure comes back marked as reported.
+// printer; the abort procedure is asked between the pages written out, so
+// the document can be cancelled until it is handed to the printing system,
+// which happens off the window's thread while events are dispatched; questions about fonts are
+// answered at the printer's resolution. A printer that refuses the document is reported here, once,
+// in a box owned by `owner`, and the failure comes back marked as reported.
 class SpooledPrinterDocument final : public PrintDocument {
 public:
     SpooledPrinterDocument(PrinterContext& context, Alerts& alerts, QWidget* owner,
@@ -70,6 +76,7 @@ public:
 
     Canvas& canvas() override;
     int16_t SetAbortProc(AbortProc proc) override;
+    void SetHandOverNotice(HandOverNotice notice) override;
     int16_t StartDoc(const QString& name) override;
     int16_t NewFrame() override;
     int16_t EndDoc() override;
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<QtCanvas> measureCanvas_;
     std::unique_ptr<SpoolCanvas> spool_;
     AbortProc abortProc_;
+    HandOverNotice handOverNotice_;
 };
 
 } // namespace wavelon

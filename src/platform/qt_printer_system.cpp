@@ -7,10 +7,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 namespace wavelon {
 
@@ -95,6 +98,41 @@ QString SubmitToCups(const QString& queue, const QString& file, const QString& t
     return reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason;
 }
 
+// Runs `work` on a thread of its own and dispatches the window's events
+// until it has ended, so that a slow scheduler never freezes the program.
+QString WhileEventsFlow(const std::function<QString()>& work) {
+    QString result;
+    std::atomic<bool> done = false;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = work();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!done) {
+        loop.exec();
+    }
+    worker.join();
+    return result;
+}
+
+// Gives the file to the queue off the window's thread, through the
+// scheduler the calling thread would ask (the library keeps it per thread).
+QString SubmitWhileEventsFlow(const QString& queue, const QString& file, const QString& title,
+                              const PrinterSetup& setup, bool colour) {
+    QString problem;
+    const CupsClient* cups = LoadedCups(&problem);
+    if (cups == nullptr) {
+        return problem;
+    }
+    const QByteArray server = cups->server();
+    return WhileEventsFlow([&] {
+        cups->setServer(server.constData());
+        return SubmitToCups(queue, file, title, setup, colour);
+    });
+}
+
 // A printer that paints the job into a PDF file of its own, laid out on the
 // chosen paper with the printer's borders turned with the sheet, and the
 // hand-over that gives that file to the printer's queue.
@@ -120,7 +158,7 @@ std::unique_ptr<PrinterContext> SpooledContext(const QPrinterInfo& info, const P
     // The queue's own name, without an instance after a slash.
     const QString queue = info.printerName().section(QLatin1Char('/'), 0, 0);
     JobHandOver handOver = [folder, file, queue, setup, colour, painted] {
-        return SubmitToCups(queue, file, painted->docName(), setup, colour);
+        return SubmitWhileEventsFlow(queue, file, painted->docName(), setup, colour);
     };
     return std::make_unique<PrinterContext>(std::move(printer), measures, std::move(handOver));
 }

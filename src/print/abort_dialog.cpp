@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/abort_dialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -26,16 +27,31 @@ void AbortDialog::ShowProgress(int16_t page) {
     setItemText(AbortPageNumber, QString::number(page));
 }
 
-void AbortDialog::accept() {
-    if (onCancel_) {
-        onCancel_();
+void AbortDialog::ShowHandOver() {
+    setItemText(AbortStatusText,
+                QCoreApplication::translate("AbortDialog", "Handing the job to the printer"));
+    setItemText(AbortPageNumber, QString());
+    if (QAbstractButton* cancelButton = button(IdCancel)) {
+        cancelButton->setEnabled(false);
     }
+    onCancel_ = nullptr;
+}
+
+void AbortDialog::cancel() {
+    if (!onCancel_) {
+        return;
+    }
+    onCancel_();
+    setItemText(AbortStatusText, QCoreApplication::translate("AbortDialog", "Cancelling"));
+    setItemText(AbortPageNumber, QString());
+}
+
+void AbortDialog::accept() {
+    cancel();
 }
 
 void AbortDialog::reject() {
-    if (onCancel_) {
-        onCancel_();
-    }
+    cancel();
 }
 
 void AbortDialog::keyPressEvent(QKeyEvent* event) {

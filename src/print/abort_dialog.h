@@ -22,6 +22,9 @@ public:
 
     // Shows `page` as the page being printed.
     void ShowProgress(int16_t page);
+    // The job has gone to the printing system: it can no longer be
+    // cancelled, and the dialog says so.
+    void ShowHandOver();
 
     void accept() override;
     void reject() override;
@@ -32,6 +35,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void cancel();
+
     std::function<void()> onCancel_;
     std::function<void()> onHelp_;
 };

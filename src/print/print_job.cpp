@@ -107,6 +107,11 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
         FinishPrintJob(run, result);
         return false;
     }
+    run.document->SetHandOverNotice([&run] {
+        if (run.ProgressDialog) {
+            run.ProgressDialog->ShowHandOver();
+        }
+    });
     result = run.document->StartDoc(QString::fromUtf8(DocumentNamePrefix) +
                                     QString::fromStdString(view.PersonName));
     if (result < 0) {

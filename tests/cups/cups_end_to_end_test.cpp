@@ -11,6 +11,7 @@
 #include "model/page_layout.h"
 #include "platform/printer_setup_dialog.h"
 #include "platform/qt_printer_system.h"
+#include "print/abort_dialog.h"
 #include "print/print_dialog.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
@@ -37,6 +38,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <chrono>
@@ -962,6 +964,97 @@ TEST_F(CupsPrintTest, ABorderlessPaperKeepsItsOwnNameAndBordersThroughSetupAndJo
     // The chart reaches into what would be the plain Letter's borders.
     const QRectF chart = ChartBounds(document->pages[0]);
     EXPECT_LT(chart.left(), 18) << testing::PrintToString(chart);
+}
+
+// ---- Cancel once the pages are drawn
+
+// The spooled document, with `beforeEnd` run once every page is drawn and
+// before the document is written out and handed over.
+class AfterTheLastPage final : public PrintDocument {
+public:
+    AfterTheLastPage(std::unique_ptr<PrintDocument> inner, std::function<void()> beforeEnd)
+        : inner_(std::move(inner)), beforeEnd_(std::move(beforeEnd)) {}
+    Canvas& canvas() override { return inner_->canvas(); }
+    int16_t SetAbortProc(AbortProc proc) override { return inner_->SetAbortProc(proc); }
+    void SetHandOverNotice(HandOverNotice notice) override { inner_->SetHandOverNotice(notice); }
+    int16_t StartDoc(const QString& name) override { return inner_->StartDoc(name); }
+    int16_t NewFrame() override { return inner_->NewFrame(); }
+    int16_t EndDoc() override {
+        beforeEnd_();
+        return inner_->EndDoc();
+    }
+    int16_t AbortDoc() override { return inner_->AbortDoc(); }
+
+private:
+    std::unique_ptr<PrintDocument> inner_;
+    std::function<void()> beforeEnd_;
+};
+
+AbortDialog* ProgressDialogOf(QWidget* window) {
+    return window ? window->findChild<AbortDialog*>() : nullptr;
+}
+
+TEST_F(CupsPrintTest, CancelAfterTheLastPageIsDrawnPrintsNothing) {
+    const PrivateCups& cups = *Spooler().cups;
+    const int ended = cups.endedJobCount().value_or(0);
+    app->printOptions.Content = PrintChartAndInterpretation;
+    app->printOptions.ChartFormat = FullPageChart;
+    QString statusAfterCancel;
+    PrintJobSetup setup;
+    setup.openDocument = [&](AppContext& application, PrinterInfo& printer) {
+        return std::make_unique<AfterTheLastPage>(
+            OpenSpooledDocument(application, printer), [&, window = application.ownerWindow()] {
+                AbortDialog* dialog = ProgressDialogOf(window);
+                ASSERT_NE(dialog, nullptr);
+                // Pressed while the document is written out.
+                QTimer::singleShot(0, dialog, [dialog, &statusAfterCancel] {
+                    QTest::mouseClick(dialog->button(IdCancel), Qt::LeftButton);
+                    statusAfterCancel = dialog->itemText(AbortStatusText);
+                });
+            });
+    };
+    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    EXPECT_FALSE(PrintJob(*app, printer, setup));
+    EXPECT_TRUE(alerts.events().empty());
+    EXPECT_EQ(statusAfterCancel, QStringLiteral("Cancelling"));
+    EXPECT_TRUE(app->MainWindow()->isEnabled());
+    EXPECT_EQ(cups.endedJobCount(), ended);
+    EXPECT_EQ(cups.unfinishedJobCount(), 0);
+}
+
+TEST_F(CupsPrintTest, OnceHandedOverTheDialogSaysSoAndCancelIsOff) {
+    const PrivateCups& cups = *Spooler().cups;
+    const int ended = cups.endedJobCount().value_or(0);
+    QStringList seen;
+    bool cancelOffDuringHandOver = true;
+    QTimer sampler;
+    sampler.setInterval(0);
+    PrintJobSetup setup;
+    setup.openDocument = [&](AppContext& application, PrinterInfo& printer) {
+        return std::make_unique<AfterTheLastPage>(
+            OpenSpooledDocument(application, printer), [&, window = application.ownerWindow()] {
+                QObject::connect(&sampler, &QTimer::timeout, [&, window] {
+                    if (AbortDialog* dialog = ProgressDialogOf(window)) {
+                        const QString status = dialog->itemText(AbortStatusText);
+                        if (status.startsWith(QStringLiteral("Handing"))) {
+                            cancelOffDuringHandOver &= !dialog->button(IdCancel)->isEnabled();
+                        }
+                        if (seen.isEmpty() || seen.back() != status) {
+                            seen << status;
+                        }
+                    }
+                });
+                sampler.start();
+            });
+    };
+    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    EXPECT_TRUE(PrintJob(*app, printer, setup));
+    sampler.stop();
+    EXPECT_TRUE(alerts.events().empty());
+    EXPECT_TRUE(seen.contains(QStringLiteral("Handing the job to the printer")))
+        << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cancelOffDuringHandOver);
+    EXPECT_TRUE(cups.waitForEndedJobs(ended + 1, JobTimeout)) << cups.logTail().toStdString();
 }
 
 // ---- A scheduler that is not there
