@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Wavelon: the biorhythm program</source>
-        <translation>Wavelon&#xa0;: le programme de biorythmes</translation>
+        <translation>Wavelon : le programme de biorythmes</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -31,7 +31,7 @@
     <name>AbortDialog</name>
     <message>
         <source>Wavelon: Print</source>
-        <translation>Wavelon&#xa0;: Impression</translation>
+        <translation>Wavelon : Impression</translation>
     </message>
     <message>
         <source>Printing page</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>No people yet: press P or click People to add someone.</source>
-        <translation>Personne pour l’instant&#xa0;: appuyez sur P ou cliquez sur Personnes pour ajouter quelqu’un.</translation>
+        <translation>Personne pour l’instant : appuyez sur P ou cliquez sur Personnes pour ajouter quelqu’un.</translation>
     </message>
     <message>
         <source>Biorhythm chart of %1</source>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>%1; the interpretation is open: press F6 to read it.</source>
-        <translation>%1&#xa0;; l’interprétation est ouverte&#xa0;: appuyez sur F6 pour la lire.</translation>
+        <translation>%1 ; l’interprétation est ouverte : appuyez sur F6 pour la lire.</translation>
     </message>
 </context>
 <context>
@@ -258,15 +258,15 @@
     <name>CompareWindow</name>
     <message>
         <source>Wavelon: Compare</source>
-        <translation>Wavelon&#xa0;: Comparer</translation>
+        <translation>Wavelon : Comparer</translation>
     </message>
     <message>
         <source>&amp;With:</source>
-        <translation>&amp;Avec&#xa0;:</translation>
+        <translation>&amp;Avec :</translation>
     </message>
     <message>
         <source>The share of days on which both are positive or both negative; days on which either is critical are not counted.</source>
-        <translation>La part des jours où les deux sont positifs ou les deux négatifs&#xa0;; les jours où l’un des deux est critique ne comptent pas.</translation>
+        <translation>La part des jours où les deux sont positifs ou les deux négatifs ; les jours où l’un des deux est critique ne comptent pas.</translation>
     </message>
     <message>
         <source>Compare %1</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Wavelon: Compare %1 with %2</source>
-        <translation>Wavelon&#xa0;: Comparer %1 avec %2</translation>
+        <translation>Wavelon : Comparer %1 avec %2</translation>
     </message>
     <message>
         <source>Add a second person in People to compare with.</source>
@@ -308,15 +308,15 @@
     <name>CriticalDaysWindow</name>
     <message>
         <source>Wavelon: Critical days</source>
-        <translation>Wavelon&#xa0;: Jours critiques</translation>
+        <translation>Wavelon : Jours critiques</translation>
     </message>
     <message>
         <source>&amp;From:</source>
-        <translation>&amp;Du&#xa0;:</translation>
+        <translation>&amp;Du :</translation>
     </message>
     <message>
         <source>&amp;To:</source>
-        <translation>&amp;Au&#xa0;:</translation>
+        <translation>&amp;Au :</translation>
     </message>
     <message>
         <source>Critical days</source>
@@ -426,19 +426,19 @@
     </message>
     <message>
         <source>Wavelon: Export chart</source>
-        <translation>Wavelon&#xa0;: Exporter le graphique</translation>
+        <translation>Wavelon : Exporter le graphique</translation>
     </message>
     <message>
         <source>&amp;Width:</source>
-        <translation>&amp;Largeur&#xa0;:</translation>
+        <translation>&amp;Largeur :</translation>
     </message>
     <message>
         <source>Hei&amp;ght:</source>
-        <translation>&amp;Hauteur&#xa0;:</translation>
+        <translation>&amp;Hauteur :</translation>
     </message>
     <message>
         <source>The chart as the window shows it now: the same days, cycles, colours and legend. Choose PNG, SVG or PDF by the file type.</source>
-        <translation>Le graphique tel que la fenêtre le montre&#xa0;: les mêmes jours, cycles, couleurs et légende. L’extension du fichier choisit le format&#xa0;: PNG, SVG ou PDF.</translation>
+        <translation>Le graphique tel que la fenêtre le montre : les mêmes jours, cycles, couleurs et légende. L’extension du fichier choisit le format : PNG, SVG ou PDF.</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
@@ -450,11 +450,11 @@
     </message>
     <message>
         <source>Wavelon: Export chart of %1</source>
-        <translation>Wavelon&#xa0;: Exporter le graphique de %1</translation>
+        <translation>Wavelon : Exporter le graphique de %1</translation>
     </message>
     <message>
         <source>There is no chart to export: add a person in People.</source>
-        <translation>Il n’y a pas de graphique à exporter&#xa0;: ajoutez une personne dans Personnes.</translation>
+        <translation>Il n’y a pas de graphique à exporter : ajoutez une personne dans Personnes.</translation>
     </message>
     <message>
         <source>Export chart</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Cannot export to %1: the file name must end in .png, .svg or .pdf.</source>
-        <translation>Impossible d’exporter vers %1&#xa0;: le nom du fichier doit se terminer par .png, .svg ou .pdf.</translation>
+        <translation>Impossible d’exporter vers %1 : le nom du fichier doit se terminer par .png, .svg ou .pdf.</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened: %2.&lt;/p&gt;&lt;p&gt;Wavelon looks for its help file beside the program, under the program&apos;s own name with the extension &quot;.hlp&quot;, and then among the data files it was installed with. Installing Wavelon again puts the file back.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ouvert&#xa0;: %2.&lt;/p&gt;&lt;p&gt;Wavelon cherche son fichier d’aide à côté du programme, sous le nom du programme avec l’extension «&#xa0;.hlp&#xa0;», puis parmi les fichiers de données installés avec lui. Réinstaller Wavelon remet le fichier en place.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;L’aide n’est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d’aide &lt;b&gt;%1&lt;/b&gt; n’a pas pu être ouvert : %2.&lt;/p&gt;&lt;p&gt;Wavelon cherche son fichier d’aide à côté du programme, sous le nom du programme avec l’extension « .hlp », puis parmi les fichiers de données installés avec lui. Réinstaller Wavelon remet le fichier en place.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     </message>
     <message>
         <source>Interpretation: %1</source>
-        <translation>Interprétation&#xa0;: %1</translation>
+        <translation>Interprétation : %1</translation>
     </message>
 </context>
 <context>
@@ -539,35 +539,35 @@
     </message>
     <message>
         <source>%1: red line</source>
-        <translation>%1&#xa0;: ligne rouge</translation>
+        <translation>%1 : ligne rouge</translation>
     </message>
     <message>
         <source>%1: green line</source>
-        <translation>%1&#xa0;: ligne verte</translation>
+        <translation>%1 : ligne verte</translation>
     </message>
     <message>
         <source>%1: yellow line</source>
-        <translation>%1&#xa0;: ligne jaune</translation>
+        <translation>%1 : ligne jaune</translation>
     </message>
     <message>
         <source>%1: blue line</source>
-        <translation>%1&#xa0;: ligne bleue</translation>
+        <translation>%1 : ligne bleue</translation>
     </message>
     <message>
         <source>%1: solid line</source>
-        <translation>%1&#xa0;: ligne continue</translation>
+        <translation>%1 : ligne continue</translation>
     </message>
     <message>
         <source>%1: dashed line</source>
-        <translation>%1&#xa0;: ligne en tirets</translation>
+        <translation>%1 : ligne en tirets</translation>
     </message>
     <message>
         <source>%1: dotted line</source>
-        <translation>%1&#xa0;: ligne pointillée</translation>
+        <translation>%1 : ligne pointillée</translation>
     </message>
     <message>
         <source>%1: dash-dotted line</source>
-        <translation>%1&#xa0;: ligne en tirets et points</translation>
+        <translation>%1 : ligne en tirets et points</translation>
     </message>
 </context>
 <context>
@@ -593,19 +593,19 @@
     <name>Messages</name>
     <message>
         <source>The %1 margin is smaller than the minimum printer margin set by the driver. You can correct this by choosing a larger margin. The printer margins are:</source>
-        <translation>La marge %1 est plus petite que la marge minimale fixée par le pilote de l’imprimante. Choisissez une marge plus grande pour corriger cela. Les marges de l’imprimante sont&#xa0;:</translation>
+        <translation>La marge %1 est plus petite que la marge minimale fixée par le pilote de l’imprimante. Choisissez une marge plus grande pour corriger cela. Les marges de l’imprimante sont :</translation>
     </message>
     <message>
         <source>The combination of paper width, left margin and right margin has left no space for printing. <byte value="xd"/>
 Correct this using &apos;Setup printer...&apos; and/or margin adjustments.</source>
         <translation>La largeur du papier et les marges gauche et droite ne laissent aucune place pour imprimer. <byte value="xd"/>
-Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</translation>
+Corrigez cela avec « Configurer... » ou en modifiant les marges.</translation>
     </message>
     <message>
         <source>The combination of paper height, top margin and bottom margin has left no space for printing. <byte value="xd"/>
 Correct this using &apos;Setup printer...&apos; and/or margin adjustments.</source>
         <translation>La hauteur du papier et les marges du haut et du bas ne laissent aucune place pour imprimer. <byte value="xd"/>
-Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</translation>
+Corrigez cela avec « Configurer... » ou en modifiant les marges.</translation>
     </message>
     <message>
         <source>The %1 margin setting is incorrect. It should be in the range 0 to 100.</source>
@@ -629,15 +629,15 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Unable to open Wavelon interpretation message file: Wavelon.dat. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Impossible d’ouvrir le fichier des interprétations de Wavelon&#xa0;: Wavelon.dat. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Impossible d’ouvrir le fichier des interprétations de Wavelon : Wavelon.dat. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>Unable to read index from interpretation message file Wavelon.dat. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Impossible de lire l’index du fichier des interprétations Wavelon.dat. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Impossible de lire l’index du fichier des interprétations Wavelon.dat. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>An internal error has been detected whilst compiling the interpretation text. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Une erreur interne s’est produite pendant la composition du texte d’interprétation. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Une erreur interne s’est produite pendant la composition du texte d’interprétation. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>File Open Error</source>
@@ -669,7 +669,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Wavelon: Print Error</source>
-        <translation>Wavelon&#xa0;: Erreur d’impression</translation>
+        <translation>Wavelon : Erreur d’impression</translation>
     </message>
     <message>
         <source>Cannot identify default printer. Use the system&apos;s printer settings to set a default printer.</source>
@@ -685,7 +685,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Unable to load printer driver. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Impossible de charger le pilote de l’imprimante. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Impossible de charger le pilote de l’imprimante. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>The page size you have selected is too small to print the interpretation text. Correct this by reducing the margins and/or choosing a larger paper size.</source>
@@ -701,39 +701,39 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>The printing system did not accept the document for %1, so nothing was printed. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Le système d’impression n’a pas accepté le document pour %1&#xa0;; rien n’a été imprimé. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Le système d’impression n’a pas accepté le document pour %1 ; rien n’a été imprimé. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>The printing system stopped while printing on %1; the document may be incomplete. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Le système d’impression s’est arrêté pendant l’impression sur %1&#xa0;; le document est peut-être incomplet. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Le système d’impression s’est arrêté pendant l’impression sur %1 ; le document est peut-être incomplet. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>Wavelon could not read its settings file %1: %2. It starts with its default settings and no people, and saves no changes until it is started again with a file it can read, so that the file stays as it is. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Wavelon n’a pas pu lire son fichier de réglages %1&#xa0;: %2. Il démarre avec ses réglages par défaut et sans personne, et n’enregistre aucune modification tant qu’il n’est pas relancé avec un fichier lisible, afin que le fichier reste tel quel. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Wavelon n’a pas pu lire son fichier de réglages %1 : %2. Il démarre avec ses réglages par défaut et sans personne, et n’enregistre aucune modification tant qu’il n’est pas relancé avec un fichier lisible, afin que le fichier reste tel quel. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>Wavelon: Settings Not Read</source>
-        <translation>Wavelon&#xa0;: Réglages non lus</translation>
+        <translation>Wavelon : Réglages non lus</translation>
     </message>
     <message>
         <source>Wavelon could not save this change in its settings file %1: %2. The file keeps its earlier contents. Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Wavelon n’a pas pu enregistrer cette modification dans son fichier de réglages %1&#xa0;: %2. Le fichier garde son contenu précédent. Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Wavelon n’a pas pu enregistrer cette modification dans son fichier de réglages %1 : %2. Le fichier garde son contenu précédent. Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
     <message>
         <source>Wavelon: Settings Not Saved</source>
-        <translation>Wavelon&#xa0;: Réglages non enregistrés</translation>
+        <translation>Wavelon : Réglages non enregistrés</translation>
     </message>
     <message>
         <source>Cannot write %1: %2. A file that was already there under this name is left as it was.</source>
-        <translation>Impossible d’écrire %1&#xa0;: %2. Un fichier qui existait déjà sous ce nom reste tel quel.</translation>
+        <translation>Impossible d’écrire %1 : %2. Un fichier qui existait déjà sous ce nom reste tel quel.</translation>
     </message>
     <message>
         <source>Cannot export the chart to %1: %2. A file that was already there under this name is left as it was.</source>
-        <translation>Impossible d’exporter le graphique vers %1&#xa0;: %2. Un fichier qui existait déjà sous ce nom reste tel quel.</translation>
+        <translation>Impossible d’exporter le graphique vers %1 : %2. Un fichier qui existait déjà sous ce nom reste tel quel.</translation>
     </message>
     <message>
         <source>Wavelon: File Not Saved</source>
-        <translation>Wavelon&#xa0;: Fichier non enregistré</translation>
+        <translation>Wavelon : Fichier non enregistré</translation>
     </message>
     <message>
         <source>You have specified a date before %1&apos;s date of birth. Please choose a later date.</source>
@@ -741,14 +741,14 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>The printing system refused the document for %1, so nothing was printed. It said: %2 Please refer to the &apos;Troubleshooting&apos; section in your User&apos;s Guide.</source>
-        <translation>Le système d’impression a refusé le document pour %1&#xa0;; rien n’a été imprimé. Son message&#xa0;: %2 Consultez la section «&#xa0;Troubleshooting&#xa0;» du guide de l’utilisateur.</translation>
+        <translation>Le système d’impression a refusé le document pour %1 ; rien n’a été imprimé. Son message : %2 Consultez la section « Troubleshooting » du guide de l’utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>PEOPLE dialog</name>
     <message>
         <source>Wavelon: People</source>
-        <translation>Wavelon&#xa0;: Personnes</translation>
+        <translation>Wavelon : Personnes</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -780,7 +780,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Year</source>
-        <translation>Année</translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Name</source>
@@ -791,7 +791,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     <name>PRINT dialog</name>
     <message>
         <source>Wavelon: Print</source>
-        <translation>Wavelon&#xa0;: Imprimer</translation>
+        <translation>Wavelon : Imprimer</translation>
     </message>
     <message>
         <source>Title</source>
@@ -831,7 +831,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Paper size (w × h):</source>
-        <translation>Papier (l × h)&#xa0;:</translation>
+        <translation>Papier (l × h) :</translation>
     </message>
     <message>
         <source>Margins</source>
@@ -843,19 +843,19 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Left</source>
-        <translation>Gauche</translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Droite</translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Haut</translation>
+        <translation>haut</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Bas</translation>
+        <translation>bas</translation>
     </message>
     <message>
         <source>Units</source>
@@ -916,11 +916,11 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Wavelon: Setup Printer</source>
-        <translation>Wavelon&#xa0;: Configurer l’imprimante</translation>
+        <translation>Wavelon : Configurer l’imprimante</translation>
     </message>
     <message>
         <source>&amp;Paper size:</source>
-        <translation>&amp;Format du papier&#xa0;:</translation>
+        <translation>&amp;Format du papier :</translation>
     </message>
     <message>
         <source>Orientation</source>
@@ -940,7 +940,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>&amp;Two-sided:</source>
-        <translation>&amp;Impression&#xa0;:</translation>
+        <translation>&amp;Impression :</translation>
     </message>
 </context>
 <context>
@@ -1005,23 +1005,23 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>no lock against other copies of Wavelon could be made beside it (is the folder read-only or the disk full?)</source>
-        <translation>aucun verrou contre d’autres Wavelon en cours n’a pu être créé à côté (le dossier est-il en lecture seule ou le disque plein&#xa0;?)</translation>
+        <translation>aucun verrou contre d’autres Wavelon en cours n’a pu être créé à côté (le dossier est-il en lecture seule ou le disque plein ?)</translation>
     </message>
     <message>
         <source>a new copy could not be made beside it: </source>
-        <translation>aucune nouvelle copie n’a pu être créée à côté&#xa0;: </translation>
+        <translation>aucune nouvelle copie n’a pu être créée à côté : </translation>
     </message>
     <message>
         <source>its permissions could not be kept: </source>
-        <translation>ses droits d’accès n’ont pas pu être conservés&#xa0;: </translation>
+        <translation>ses droits d’accès n’ont pas pu être conservés : </translation>
     </message>
     <message>
         <source>the new copy could not be written: </source>
-        <translation>la nouvelle copie n’a pas pu être écrite&#xa0;: </translation>
+        <translation>la nouvelle copie n’a pas pu être écrite : </translation>
     </message>
     <message>
         <source>it could not be replaced: </source>
-        <translation>il n’a pas pu être remplacé&#xa0;: </translation>
+        <translation>il n’a pas pu être remplacé : </translation>
     </message>
     <message>
         <source>it is a link to a file that does not exist</source>
@@ -1029,7 +1029,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>it could not be read: </source>
-        <translation>il n’a pas pu être lu&#xa0;: </translation>
+        <translation>il n’a pas pu être lu : </translation>
     </message>
     <message>
         <source>its folder could not be made</source>
@@ -1071,7 +1071,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     <name>VIEW dialog</name>
     <message>
         <source>Wavelon: View</source>
-        <translation>Wavelon&#xa0;: Affichage</translation>
+        <translation>Wavelon : Affichage</translation>
     </message>
     <message>
         <source>Colou&amp;r</source>
@@ -1123,7 +1123,7 @@ Corrigez cela avec «&#xa0;Configurer...&#xa0;» ou en modifiant les marges.</tr
     </message>
     <message>
         <source>Year</source>
-        <translation>Année</translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Go to</source>

@@ -41,7 +41,9 @@ const LanguageForms Languages[] = {
 class LanguageFormsTest : public testing::TestWithParam<LanguageForms> {
 protected:
     void SetUp() override {
-        InstallTranslations(QLocale(QString::fromLatin1(GetParam().locale)), BuiltProgram);
+        const QLocale locale(QString::fromLatin1(GetParam().locale));
+        ASSERT_EQ(InstallTranslations(locale, BuiltProgram).program,
+                  locale.language() != QLocale::English);
         names = TranslatedDisplayNames();
     }
     void TearDown() override { RemoveTranslations(); }
