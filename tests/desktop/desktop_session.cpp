@@ -67,6 +67,7 @@ QString CurrentTestName() {
 DesktopSession::DesktopSession() = default;
 
 DesktopSession::~DesktopSession() {
+    stopProcess(anotherCopy_);
     stopProcess(program_);
     // The accessibility bus ends with the session bus it was started from.
     stopProcess(sessionBus_);
@@ -300,7 +301,23 @@ QByteArray DesktopSession::settingsText() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
+QString DesktopSession::startAnotherCopy() {
+    anotherCopy_.setWorkingDirectory(QStringLiteral(WAVELON_BIN_DIR));
+    anotherCopy_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (QString failure = startProcess(anotherCopy_, QStringLiteral(WAVELON_BIN_DIR "/wavelon"), {},
+                                       programEnvironment({}));
+        !failure.isEmpty()) {
+        return failure;
+    }
+    const qint64 pid = anotherCopy_.processId();
+    if (!waitUntil([this, pid] { return mainWindowOf(pid).has_value(); },
+                   QStringLiteral("the other copy's main window to be managed"), 30s)) {
+        return QStringLiteral("no main window of the other copy");
+    }
+    return {};
+}
+
+QProcessEnvironment DesktopSession::programEnvironment(const QProcessEnvironment& extra) const {
     QProcessEnvironment environment = baseEnvironment();
     if (desktop_ == Desktop::Weston) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -318,6 +335,11 @@ QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     }
     environment.insert(extra);
+    return environment;
+}
+
+QString DesktopSession::startProgram(const QProcessEnvironment& extra) {
+    const QProcessEnvironment environment = programEnvironment(extra);
     // The message file is read from the working folder, as an installed
     // program's desktop entry arranges.
     program_.setWorkingDirectory(QStringLiteral(WAVELON_BIN_DIR));
@@ -388,11 +410,15 @@ void DesktopSession::type(const QString& text) const {
 }
 
 std::vector<unsigned long> DesktopSession::programWindows() const {
+    return windowsOf(program_.processId());
+}
+
+std::vector<unsigned long> DesktopSession::windowsOf(qint64 processId) const {
     const ToolResult stacking =
         tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
                                        QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     std::vector<unsigned long> windows;
-    const QString pid = QString::number(program_.processId());
+    const QString pid = QString::number(processId);
     for (unsigned long window : WindowIds(stacking.output.section(QLatin1Char('#'), 1))) {
         if (property(window, QStringLiteral("_NET_WM_PID")).endsWith(QStringLiteral("= ") + pid)) {
             windows.push_back(window);
@@ -418,7 +444,11 @@ std::optional<unsigned long> DesktopSession::windowTitled(const QString& title) 
 }
 
 std::optional<unsigned long> DesktopSession::mainWindow() const {
-    for (unsigned long window : programWindows()) {
+    return mainWindowOf(program_.processId());
+}
+
+std::optional<unsigned long> DesktopSession::mainWindowOf(qint64 processId) const {
+    for (unsigned long window : windowsOf(processId)) {
         if (property(window, QStringLiteral("_NET_WM_NAME"))
                 .startsWith(QStringLiteral("_NET_WM_NAME = \"Wavelon")) &&
             !transientFor(window)) {

@@ -66,6 +66,13 @@ public:
     // weston: for its chart to be on the screen). Empty when done, else what
     // went wrong.
     QString startProgram(const QProcessEnvironment& extra = {});
+    // Starts a second copy of the program on the same settings file, as a
+    // user may, and waits for its main window (X11 only). Empty when done,
+    // else what went wrong.
+    QString startAnotherCopy();
+    qint64 anotherCopyId() const { return anotherCopy_.processId(); }
+    qint64 programId() const { return program_.processId(); }
+
     // Waits until the program has ended by itself; false at the time limit.
     bool waitForExit(std::chrono::milliseconds limit = 15s);
     int exitCode() const;
@@ -85,6 +92,9 @@ public:
     // The main window: the first one whose title begins with "Wavelon" and that
     // is no transient.
     std::optional<unsigned long> mainWindow() const;
+    // The same for the copy of the program with this process id.
+    std::vector<unsigned long> windowsOf(qint64 processId) const;
+    std::optional<unsigned long> mainWindowOf(qint64 processId) const;
 
     // The client area on the screen, and the frame the window manager put
     // around it.
@@ -127,6 +137,7 @@ private:
     QString startProcess(QProcess& process, const QString& program, const QStringList& arguments,
                          const QProcessEnvironment& environment);
     QProcessEnvironment baseEnvironment() const;
+    QProcessEnvironment programEnvironment(const QProcessEnvironment& extra) const;
     void stopProcess(QProcess& process);
 
     QTemporaryDir home_{QStringLiteral("/tmp/wavelon-desktop-XXXXXX")};
@@ -138,6 +149,7 @@ private:
     QString sessionBusAddress_;
 
     QProcess program_;
+    QProcess anotherCopy_;
 };
 
 // Fails the test with what was awaited when `window` is empty, else gives it.
