@@ -959,6 +959,17 @@ Correct this using &apos;Setup printer...&apos; and/or margin adjustments.</sour
     </message>
 </context>
 <context>
+    <name>OutputTarget</name>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>es ist eine Verknüpfung auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>es ist eine Verknüpfung auf eine Datei eines anderen Benutzers</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileWrite</name>
     <message>
         <source>it is a folder</source>

@@ -959,6 +959,17 @@ Corríjalo con «Configurar...» o cambiando los márgenes.</translation>
     </message>
 </context>
 <context>
+    <name>OutputTarget</name>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>es un enlace a un archivo que no existe</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>es un enlace a un archivo de otro usuario</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileWrite</name>
     <message>
         <source>it is a folder</source>

@@ -959,6 +959,17 @@ Corrigez cela avec « Configurer... » ou en modifiant les marges.</translatio
     </message>
 </context>
 <context>
+    <name>OutputTarget</name>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>c’est un lien vers un fichier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is a link to a file of another user</source>
+        <translation>c’est un lien vers un fichier d’un autre utilisateur</translation>
+    </message>
+</context>
+<context>
     <name>SafeFileWrite</name>
     <message>
         <source>it is a folder</source>

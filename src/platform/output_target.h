@@ -5,11 +5,10 @@
 
 namespace wavelon {
 
-// The file the command line or the message file tool writes when the user
-// names `path`: a link is followed to the file it names, as the settings
-// file's is, but only to a file of the user's own that is there; a link
-// someone else planted, to another user's file or to none, is refused rather
-// than followed. Its texts are English, as those programs are.
+// The file the program writes when the user names `path`: a link is
+// followed to the file it names, as the settings file's is, but only to a
+// file of the user's own that is there; a link someone else planted, to
+// another user's file or to none, is refused rather than followed.
 struct OutputTarget {
     QString path;    // what to write; empty when refused
     QString refusal; // why not, to follow a colon

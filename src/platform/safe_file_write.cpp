@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/safe_file_write.h"
 
+#include "platform/output_target.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -53,7 +55,13 @@ QString WriteFileSafely(const QString& path, QByteArrayView bytes, SpecialTarget
             "SafeFileWrite", "it is not a regular file but a pipe, a device or a socket");
     }
 
-    QSaveFile file(path);
+    // A link someone planted in a shared folder is not followed to another
+    // user's file.
+    const OutputTarget target = ResolveOutputTarget(path);
+    if (target.path.isEmpty()) {
+        return target.refusal;
+    }
+    QSaveFile file(target.path);
     // No fallback to writing the target itself where no temporary file can
     // be made beside it: that is what could leave it half-written.
     file.setDirectWriteFallback(false);

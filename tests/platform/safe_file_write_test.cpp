@@ -56,6 +56,25 @@ TEST(WriteFileSafely, ALinkStaysALinkAndItsFileIsReplaced) {
     EXPECT_EQ(TempFolder::read(target), "<svg/>");
 }
 
+// A link someone planted in a shared folder leads nowhere the user did not
+// mean to write.
+TEST(WriteFileSafely, ALinkToNothingOrToAnotherUsersFileIsRefused) {
+    TempFolder folder;
+    const QString dangling = folder.file("gone.csv");
+    ASSERT_TRUE(QFile::link(folder.file("nothing-here"), dangling));
+    EXPECT_EQ(WriteFileSafely(dangling, "x"), "it is a link to a file that does not exist");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("nothing-here")));
+
+    const QString theirs = folder.write("theirs.csv", "their own");
+    if (::chown(QFile::encodeName(theirs).constData(), 65534, 65534) != 0) {
+        GTEST_SKIP() << "cannot give a file to another user here (not root)";
+    }
+    const QString planted = folder.file("planted.csv");
+    ASSERT_TRUE(QFile::link(theirs, planted));
+    EXPECT_EQ(WriteFileSafely(planted, "x"), "it is a link to a file of another user");
+    EXPECT_EQ(TempFolder::read(theirs), "their own");
+}
+
 TEST(WriteFileSafely, WhatIsNoRegularFileIsRefusedOrWrittenInto) {
     TempFolder folder;
     const QString pipe = folder.file("pipe");
