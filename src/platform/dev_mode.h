@@ -26,13 +26,13 @@ bool DevModeNames(const QByteArray& block, const QString& deviceName);
 // The printer choices a block carries.
 struct PrinterSetup {
     QPageSize pageSize = QPageSize(QPageSize::Letter);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPrinter::ColorMode colorMode = QPrinter::Color;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     // The printer's own name for the paper, as a decoded block carries it:
     // it tells apart sizes of one measure, such as a borderless Letter from
     // the plain one. Empty: the name of `pageSize`.
     QString paperKey;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QPrinter::ColorMode colorMode = QPrinter::Color;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
     friend bool operator==(const PrinterSetup&, const PrinterSetup&) = default;
 };
 
