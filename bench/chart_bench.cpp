@@ -18,7 +18,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -101,14 +103,19 @@ BENCHMARK(BM_ChartPaint)
     ->MinWarmUpTime(0.05)
     ->Unit(benchmark::kMillisecond);
 
-// Counts the paints a widget has finished.
+// Counts the paints a widget has finished, and keeps the region the last
+// one repainted.
 class PaintCounter final : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            region = static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
     int paints = 0;
+    QRegion region;
 };
 
 // Sends the key and runs the event loop until `watched` has been repainted.
@@ -140,7 +147,8 @@ private:
     const PaintRecording& calls_;
 };
 
-// A bare window with a scroll bar: a key moves the bar and repaints the area.
+// A bare window with a scroll bar: a key moves the bar and repaints the
+// region of the area the program repaints for it.
 class BareScrollingWindow final : public QWidget {
 public:
     BareScrollingWindow(const PaintRecording& calls, QSize areaSize, int barHeight)
@@ -152,15 +160,17 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
     QWidget& area() { return area_; }
+    void repaintOnKey(const QRegion& region) { region_ = region; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         bar_.setValue(bar_.value() + (event->key() == Qt::Key_Right ? 1 : -1));
-        area_.update();
+        area_.update(region_);
     }
 
 private:
     PlaybackArea area_;
+    QRegion region_;
     QScrollBar bar_;
 };
 
@@ -204,6 +214,22 @@ void BM_NavigationStep(benchmark::State& state) {
     area.installEventFilter(&programPaints);
     PaintCounter floorPaints;
     bare.area().installEventFilter(&floorPaints);
+    // A step each way shows what the program repaints for a key.
+    StepAndRepaint(window, Qt::Key_Right, programPaints);
+    const QRegion forward = programPaints.region;
+    StepAndRepaint(window, Qt::Key_Left, programPaints);
+    if (programPaints.region != forward) {
+        state.SkipWithError("the program repaints other regions for Right and Left");
+        return;
+    }
+    bare.repaintOnKey(forward);
+    StepAndRepaint(bare, Qt::Key_Right, floorPaints);
+    if (floorPaints.region != forward) {
+        state.SkipWithError("the floor repaints another region than the program");
+        return;
+    }
+    StepAndRepaint(bare, Qt::Key_Left, floorPaints);
+    state.counters["repainted_rows"] = forward.boundingRect().height();
     // Back and forth, so the view stays where it was measured.
     int step = 0;
     PairedRun(

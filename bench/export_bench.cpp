@@ -1,45 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a 90-day chart export costs beside the same picture painted with
-// QPainter alone, and how fast the critical days of a century come.
+// What a 90-day chart export costs beside its own paint calls played back
+// with bare Qt on the same device (checked to give the same file to the
+// eye), and how fast the critical days of a century come.
 #include "chart/chart_export.h"
 #include "cli/command_run.h"
 #include "model/clock.h"
 #include "model/critical_days.h"
+#include "support/bench_app.h"
 #include "support/fixed_clock.h"
+#include "support/paint_recording.h"
+#include "support/paired_run.h"
+#include "support/pdf_look.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cmath>
-#include <numbers>
+#include <functional>
 #include <sstream>
 
 namespace {
 
 using namespace wavelon;
+using namespace wavelon::bench;
 
 constexpr int Width = 960;
 constexpr int Height = 540;
 constexpr int Days = 90;
 constexpr DayNumber Birth = 726953; // 1 May 1991
 constexpr DayNumber Today = 739970; // 20 December 2026
-
-QGuiApplication& StartQt() {
-    static int argc = 1;
-    static char name[] = "export_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *app;
-}
 
 const QTemporaryDir& Folder() {
     static const QTemporaryDir folder;
@@ -58,109 +54,110 @@ ChartPicture Picture() {
     return picture;
 }
 
-// The same chart drawn straight with QPainter: background, day grid, two
-// rows of day labels and the month row, four curves of three points a day,
-// the frame of the selected day and the legend.
-void PaintBare(QPainter& painter) {
-    painter.fillRect(0, 0, Width, Height, QColor(192, 192, 192));
-    const double column = double(Width) / Days;
-    const int band = 60;
-    const int zero = (Height - band) / 2;
-    QPen dotted(QColor(0x50, 0x50, 0x50), 1, Qt::DotLine);
-    QPen solid(QColor(0x50, 0x50, 0x50), 1, Qt::SolidLine);
-    painter.setPen(solid);
-    painter.drawLine(0, zero, Width, zero);
-    painter.drawLine(0, Height - band, Width, Height - band);
-    painter.drawLine(0, Height - band / 3, Width, Height - band / 3);
-    QFont small = QGuiApplication::font();
-    small.setPixelSize(11);
-    QFont month = small;
-    month.setPixelSize(15);
-    painter.setFont(small);
-    for (int i = 0; i <= Days; ++i) {
-        const int x = int(i * column);
-        painter.setPen(dotted);
-        painter.drawLine(x, 0, x, Height - band / 3);
-        if (i == Days) {
-            break;
-        }
-        painter.setPen(Qt::black);
-        const QRect cell(x, Height - band, int(column), band / 3);
-        painter.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("M"));
-        painter.drawText(cell.translated(0, band / 3), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::number(i % 31 + 1));
-    }
-    painter.setFont(month);
-    for (int i = 0; i < 3; ++i) {
-        painter.drawText(int(i * 30 * column), Height - 4, QStringLiteral("December 2026"));
-    }
-    const std::array<QColor, 4> colours = {Qt::red, Qt::darkGreen, Qt::yellow, Qt::blue};
-    std::vector<QPoint> points(3 * Days + 1);
-    for (int k = 0; k < 4; ++k) {
-        const double length = CycleLengths[static_cast<size_t>(k)];
-        for (size_t j = 0; j < points.size(); ++j) {
-            const double t = (Today - Days / 4 - Birth) + j / 3.0 - 1.0 / 3;
-            points[j] = QPoint(int(j * column / 3),
-                               zero - int(zero * std::sin(2 * std::numbers::pi * t / length)));
-        }
-        painter.setPen(QPen(colours[static_cast<size_t>(k)], 1));
-        painter.drawPolyline(points.data(), int(points.size()));
-    }
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(int(Days / 4 * column), 0, int(column), Height - band / 3);
-    const QRect legend(Width - 130, Height - band - 80, 120, 60);
-    painter.fillRect(legend.translated(3, 3), Qt::black);
-    painter.fillRect(legend, QColor(192, 192, 192));
-    painter.drawRect(legend);
-    painter.setFont(small);
-    for (int k = 0; k < 4; ++k) {
-        const int y = legend.top() + 8 + 13 * k;
-        painter.setPen(QPen(colours[static_cast<size_t>(k)], 1));
-        painter.drawLine(legend.left() + 5, y, legend.left() + 45, y);
-        painter.setPen(Qt::black);
-        painter.drawText(legend.left() + 50, y + 4,
-                         QString::fromUtf8(CycleNames[static_cast<size_t>(k)].data(),
-                                           qsizetype(CycleNames[static_cast<size_t>(k)].size())));
-    }
-}
-
 QString PathOf(const char* name) {
     return QDir(Folder().path()).filePath(QString::fromLatin1(name));
 }
 
-void BareExport(ImageFormat format, const QString& path) {
+constexpr int PictureDpi = 96;
+constexpr double InchesPerMetre = 1 / 0.0254;
+
+// Sets the format's device up as the export does, lets `paint` paint on it
+// and gives the file's bytes.
+QByteArray Draw(ImageFormat format, const std::function<void(QPaintDevice&)>& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QString title = QStringLiteral("Wavelon: Ann");
     switch (format) {
     case ImageFormat::Png: {
         QImage image(Width, Height, QImage::Format_RGB32);
-        {
-            QPainter painter(&image);
-            PaintBare(painter);
-        }
-        image.save(path, "PNG");
+        paint(image);
+        image.setDotsPerMeterX(qRound(PictureDpi * InchesPerMetre));
+        image.setDotsPerMeterY(qRound(PictureDpi * InchesPerMetre));
+        image.save(&buffer, "PNG");
         break;
     }
     case ImageFormat::Svg: {
         QSvgGenerator generator;
-        generator.setFileName(path);
+        generator.setOutputDevice(&buffer);
         generator.setSize(QSize(Width, Height));
         generator.setViewBox(QRect(0, 0, Width, Height));
-        generator.setResolution(96);
-        QPainter painter(&generator);
-        PaintBare(painter);
+        generator.setResolution(PictureDpi);
+        generator.setTitle(title);
+        paint(generator);
         break;
     }
     case ImageFormat::Pdf: {
-        QPdfWriter writer(path);
-        writer.setResolution(96);
-        writer.setPageSize(QPageSize(QSizeF(Width * 0.75, Height * 0.75), QPageSize::Point,
-                                     QString(), QPageSize::ExactMatch));
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PictureDpi);
+        writer.setPageSize(QPageSize(QSizeF(Width * 72.0 / PictureDpi, Height * 72.0 / PictureDpi),
+                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        PaintBare(painter);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Wavelon"));
+        paint(writer);
         break;
     }
     }
+    return bytes;
+}
+
+// The export's own paint calls, recorded on a device that answers as the
+// format's device does.
+PaintRecording CallsOf(ImageFormat format) {
+    const ChartPicture picture = Picture();
+    const SineTable table = BuildSineTable();
+    PaintRecording calls;
+    Draw(format, [&](QPaintDevice& target) {
+        RecordingDevice device(target);
+        {
+            QPainter painter(&device);
+            PaintChartPicture(painter, picture, table);
+        }
+        calls = device.recording();
+    });
+    return calls;
+}
+
+QByteArray Replay(ImageFormat format, const PaintRecording& calls) {
+    return Draw(format, [&](QPaintDevice& device) {
+        QPainter painter(&device);
+        calls.replay(painter);
+    });
+}
+
+// Whole or not at all, as the export writes.
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.commit();
+}
+
+QImage SvgPixels(const QString& path) {
+    QSvgRenderer renderer(path);
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// Why the floor's file would look different from the export's, or nothing:
+// the same pixels for PNG and SVG, the same text and pages for PDF.
+QString Difference(ImageFormat format, const QString& exported, const QString& floor) {
+    if (format == ImageFormat::Pdf) {
+        return DifferenceBetween(exported, floor);
+    }
+    const QImage a = format == ImageFormat::Png ? QImage(exported) : SvgPixels(exported);
+    const QImage b = format == ImageFormat::Png ? QImage(floor) : SvgPixels(floor);
+    if (a.isNull() || b.isNull()) {
+        return QStringLiteral("a file could not be read");
+    }
+    if (const qint64 different = DifferentPixels(a, b); different != 0) {
+        return QStringLiteral("the floor paints %1 pixels differently").arg(different);
+    }
+    return {};
 }
 
 const char* FileNameOf(ImageFormat format) {
@@ -192,15 +189,28 @@ BENCHMARK(BM_ExportChart)
     ->Arg(int(ImageFormat::Pdf))
     ->Unit(benchmark::kMillisecond);
 
-void BM_BareQPainterChart(benchmark::State& state) {
+// The export against its own paint calls played back on the same device
+// with bare Qt, the file written as it writes.
+void BM_ExportAgainstItsOwnCalls(benchmark::State& state) {
     StartQt();
     const auto format = static_cast<ImageFormat>(state.range(0));
+    const ChartPicture picture = Picture();
+    const SineTable table = BuildSineTable();
+    const PaintRecording calls = CallsOf(format);
     const QString path = PathOf(FileNameOf(format));
-    for (auto _ : state) {
-        BareExport(format, path);
+    const QString floorPath = QStringLiteral("floor-") + path.section(QLatin1Char('/'), -1);
+    const QString floor = PathOf(qPrintable(floorPath));
+    ExportChartPicture(picture, table, format, path);
+    WriteFile(floor, Replay(format, calls));
+    if (const QString why = Difference(format, path, floor); !why.isEmpty()) {
+        state.SkipWithError(why.toStdString().c_str());
+        return;
     }
+    PairedRun(
+        state, [&] { benchmark::DoNotOptimize(ExportChartPicture(picture, table, format, path)); },
+        [&] { WriteFile(floor, Replay(format, calls)); });
 }
-BENCHMARK(BM_BareQPainterChart)
+BENCHMARK(BM_ExportAgainstItsOwnCalls)
     ->ArgName("png0_svg1_pdf2")
     ->Arg(int(ImageFormat::Png))
     ->Arg(int(ImageFormat::Svg))
@@ -220,15 +230,17 @@ void BM_PaintChartPictureIntoImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintChartPictureIntoImage)->Unit(benchmark::kMillisecond);
 
-void BM_BareQPainterIntoImage(benchmark::State& state) {
+// Its own calls played back into the image.
+void BM_OwnCallsIntoImage(benchmark::State& state) {
     StartQt();
+    const PaintRecording calls = CallsOf(ImageFormat::Png);
     QImage image(Width, Height, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&image);
-        PaintBare(painter);
+        calls.replay(painter);
     }
 }
-BENCHMARK(BM_BareQPainterIntoImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OwnCallsIntoImage)->Unit(benchmark::kMillisecond);
 
 constexpr int32_t CenturyOfDays = 36525;
 

@@ -16,6 +16,7 @@
 #include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
+#include "support/pdf_look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -177,61 +178,6 @@ private:
     QPainter painter_;
     std::unique_ptr<QtCanvas> measure_;
 };
-
-// Pages turned into text and into small grey pictures by poppler's tools,
-// so that two PDF files can be compared as a reader would see them.
-struct PdfLook {
-    QByteArray text;
-    QList<QByteArray> pages;
-    QString error;
-};
-
-PdfLook LookAt(const QString& pdf) {
-    PdfLook look;
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(60000) || text.exitCode() != 0) {
-        look.error = QStringLiteral("pdftotext could not read ") + pdf;
-        return look;
-    }
-    look.text = text.readAllStandardOutput();
-    const QTemporaryDir pictures;
-    const QString stem = pictures.filePath(QStringLiteral("page"));
-    QProcess render;
-    render.start(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"), pdf, stem});
-    if (!render.waitForFinished(60000) || render.exitCode() != 0) {
-        look.error = QStringLiteral("pdftoppm could not render ") + pdf;
-        return look;
-    }
-    for (const QString& name : QDir(pictures.path()).entryList(QDir::Files, QDir::Name)) {
-        QFile page(pictures.filePath(name));
-        page.open(QIODevice::ReadOnly);
-        look.pages.append(page.readAll());
-    }
-    return look;
-}
-
-// Why two PDF files would look different to a reader, or nothing.
-QString DifferenceBetween(const QString& first, const QString& second) {
-    const PdfLook a = LookAt(first);
-    const PdfLook b = LookAt(second);
-    if (!a.error.isEmpty() || !b.error.isEmpty()) {
-        return a.error + b.error;
-    }
-    if (a.text != b.text) {
-        return QStringLiteral("the texts differ");
-    }
-    if (a.pages.size() != b.pages.size()) {
-        return QStringLiteral("%1 pages against %2").arg(a.pages.size()).arg(b.pages.size());
-    }
-    for (qsizetype page = 0; page < a.pages.size(); ++page) {
-        if (a.pages[page] != b.pages[page]) {
-            return QStringLiteral("page %1 looks different").arg(page + 1);
-        }
-    }
-    return {};
-}
 
 // The whole job against Qt's cost of what the job asks of it: the QPainter
 // calls the job makes on the printer, recorded and played back on a bare

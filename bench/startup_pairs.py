@@ -9,11 +9,16 @@ exec to that line is the start-up; the peak resident memory of the process is
 its memory. The program shows 90 days for one person, with its legend, so
 its memory is paired with a bare window set of two windows.
 
-A second floor draws the same chart: chart_picture writes the program's
-first chart as a QPicture (checked to paint the program's pixels), and
-`bare_window 2 --picture FILE` plays it back beside a second window for the
-legend, so that floor pays for the same windows, lines, texts and fonts
-with bare Qt, and for no font matching.
+A second floor does the same drawing: record_first_frame keeps the paint
+calls of the program's first frame, its main window and its legend window
+(and stops unless playing them back paints the program's pixels), and
+`bare_window --replay FILE` plays them back in a bare main window and a bare
+frameless legend window, so that floor pays for the same windows, lines,
+texts, images and fonts with bare Qt, and for none of the program's work.
+
+Where valgrind is installed, each of the three also runs once under
+callgrind, and the whole process's instruction counts are printed with their
+ratios; they do not move with the machine's load as times do.
 
     bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both]
 
@@ -21,6 +26,7 @@ The order of the runs turns round every time; the figures are medians.
 """
 
 import argparse
+import glob
 import os
 import shutil
 import statistics
@@ -47,6 +53,23 @@ def run_once(command, env):
     return (stamp - start) / 1e6, usage.ru_maxrss / 1024
 
 
+def instructions(command, env, folder):
+    """The instructions the whole process runs, counted by callgrind."""
+    out = os.path.join(folder, "callgrind.out")
+    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + command,
+                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    total = None
+    with open(out) as counts:
+        for line in counts:
+            if line.startswith(("summary:", "totals:")):
+                total = int(line.split()[1])
+    for name in glob.glob(out + "*"):
+        os.remove(name)
+    if total is None:
+        raise RuntimeError(f"callgrind counted nothing for {command[0]}")
+    return total
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -58,7 +81,7 @@ def start_xvfb():
     return server, ":" + display
 
 
-def measure(platform, binaries, runs):
+def measure(platform, binaries, runs, count_instructions):
     config = tempfile.mkdtemp(prefix="wavelon-startup-")
     env = dict(os.environ, XDG_CONFIG_HOME=config)
     env.pop("WAVELON_FIRST_FRAME", None)
@@ -72,21 +95,30 @@ def measure(platform, binaries, runs):
     os.makedirs(settings_dir, exist_ok=True)
     program = [os.path.join(binaries, "wavelon")]
     bare = os.path.join(binaries, "bare_window")
-    picture = os.path.join(config, "first-chart.pic")
-    times = {"program": [], "floor": [], "picture": []}
+    calls = os.path.join(config, "first-frame.calls")
+    replay = [bare, "--replay", calls]
+    times = {"program": [], "floor": [], "replay": []}
     memory = {"program": [], "floor": []}
+    counts = {}
+
+    def write_settings():
+        with open(os.path.join(settings_dir, "Wavelon.ini"), "w") as file:
+            file.write(SETTINGS)
+
     try:
-        # Stops with the reason when the playback would not paint the chart.
-        subprocess.run([os.path.join(binaries, "chart_picture"), picture], env=env, check=True)
+        # Stops with the reason when the playback would not paint the
+        # program's windows.
+        write_settings()
+        subprocess.run([os.path.join(binaries, "record_first_frame"), calls], env=env, check=True,
+                       stdout=subprocess.DEVNULL)
         for run in range(runs + 1):  # the first pair only warms the caches
             def program_run():
-                with open(os.path.join(settings_dir, "Wavelon.ini"), "w") as file:
-                    file.write(SETTINGS)
+                write_settings()
                 return run_once(program, dict(env, WAVELON_FIRST_FRAME="1"))
 
             order = [("program", program_run),
                      ("floor", lambda: run_once([bare, "1"], env)),
-                     ("picture", lambda: run_once([bare, "2", "--picture", picture], env))]
+                     ("replay", lambda: run_once(replay, env))]
             if run % 2:
                 order.reverse()
             for name, work in order:
@@ -99,6 +131,11 @@ def measure(platform, binaries, runs):
             if run:
                 memory["program"].append(program_rss)
                 memory["floor"].append(bare_rss)
+        if count_instructions:
+            write_settings()
+            counts["program"] = instructions(program, dict(env, WAVELON_FIRST_FRAME="1"), config)
+            counts["floor"] = instructions([bare, "1"], env, config)
+            counts["replay"] = instructions(replay, env, config)
     finally:
         if server:
             server.terminate()
@@ -112,8 +149,12 @@ def measure(platform, binaries, runs):
               f"   {floor:7} {min(values[floor]):7.1f} / {f:7.1f} {unit}   ratio {p / f:5.2f}")
 
     line("exec to first frame (min/med)", times, "ms")
-    line("  the same chart (min/med)", times, "ms", floor="picture")
+    line("  the same drawing (min/med)", times, "ms", floor="replay")
     line("peak RSS (min/med)", memory, "MB")
+    for floor in ("floor", "replay") if counts else ():
+        p, f = counts["program"] / 1e6, counts[floor] / 1e6
+        print(f"{platform:9} {'instructions, whole process':30} program {p:9.1f} M   "
+              f"{floor:7} {f:9.1f} M   ratio {p / f:5.2f}")
 
 
 def main():
@@ -122,10 +163,13 @@ def main():
                         help="folder with wavelon and bare_window")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--platform", choices=["offscreen", "xvfb", "both"], default="both")
+    parser.add_argument("--no-instructions", action="store_true",
+                        help="time only, even where valgrind is installed")
     arguments = parser.parse_args()
+    count_instructions = not arguments.no_instructions and shutil.which("valgrind") is not None
     platforms = ["offscreen", "xvfb"] if arguments.platform == "both" else [arguments.platform]
     for platform in platforms:
-        measure(platform, arguments.bin, arguments.runs)
+        measure(platform, arguments.bin, arguments.runs, count_instructions)
 
 
 if __name__ == "__main__":

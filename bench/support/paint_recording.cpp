@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QTextItem>
 #include <algorithm>
+#include <array>
 
 namespace wavelon::bench {
 
@@ -37,17 +38,30 @@ int ChangesFrom(const PaintStep& before, const PaintStep& after) {
     return static_cast<int>(changes);
 }
 
+// The engines whose type the recording engine tells, as drawing code may
+// draw otherwise for them (an SVG's texts). Qt itself casts raster and other
+// engines by their type, so those stay a user engine.
+constexpr std::array TypesTold = {QPaintEngine::SVG, QPaintEngine::Pdf};
+
+QPaintEngine::Type TypeToTell(const QPaintDevice& like) {
+    const QPaintEngine* engine = like.paintEngine();
+    const QPaintEngine::Type type = engine != nullptr ? engine->type() : QPaintEngine::User;
+    return std::find(TypesTold.begin(), TypesTold.end(), type) != TypesTold.end()
+               ? type
+               : QPaintEngine::User;
+}
+
 class RecordingEngine final : public QPaintEngine {
 public:
-    explicit RecordingEngine(PaintRecording& recording)
-        : QPaintEngine(AllFeatures), recording_(recording) {}
+    RecordingEngine(PaintRecording& recording, Type type)
+        : QPaintEngine(AllFeatures), recording_(recording), type_(type) {}
 
     bool begin(QPaintDevice*) override {
         fresh_ = true; // a new painter
         return true;
     }
     bool end() override { return true; }
-    Type type() const override { return User; }
+    Type type() const override { return type_; }
 
     void updateState(const QPaintEngineState& state) override {
         PaintStep step;
@@ -142,6 +156,7 @@ private:
     }
 
     PaintRecording& recording_;
+    Type type_;
     bool fresh_ = true;
     PaintStep last_;
 };
@@ -237,10 +252,11 @@ int PaintRecording::count(PaintStep::Kind kind) const {
 }
 
 RecordingDevice::RecordingDevice(const QPaintDevice& like)
-    : engine_(std::make_unique<RecordingEngine>(recording_)), width_(like.width()),
-      height_(like.height()), widthMM_(like.widthMM()), heightMM_(like.heightMM()),
-      dpiX_(like.logicalDpiX()), dpiY_(like.logicalDpiY()), physicalDpiX_(like.physicalDpiX()),
-      physicalDpiY_(like.physicalDpiY()), depth_(like.depth()), ratio_(like.devicePixelRatio()) {}
+    : engine_(std::make_unique<RecordingEngine>(recording_, TypeToTell(like))),
+      width_(like.width()), height_(like.height()), widthMM_(like.widthMM()),
+      heightMM_(like.heightMM()), dpiX_(like.logicalDpiX()), dpiY_(like.logicalDpiY()),
+      physicalDpiX_(like.physicalDpiX()), physicalDpiY_(like.physicalDpiY()), depth_(like.depth()),
+      ratio_(like.devicePixelRatio()) {}
 
 RecordingDevice::~RecordingDevice() = default;
 

@@ -69,7 +69,7 @@ private:
 };
 
 // Answers every metric as `like` does, so fonts and measures come out as
-// they would there.
+// they would there; its engine tells the type of an SVG or PDF engine.
 class RecordingDevice final : public QPaintDevice {
 public:
     explicit RecordingDevice(const QPaintDevice& like);
