@@ -44,6 +44,10 @@ int ChangesFrom(const PaintStep& before, const PaintStep& after) {
 constexpr std::array TypesTold = {QPaintEngine::SVG, QPaintEngine::Pdf};
 
 QPaintEngine::Type TypeToTell(const QPaintDevice& like) {
+    // A widget has no engine of its own to ask.
+    if (like.devType() == QInternal::Widget) {
+        return QPaintEngine::User;
+    }
     const QPaintEngine* engine = like.paintEngine();
     const QPaintEngine::Type type = engine != nullptr ? engine->type() : QPaintEngine::User;
     return std::find(TypesTold.begin(), TypesTold.end(), type) != TypesTold.end()
