@@ -181,6 +181,7 @@ TEST_F(InstalledTreeTest, EveryFileIsInstalledInItsPlace) {
         {QStringLiteral("bin/wavelon"), true},
         {QStringLiteral("bin/wavelon-dat"), true},
         {QStringLiteral("share/wavelon/wavelon.hlp"), false},
+        {QStringLiteral("share/wavelon/wavelon_de.hlp"), false},
         {QStringLiteral("share/wavelon/Wavelon.dat"), false},
         {QStringLiteral("share/man/man1/wavelon.1.gz"), false},
         {QStringLiteral("share/man/man1/wavelon-dat.1.gz"), false},
@@ -218,6 +219,9 @@ TEST_F(InstalledTreeTest, ProgramsAreStripped) {
 
 // Built with Debian's hardening: relocations read-only and bound at start.
 TEST_F(InstalledTreeTest, ProgramsAreHardened) {
+#ifndef WAVELON_HARDENED_BUILD
+    GTEST_SKIP() << "a Debug or sanitizer build is not hardened";
+#endif
     REQUIRE_TOOL("readelf", "binutils");
     for (const char* program : {"bin/wavelon", "bin/wavelon-dat"}) {
         const ProgramRun run = RunProgram(
@@ -266,6 +270,10 @@ TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
     EXPECT_EQ(helpFile.toStdString(),
               installed(QStringLiteral("share/wavelon/wavelon.hlp")).toStdString());
     EXPECT_EQ(Contents(helpFile), Contents(SourceDir + "/resources/help/wavelon.html"));
+    const QString germanGuide = LocateHelpFile(program, QStringLiteral("de"));
+    EXPECT_EQ(germanGuide.toStdString(),
+              installed(QStringLiteral("share/wavelon/wavelon_de.hlp")).toStdString());
+    EXPECT_EQ(Contents(germanGuide), Contents(SourceDir + "/resources/help/wavelon_de.html"));
 }
 
 TEST_F(InstalledTreeTest, ManualPagesRenderWithoutWarnings) {
@@ -591,7 +599,7 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
 TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
     for (const char* path :
          {"/usr/bin/wavelon", "/usr/bin/wavelon-dat", "/usr/share/wavelon/wavelon.hlp",
-          "/usr/share/wavelon/Wavelon.dat", "/usr/share/doc/wavelon/copyright",
+          "/usr/share/wavelon/wavelon_de.hlp", "/usr/share/wavelon/Wavelon.dat", "/usr/share/doc/wavelon/copyright",
           "/usr/share/doc/wavelon/changelog.gz", "/usr/share/man/man1/wavelon.1.gz"}) {
         EXPECT_TRUE(QFileInfo(unpacked(QString::fromLatin1(path))).isFile()) << path;
     }
@@ -610,6 +618,9 @@ TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
 
 // Nor its remarks on how the programs were built and stripped.
 TEST_F(DebianPackageTest, LintianFindsThemHardenedAndStripped) {
+#ifndef WAVELON_HARDENED_BUILD
+    GTEST_SKIP() << "a Debug or sanitizer build is not hardened";
+#endif
     REQUIRE_TOOL("lintian", "lintian");
     const ProgramRun run =
         RunProgram(QStringLiteral("lintian"),
