@@ -4,7 +4,8 @@
 # The program opens its message file "Wavelon.dat" in the folder it starts in,
 # so the message file goes to a data folder and the desktop entry starts the
 # program there. It looks for its help file beside itself under its own name
-# with ".hlp", then in that data folder, found from its own folder.
+# with ".hlp", then in that data folder, found from its own folder; in German
+# it looks for "wavelon_de.hlp" first.
 
 include(GNUInstallDirs)
 
@@ -57,7 +58,8 @@ install(CODE "
 ")
 # They link only to system libraries, so the installed copies need no search path.
 set_target_properties(wavelon wavelon-dat PROPERTIES INSTALL_RPATH "")
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp DESTINATION ${wavelon_data_dir})
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon_de.hlp
+  DESTINATION ${wavelon_data_dir})
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Wavelon.dat DESTINATION ${wavelon_data_dir})
 
 # Manual pages and the changelog, compressed as Debian wants them: the highest
@@ -145,7 +147,7 @@ install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
 # Tests of the installed layout and the package build with these tools.
 if(TARGET tools_tests)
   add_dependencies(tools_tests wavelon wavelon-dat wavelon_messages wavelon_help wavelon_icons
-    wavelon_compressed_docs)
+    wavelon_compressed_docs wavelon_lrelease)
   target_compile_definitions(tools_tests PRIVATE
     WAVELON_BUILD_DIR="${CMAKE_BINARY_DIR}"
     WAVELON_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

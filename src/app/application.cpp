@@ -54,7 +54,7 @@ void Application::InitMainWindow() {
     messageIndexLoaded = false;
     helpUsed = false;
     helpContext = NoDialogHelpContext;
-    helpFilePath = LocateHelpFile(services_.executablePath);
+    helpFilePath = LocateHelpFile(services_.executablePath, TranslatedLanguage());
     mainWindow_ = std::make_unique<ChartWindow>(*this);
     if (!settingsUnreadable_.isEmpty()) {
         ReportUnreadableSettings();

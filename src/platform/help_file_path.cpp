@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 
 namespace wavelon {
 
@@ -32,6 +34,32 @@ QString LocateHelpFile(const QString& executablePath) {
     }
     const QString installed = InstalledHelpFileFor(executablePath);
     return !installed.isEmpty() && QFileInfo(installed).isFile() ? installed : beside;
+}
+
+namespace {
+
+// The languages the guide is written in besides English.
+constexpr std::array<const char*, 1> GuideLanguages{"de"};
+
+QString InLanguage(const QString& helpFile, const QString& language) {
+    return helpFile.left(helpFile.size() - 4) + QLatin1Char('_') + language +
+           QStringLiteral(".hlp");
+}
+
+} // namespace
+
+QString LocateHelpFile(const QString& executablePath, const QString& language) {
+    const bool written = std::any_of(GuideLanguages.begin(), GuideLanguages.end(),
+                                     [&language](const char* code) { return language == code; });
+    if (written) {
+        for (const QString& english :
+             {HelpFilePathFor(executablePath), InstalledHelpFileFor(executablePath)}) {
+            if (!english.isEmpty() && QFileInfo(InLanguage(english, language)).isFile()) {
+                return InLanguage(english, language);
+            }
+        }
+    }
+    return LocateHelpFile(executablePath);
 }
 
 QString ProgramHelpFilePath() {

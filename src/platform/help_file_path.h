@@ -21,6 +21,12 @@ QString InstalledHelpFileFor(const QString& executablePath);
 // beside the executable, which the help viewer then reports missing.
 QString LocateHelpFile(const QString& executablePath);
 
+// The guide in the interface's `language` (a code such as "de"): the help
+// file as LocateHelpFile finds it with "_LANGUAGE" before ".hlp", beside the
+// executable or installed. English, a language without a guide of its own and
+// a guide that is missing give the English guide.
+QString LocateHelpFile(const QString& executablePath, const QString& language);
+
 // The help file of the running program.
 QString ProgramHelpFilePath();
 

@@ -68,6 +68,11 @@ InstalledTranslations InstallTranslations(const QLocale& locale, const QString& 
     return found;
 }
 
+QString TranslatedLanguage() {
+    const std::optional<QLocale>& locale = Translated();
+    return locale ? QLocale::languageToCode(locale->language()) : QString();
+}
+
 void RemoveTranslations() {
     for (const QPointer<QTranslator>& translator : Installed()) {
         if (translator) {

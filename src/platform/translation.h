@@ -26,6 +26,10 @@ struct InstalledTranslations {
 // none: the program's texts are English.
 InstalledTranslations InstallTranslations(const QLocale& locale, const QString& executablePath);
 
+// The language of the installed translation as its code ("de"); empty for
+// English.
+QString TranslatedLanguage();
+
 // Takes out what InstallTranslations installed: the texts are English again.
 void RemoveTranslations();
 

@@ -599,8 +599,9 @@ TEST_F(DebianPackageTest, DependsOnTheLibrariesAndFontsTheProgramUses) {
 TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
     for (const char* path :
          {"/usr/bin/wavelon", "/usr/bin/wavelon-dat", "/usr/share/wavelon/wavelon.hlp",
-          "/usr/share/wavelon/wavelon_de.hlp", "/usr/share/wavelon/Wavelon.dat", "/usr/share/doc/wavelon/copyright",
-          "/usr/share/doc/wavelon/changelog.gz", "/usr/share/man/man1/wavelon.1.gz"}) {
+          "/usr/share/wavelon/wavelon_de.hlp", "/usr/share/wavelon/Wavelon.dat",
+          "/usr/share/doc/wavelon/copyright", "/usr/share/doc/wavelon/changelog.gz",
+          "/usr/share/man/man1/wavelon.1.gz"}) {
         EXPECT_TRUE(QFileInfo(unpacked(QString::fromLatin1(path))).isFile()) << path;
     }
     EXPECT_EQ(QDir(unpacked(QStringLiteral("/usr/bin"))).entryList(QDir::Files),
