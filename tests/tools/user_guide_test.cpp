@@ -261,7 +261,7 @@ TEST(UserGuideTest, HasASectionForEachWindowOfTheWindowMenu) {
         {ExportChartHelpContext,
          {"Export chart...", "Width", "Height", "Window size", "Export...",
           "the file name must end in .png, .svg or .pdf.",
-          "Cannot export the chart: cannot write"}},
+          "Cannot export the chart to <i>file</i>: <i>reason</i>."}},
     };
     for (const Section& section : sections) {
         const QString anchor = QStringLiteral("name=\"context-%1\"").arg(section.context);
