@@ -39,7 +39,11 @@ LoadResult Load() {
                           Resolve(library, "ippPort", client.port) &&
                           Resolve(library, "cupsEncryption", client.encryption) &&
                           Resolve(library, "httpConnect2", client.connect) &&
-                          Resolve(library, "httpClose", client.close);
+                          Resolve(library, "httpClose", client.close) &&
+                          Resolve(library, "httpSetTimeout", client.setTimeout) &&
+                          Resolve(library, "ippNewRequest", client.newRequest) &&
+                          Resolve(library, "cupsDoRequest", client.doRequest) &&
+                          Resolve(library, "ippDelete", client.deleteIpp);
     if (!complete) {
         return {std::nullopt, library.errorString()};
     }

@@ -22,6 +22,10 @@ struct CupsClient {
     decltype(&cupsEncryption) encryption = nullptr;
     decltype(&httpConnect2) connect = nullptr;
     decltype(&httpClose) close = nullptr;
+    decltype(&httpSetTimeout) setTimeout = nullptr;
+    decltype(&ippNewRequest) newRequest = nullptr;
+    decltype(&cupsDoRequest) doRequest = nullptr;
+    decltype(&ippDelete) deleteIpp = nullptr;
 };
 
 // The loaded library's calls; null when it cannot be loaded, with the

@@ -106,8 +106,12 @@ int16_t SpooledPrinterDocument::EndDoc() {
     if (handOverNotice_) {
         handOverNotice_();
     }
-    if (const QString reason = context_.handOver(); !reason.isEmpty()) {
-        QString said = reason.trimmed();
+    const HandOverOutcome outcome = context_.handOver();
+    if (outcome.unanswered) {
+        return fail(MessageText(PrintingSystemDownText));
+    }
+    if (!outcome.refusal.isEmpty()) {
+        QString said = outcome.refusal.trimmed();
         if (!said.endsWith(QLatin1Char('.'))) {
             said += QLatin1Char('.');
         }

@@ -23,10 +23,15 @@ struct PrinterIdentity {
     friend bool operator==(const PrinterIdentity&, const PrinterIdentity&) = default;
 };
 
-// Hands a document painted on a context's printer to the printing system:
-// empty when it took the job, else the printing system's reason for
-// refusing it.
-using JobHandOver = std::function<QString()>;
+// What became of a document handed to the printing system: taken when
+// `refusal` is empty and the printing system answered.
+struct HandOverOutcome {
+    QString refusal;         // the printing system's reason for refusing it
+    bool unanswered = false; // it was reached but did not answer in time
+};
+
+// Hands a document painted on a context's printer to the printing system.
+using JobHandOver = std::function<HandOverOutcome()>;
 
 // An open printer context: the printer that pages are painted on, and what
 // it measured when it was opened. A context opened only for measuring is
@@ -43,7 +48,7 @@ public:
     const PrinterMeasures& measures() const { return measures_; }
     // Called once the document has been painted and the painter ended. A
     // printer that prints as it is painted on hands over nothing.
-    QString handOver() const { return handOver_ ? handOver_() : QString(); }
+    HandOverOutcome handOver() const { return handOver_ ? handOver_() : HandOverOutcome(); }
 
 private:
     std::unique_ptr<QPrinter> printer_;
@@ -61,7 +66,9 @@ public:
     virtual std::optional<PrinterIdentity> defaultPrinter() const = 0;
 
     // The printing system can be asked at all: false when its scheduler is
-    // not running or not answering, so that it has no default printer to give.
+    // not running or not answering, so that it has no default printer to give,
+    // no printer to open and no set-up to show. Asked right after one of those
+    // failed, it may give what that call found out.
     virtual bool answers() const { return true; }
 
     // Opens a context on `printer` with the set-up of `devMode` (empty: the

@@ -4,16 +4,17 @@
 #include "platform/cups_client.h"
 #include "platform/dev_mode.h"
 #include "platform/printer_setup_dialog.h"
+#include "platform/scheduler_connection.h"
+#include "platform/while_events_flow.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <atomic>
-#include <thread>
+#include <memory>
 
 namespace wavelon {
 
@@ -72,65 +73,54 @@ const char* ColourModeOf(bool colour) {
     return colour ? "color" : "monochrome";
 }
 
-// Gives the PDF file to the queue. Empty when the scheduler took the job
-// (a paused queue holds it), else the scheduler's reason.
-QString SubmitToCups(const QString& queue, const QString& file, const QString& title,
-                     const PrinterSetup& setup, bool colour) {
-    QString problem;
-    const CupsClient* cups = LoadedCups(&problem);
-    if (cups == nullptr) {
-        return problem;
+// Gives the PDF file to the queue of `server`, on a connection of our own
+// whose waits are bounded. Taken when the scheduler took the job (a paused
+// queue holds it), else the scheduler's reason or that it did not answer.
+HandOverOutcome SubmitToCups(const CupsClient& cups, const QByteArray& server, const QString& queue,
+                             const QString& file, const QString& title, const PrinterSetup& setup,
+                             bool colour) {
+    const SchedulerConnection connection(cups, server);
+    if (connection.http() == nullptr) {
+        const QString reason = QString::fromUtf8(cups.lastErrorString());
+        return {reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason};
     }
     cups_option_t* options = nullptr;
     int count = 0;
-    count = cups->addOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
-    count = cups->addOption("sides", SidesOf(setup.duplex), count, &options);
+    count = cups.addOption("media", setup.pageSize.key().toUtf8().constData(), count, &options);
+    count = cups.addOption("sides", SidesOf(setup.duplex), count, &options);
     // Always named: left out, the queue's default applies, which may be monochrome.
-    count = cups->addOption("print-color-mode", ColourModeOf(colour), count, &options);
-    const int job = cups->printFile2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(),
-                                     QFile::encodeName(file).constData(),
-                                     title.toUtf8().constData(), count, options);
-    cups->freeOptions(count, options);
+    count = cups.addOption("print-color-mode", ColourModeOf(colour), count, &options);
+    const int job = cups.printFile2(connection.http(), queue.toUtf8().constData(),
+                                    QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                                    count, options);
+    cups.freeOptions(count, options);
     if (job > 0) {
         return {};
     }
-    const QString reason = QString::fromUtf8(cups->lastErrorString());
-    return reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason;
-}
-
-// Runs `work` on a thread of its own and dispatches the window's events
-// until it has ended, so that a slow scheduler never freezes the program.
-QString WhileEventsFlow(const std::function<QString()>& work) {
-    QString result;
-    std::atomic<bool> done = false;
-    QEventLoop loop;
-    std::thread worker([&] {
-        result = work();
-        done = true;
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (!done) {
-        loop.exec();
+    const QString reason = QString::fromUtf8(cups.lastErrorString());
+    // A refusal is an answer; silence is told apart by asking once more.
+    if (!connection.answers()) {
+        return {reason, true};
     }
-    worker.join();
-    return result;
+    return {reason.isEmpty() ? QCoreApplication::translate("Printing", "no answer") : reason};
 }
 
 // Gives the file to the queue off the window's thread, through the
 // scheduler the calling thread would ask (the library keeps it per thread).
-QString SubmitWhileEventsFlow(const QString& queue, const QString& file, const QString& title,
-                              const PrinterSetup& setup, bool colour) {
+HandOverOutcome SubmitWhileEventsFlow(const QString& queue, const QString& file,
+                                      const QString& title, const PrinterSetup& setup,
+                                      bool colour) {
     QString problem;
     const CupsClient* cups = LoadedCups(&problem);
     if (cups == nullptr) {
-        return problem;
+        return {problem};
     }
     const QByteArray server = cups->server();
-    return WhileEventsFlow([&] {
-        cups->setServer(server.constData());
-        return SubmitToCups(queue, file, title, setup, colour);
-    });
+    HandOverOutcome outcome;
+    // Every wait on the connection is bounded, so this ends by itself.
+    RunWhileEventsFlow(
+        [&] { outcome = SubmitToCups(*cups, server, queue, file, title, setup, colour); });
+    return outcome;
 }
 
 // A printer that paints the job into a PDF file of its own, laid out on the
@@ -174,6 +164,17 @@ std::unique_ptr<QPrinter> NativePrinter(const QPrinterInfo& info, const PrinterS
 }
 
 #endif
+
+// The scheduler the library would ask from this thread: a socket path or a
+// host, as set by CUPS_SERVER, cupsSetServer or the client settings.
+QByteArray CurrentServer() {
+#ifdef WAVELON_HAVE_CUPS
+    if (const CupsClient* cups = LoadedCups(nullptr)) {
+        return cups->server();
+    }
+#endif
+    return {};
+}
 
 } // namespace
 
@@ -226,6 +227,9 @@ QtPrinterSystem::QtPrinterSystem(SetupDialogRunner runSetup) : runSetup_(std::mo
 }
 
 std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
+    if (!schedulerAnswers()) {
+        return std::nullopt;
+    }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull() || info.printerName().isEmpty()) {
         return std::nullopt;
@@ -241,27 +245,41 @@ std::optional<PrinterIdentity> QtPrinterSystem::defaultPrinter() const {
 }
 
 bool QtPrinterSystem::answers() const {
+    // Just asked: what that found, rather than another wait.
+    if (lastCheck_.isValid() && !lastCheck_.hasExpired(RecentCheckMs) &&
+        checkedServer_ == CurrentServer()) {
+        return lastAnswer_;
+    }
+    return schedulerAnswers();
+}
+
+bool QtPrinterSystem::schedulerAnswers() const {
 #ifdef WAVELON_HAVE_CUPS
     const CupsClient* cups = LoadedCups(nullptr);
     if (cups == nullptr) {
         return false;
     }
-    // The scheduler the library would ask: a socket path or a host, as set
-    // by CUPS_SERVER or the client settings.
-    constexpr int ConnectTimeoutMs = 5000;
-    http_t* connection = cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC,
-                                       cups->encryption(), 1, ConnectTimeoutMs, nullptr);
-    if (connection == nullptr) {
-        return false;
-    }
-    cups->close(connection);
-#endif
+    // Asked off the window's thread; a check that overruns is abandoned.
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    const QByteArray server = CurrentServer();
+    const bool ended = RunWhileEventsFlow(
+        [cups, server, answered] { *answered = SchedulerAnswers(*cups, server); },
+        SchedulerPatience * 2);
+    lastAnswer_ = ended && *answered;
+    checkedServer_ = server;
+    lastCheck_.start();
+    return lastAnswer_;
+#else
     return true;
+#endif
 }
 
 std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdentity& printer,
                                                              const QByteArray& devMode,
                                                              bool /*forPrinting*/) {
+    if (!schedulerAnswers()) {
+        return nullptr;
+    }
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName);
     if (info.isNull()) {
         return nullptr;
@@ -283,6 +301,9 @@ std::unique_ptr<PrinterContext> QtPrinterSystem::openContext(const PrinterIdenti
 std::optional<QByteArray> QtPrinterSystem::runSetupDialog(QWidget* owner,
                                                           const PrinterIdentity& printer,
                                                           const QByteArray& input) {
+    if (!schedulerAnswers()) {
+        return std::nullopt;
+    }
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer.deviceName);
     if (info.isNull()) {
         return std::nullopt;

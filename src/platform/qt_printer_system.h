@@ -4,6 +4,8 @@
 #include "platform/dev_mode.h"
 #include "platform/printer_system.h"
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <functional>
@@ -38,7 +40,16 @@ public:
                                              const QByteArray& input) override;
 
 private:
+    // Asks the scheduler, waiting a few seconds at most with the window's
+    // events dispatched, before any call that would wait on it far longer.
+    bool schedulerAnswers() const;
+
+    static constexpr qint64 RecentCheckMs = 2000;
+
     SetupDialogRunner runSetup_;
+    mutable bool lastAnswer_ = false;
+    mutable QByteArray checkedServer_;
+    mutable QElapsedTimer lastCheck_;
 };
 
 // What a printer context reports: the paper, the printable rectangle on it

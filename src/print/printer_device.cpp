@@ -77,8 +77,10 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     info.PrinterDC.reset();
     info.PrinterDC = system_.openContext(identity_, block, forPrinting);
     if (!info.PrinterDC) {
-        alerts_.messageBox(owner, MessageText(CannotPrintOnText).arg(info.Description),
-                           MessageText(PrintErrorCaption), AlertIcon::Hand);
+        const QString text = system_.answers()
+                                 ? MessageText(CannotPrintOnText).arg(info.Description)
+                                 : MessageText(PrintingSystemDownText);
+        alerts_.messageBox(owner, text, MessageText(PrintErrorCaption), AlertIcon::Hand);
         return false;
     }
     static_cast<PrinterMeasures&>(info) = info.PrinterDC->measures();
@@ -111,8 +113,10 @@ bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
         chosen = system_.runSetupDialog(owner, identity_, input);
     }
     if (!chosen) {
-        alerts_.messageBox(owner, MessageText(DriverLoadFailureText),
-                           MessageText(PrintErrorCaption), AlertIcon::Hand);
+        const std::string_view text =
+            system_.answers() ? DriverLoadFailureText : PrintingSystemDownText;
+        alerts_.messageBox(owner, MessageText(text), MessageText(PrintErrorCaption),
+                           AlertIcon::Hand);
         return false;
     }
     devModeCopy = *chosen;

@@ -21,6 +21,7 @@
 #include "support/recording_help_engine.h"
 #include "support/temp_folder.h"
 #include "support/typing.h"
+#include "support/watchdog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -1085,6 +1086,128 @@ TEST_F(CupsPrintTest, AStoppedSchedulerIsToldApartFromAMissingDefaultPrinter) {
     EXPECT_EQ(down.text,
               QStringLiteral("The printing system (CUPS) is not running or not answering."));
     EXPECT_EQ(down.caption, QStringLiteral("Wavelon: Print Error"));
+}
+
+// ---- A scheduler that stops answering
+
+// A scheduler of our own with a default queue, pointed at from this thread,
+// that a test stops (SIGSTOP) and lets go on again whatever happens; and a
+// timer that counts its ticks, which fire only while the window's events flow.
+class StoppedSchedulerTest : public CupsPrintTest {
+protected:
+    static constexpr auto Tick = std::chrono::seconds(1);
+    static constexpr auto Limit = std::chrono::seconds(60); // the freeze lasted two minutes
+
+    void SetUp() override {
+        CupsPrintTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        ASSERT_EQ(other.start(), QString());
+        ASSERT_EQ(other.addPdfFileQueue(QStringLiteral("Halting_PDF"),
+                                        other.folder() + QStringLiteral("/out.pdf"),
+                                        QStringLiteral("A4")),
+                  QString())
+            << other.logTail().toStdString();
+        socket = QFile::encodeName(other.socketPath());
+        cupsSetServer(socket.constData());
+        QObject::connect(&ticker, &QTimer::timeout, [this] { ++ticks; });
+        ticker.setInterval(Tick);
+    }
+
+    void TearDown() override {
+        ticker.stop();
+        other.resume();
+        cupsSetServer(nullptr);
+        other.stop();
+        CupsPrintTest::TearDown();
+    }
+
+    // Stops the scheduler and starts counting ticks.
+    void halt() {
+        other.pause();
+        ticks = 0;
+        ticker.start();
+    }
+
+    // The one box shown, which must say that the printing system does not answer.
+    void expectOneSchedulerDownBox() {
+        ASSERT_EQ(alerts.boxes().size(), 1u);
+        EXPECT_EQ(alerts.boxes()[0].text,
+                  QStringLiteral("The printing system (CUPS) is not running or not answering."));
+        EXPECT_EQ(alerts.boxes()[0].caption, QStringLiteral("Wavelon: Print Error"));
+    }
+
+    PrivateCups other;
+    QByteArray socket;
+    QTimer ticker;
+    int ticks = 0;
+};
+
+TEST_F(StoppedSchedulerTest, OpeningThePrintDialogKeepsTheWindowAnswering) {
+    halt();
+    {
+        const test::Watchdog watchdog("opening the Print dialog", Limit);
+        PrintDialog dialog(*app, app->printers(), "Mira Sample", app->MainWindow());
+        EXPECT_FALSE(dialog.ready());
+    }
+    EXPECT_GE(ticks, 2) << "the window's events stopped while the scheduler was asked";
+    expectOneSchedulerDownBox();
+}
+
+TEST_F(StoppedSchedulerTest, PressingPrintKeepsTheWindowAnswering) {
+    halt();
+    {
+        const test::Watchdog watchdog("the print job", Limit);
+        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        EXPECT_FALSE(PrintJob(*app, printer));
+    }
+    EXPECT_GE(ticks, 2) << "the window's events stopped while the scheduler was asked";
+    expectOneSchedulerDownBox();
+    EXPECT_TRUE(app->MainWindow()->isEnabled());
+}
+
+TEST_F(StoppedSchedulerTest, SettingUpThePrinterKeepsTheWindowAnswering) {
+    bool setupShown = false;
+    QtPrinterSystem system([&setupShown](PrinterSetupDialog&) {
+        setupShown = true;
+        return int(QDialog::Rejected);
+    });
+    PrinterDevice printer(system, app->alerts(), app->settings);
+    ASSERT_TRUE(printer.ReadDefaultPrinter());
+    halt();
+    {
+        const test::Watchdog watchdog("the printer's set-up", Limit);
+        QByteArray copy;
+        EXPECT_FALSE(printer.RunDriverSetup(app->MainWindow(), copy, {}));
+    }
+    EXPECT_FALSE(setupShown);
+    EXPECT_GE(ticks, 2) << "the window's events stopped while the scheduler was asked";
+    expectOneSchedulerDownBox();
+}
+
+TEST_F(StoppedSchedulerTest, HandingOverKeepsTheProgressDialogAndSaysTheSchedulerIsDown) {
+    bool progressShownWhileWaiting = false;
+    PrintJobSetup setup;
+    setup.openDocument = [&](AppContext& application, PrinterInfo& printer) {
+        return std::make_unique<AfterTheLastPage>(
+            OpenSpooledDocument(application, printer), [&, window = application.ownerWindow()] {
+                QObject::connect(&ticker, &QTimer::timeout, [&, window] {
+                    const AbortDialog* dialog = ProgressDialogOf(window);
+                    progressShownWhileWaiting |= dialog != nullptr && dialog->isVisible();
+                });
+                halt();
+            });
+    };
+    {
+        const test::Watchdog watchdog("the hand-over", Limit);
+        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        EXPECT_FALSE(PrintJob(*app, printer, setup));
+    }
+    EXPECT_GE(ticks, 2) << "the window's events stopped while the job was handed over";
+    EXPECT_TRUE(progressShownWhileWaiting);
+    expectOneSchedulerDownBox();
+    EXPECT_TRUE(app->MainWindow()->isEnabled());
 }
 
 } // namespace

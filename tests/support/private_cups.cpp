@@ -219,8 +219,9 @@ QString PrivateCups::start(std::chrono::milliseconds timeout) {
     const pid_t child = fork();
     if (child == 0) {
         // Only calls that are safe between fork and exec. cupsd goes when we do,
-        // even when this program is killed before it can stop it.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // even when this program is killed before it can stop it, and even
+        // while a test holds it stopped (a stopped process ignores SIGTERM).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) {
             _exit(126);
         }
@@ -274,10 +275,23 @@ bool PrivateCups::exited() {
     return false;
 }
 
+void PrivateCups::pause() {
+    if (pid_ > 0) {
+        kill(pid_, SIGSTOP);
+    }
+}
+
+void PrivateCups::resume() {
+    if (pid_ > 0) {
+        kill(pid_, SIGCONT);
+    }
+}
+
 void PrivateCups::stop() {
     if (exited()) {
         return;
     }
+    resume(); // a stopped scheduler would never see the SIGTERM
     kill(pid_, SIGTERM);
     const QDeadlineTimer deadline(std::chrono::seconds(10));
     while (!exited()) {

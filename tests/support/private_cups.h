@@ -36,6 +36,10 @@ public:
     // Ends cupsd (politely, then by force) and waits for it.
     void stop();
     bool running() const { return pid_ > 0; }
+    // Stops cupsd where it stands (SIGSTOP) and lets it go on (SIGCONT): a
+    // scheduler that takes connections but never answers them.
+    void pause();
+    void resume();
 
     QString folder() const { return dir_.path(); }
     QString socketPath() const { return dir_.filePath(QStringLiteral("cups.sock")); }
