@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real X server with a window manager, driven as a user
 // drives it: what shows on the screen and what reaches the files.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 #include "model/calendar.h"
 #include "support/private_cups.h"
 
@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace wavelon::test {
 namespace {
@@ -25,20 +24,8 @@ unsigned long WindowIdsIn(const QString& text) {
 const QByteArray OnePersonWithLegend = "[Wavelon]\r\nPerson0=Alpha:727364\r\nDaysInView=31\r\n"
                                        "DisplayLegend=1\r\nWindowState=0\r\n";
 
-class DesktopTest : public testing::Test {
+class DesktopTest : public DesktopFixture {
 protected:
-    void SetUp() override {
-        const QString failure = session.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
-
     // Starts the program on `settings` and gives its main window.
     std::optional<unsigned long> startOn(const QByteArray& settings,
                                          const QProcessEnvironment& extra = {}) {
@@ -57,6 +44,25 @@ protected:
             }
         }
         return std::nullopt;
+    }
+
+    // The interpretation window of Alpha's chart: it has the main window's
+    // title, so it is the other window so named.
+    std::optional<unsigned long> waitForInterpretation(unsigned long main) {
+        std::optional<unsigned long> shown;
+        session.waitUntil(
+            [&] {
+                for (unsigned long window : session.programWindows()) {
+                    if (window != main && session.isViewable(window) &&
+                        session.property(window, QStringLiteral("WM_NAME")) ==
+                            QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
+                        shown = window;
+                    }
+                }
+                return shown.has_value();
+            },
+            QStringLiteral("the interpretation window to be shown"));
+        return shown;
     }
 
     std::optional<unsigned long> waitForLegend() {
@@ -80,8 +86,6 @@ protected:
         return QPoint(frame.right() + 1 - placed.width() - frameWidth - 8,
                       frame.bottom() + 1 - placed.height() - bottomGap);
     }
-
-    DesktopSession session;
 };
 
 // Both of the window manager's ways to close the main window.
@@ -123,21 +127,7 @@ TEST_F(DesktopTest, InterpretationStaysAboveItsOwnerAndIsMinimisedWithIt) {
     WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
     session.activate(main);
     session.keys({QStringLiteral("i")});
-    // It has the main window's title: the other window so named.
-    std::optional<unsigned long> shown;
-    session.waitUntil(
-        [&] {
-            for (unsigned long window : session.programWindows()) {
-                if (window != main && session.isViewable(window) &&
-                    session.property(window, QStringLiteral("WM_NAME")) ==
-                        QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
-                    shown = window;
-                }
-            }
-            return shown.has_value();
-        },
-        QStringLiteral("the interpretation window to be shown"));
-    WAVELON_REQUIRE_WINDOW(interpretation, shown);
+    WAVELON_REQUIRE_WINDOW(interpretation, waitForInterpretation(main));
 
     EXPECT_EQ(session.transientFor(interpretation), main);
     EXPECT_TRUE(session.property(interpretation, QStringLiteral("_NET_WM_STATE"))
@@ -173,20 +163,7 @@ TEST_F(DesktopTest, InterpretationIsReachedScrolledAndClosedByKeyboard) {
     WAVELON_REQUIRE_WINDOW(main, startOn(OnePersonWithLegend));
     session.activate(main);
     session.keys({QStringLiteral("i")});
-    std::optional<unsigned long> shown;
-    session.waitUntil(
-        [&] {
-            for (unsigned long window : session.programWindows()) {
-                if (window != main && session.isViewable(window) &&
-                    session.property(window, QStringLiteral("WM_NAME")) ==
-                        QStringLiteral("WM_NAME = \"Wavelon: Alpha\"")) {
-                    shown = window;
-                }
-            }
-            return shown.has_value();
-        },
-        QStringLiteral("the interpretation window to be shown"));
-    WAVELON_REQUIRE_WINDOW(interpretation, shown);
+    WAVELON_REQUIRE_WINDOW(interpretation, waitForInterpretation(main));
     const auto activeWindow = [&] {
         return WindowIdsIn(
             session

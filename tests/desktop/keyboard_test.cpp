@@ -2,32 +2,19 @@
 // The windows of the window menu by the keyboard alone, under a real window
 // manager: opened from the menu keys, closed with Ctrl+W, and the export
 // window's mnemonics each reaching their own control.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 
 #include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace wavelon::test {
 namespace {
 
 const QByteArray OnePerson = "[Wavelon]\r\nPerson0=Alpha:727364\r\nDisplayLegend=0\r\n";
 
-class KeyboardTest : public testing::Test {
+class KeyboardTest : public DesktopFixture {
 protected:
-    void SetUp() override {
-        const QString failure = session.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
-
     unsigned long activeWindow() const {
         const QRegularExpressionMatch id =
             QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+"))
@@ -56,8 +43,6 @@ protected:
             QStringLiteral("a window titled \"") + prefix + QStringLiteral("...\""));
         return found;
     }
-
-    DesktopSession session;
 };
 
 // Each item of the window menu, reached from the Menu key with the arrows,

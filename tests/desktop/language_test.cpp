@@ -2,11 +2,10 @@
 // The program started under a French or Spanish locale speaks that language:
 // its dialogs and windows carry their translated titles, and the settings
 // file stays as it was.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace wavelon::test {
 namespace {
@@ -23,20 +22,7 @@ const Language Languages[] = {
     {"es_ES.UTF-8", "Wavelon: Personas", "c", "Wavelon: Días críticos"},
 };
 
-class LanguageTest : public testing::TestWithParam<Language> {
-protected:
-    void SetUp() override {
-        const QString failure = session.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
-    DesktopSession session;
-};
+class LanguageTest : public SessionFixture<testing::TestWithParam<Language>> {};
 
 TEST_P(LanguageTest, TheLocaleGivesItsInterface) {
     const Language& language = GetParam();
@@ -50,8 +36,7 @@ TEST_P(LanguageTest, TheLocaleGivesItsInterface) {
     WAVELON_REQUIRE_WINDOW(main, session.mainWindow());
     session.activate(main);
     session.keys({QStringLiteral("p")});
-    WAVELON_REQUIRE_WINDOW(people,
-                           session.waitForWindow(QString::fromUtf8(language.peopleTitle)));
+    WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QString::fromUtf8(language.peopleTitle)));
     session.keys({QStringLiteral("Escape")});
     session.waitUntil([&] { return !session.isViewable(people); },
                       QStringLiteral("the People dialog to close"));

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program on scaled screens and with a large system font, as users run it
 // on X11: what the screen shows.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <vector>
 
 namespace wavelon::test {
@@ -25,19 +24,8 @@ QProcessEnvironment Environment(std::initializer_list<std::pair<const char*, con
     return environment;
 }
 
-class ScaleTest : public testing::Test {
+class ScaleTest : public DesktopFixture {
 protected:
-    void SetUp() override {
-        const QString failure = session.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
-
     // The main window's client area as the screen shows it, in device pixels.
     QImage clientPicture(const QProcessEnvironment& extra, const QString& label) {
         session.writeSettings(OnePerson);
@@ -106,8 +94,6 @@ protected:
         }
         return mixed;
     }
-
-    DesktopSession session;
 };
 
 TEST_F(ScaleTest, AtTwiceTheCurvesAreTwiceAsThickAndTheToolbarIsRedrawn) {

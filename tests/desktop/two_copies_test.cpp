@@ -2,28 +2,15 @@
 // Two copies of the program on one settings file, each adding people
 // through its own People dialog while the other's is open: the file ends
 // up with everyone.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace wavelon::test {
 namespace {
 
-class TwoCopiesTest : public testing::Test {
+class TwoCopiesTest : public DesktopFixture {
 protected:
-    void SetUp() override {
-        const QString failure = session.start();
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
-
     // Opens the People dialog of the copy with this main window.
     std::optional<unsigned long> openPeople(qint64 copy, unsigned long main) {
         session.activate(main);
@@ -66,8 +53,6 @@ protected:
         session.waitUntil([&] { return !session.isViewable(dialog); },
                           QStringLiteral("the People dialog to close"));
     }
-
-    DesktopSession session;
 };
 
 TEST_F(TwoCopiesTest, PeopleAddedInBothCopiesAllReachTheFile) {

@@ -4,12 +4,11 @@
 // was minimised. weston shows its output on a private X server; the tests
 // give it keys and clicks there and read the program's windows from
 // pictures of the screen.
-#include "desktop/desktop_session.h"
+#include "desktop/desktop_fixture.h"
 #include "desktop/screen_picture.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace wavelon::test {
 namespace {
@@ -32,19 +31,9 @@ constexpr int TitleBarMiddleAbove = 16;
 constexpr int MaximiseFromRight = 37;
 constexpr int MinimiseFromRight = 60;
 
-class WaylandTest : public testing::Test {
+class WaylandTest : public DesktopFixture {
 protected:
-    void SetUp() override {
-        const QString failure = session.start(DesktopSession::Desktop::Weston);
-        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    }
-
-    void TearDown() override {
-        if (HasFailure()) {
-            std::cerr << "Screen kept in "
-                      << session.screenshot(QStringLiteral("failure")).toStdString() << '\n';
-        }
-    }
+    WaylandTest() : DesktopFixture(DesktopSession::Desktop::Weston) {}
 
     void startOn(const QByteArray& settings) {
         session.writeSettings(settings);
@@ -157,8 +146,6 @@ protected:
             },
             QStringLiteral("the chart to move after ") + after);
     }
-
-    DesktopSession session;
 };
 
 TEST_F(WaylandTest, LegendStandsAtTheWindowsBottomRightAfterEveryChange) {
