@@ -305,6 +305,45 @@
     </message>
 </context>
 <context>
+    <name>CriticalDaysExport</name>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Wochentag</translation>
+    </message>
+    <message>
+        <source>Critical cycles</source>
+        <translation>Kritische Zyklen</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Critical day: %1</source>
+        <translation>Kritischer Tag: %1</translation>
+    </message>
+    <message>
+        <source>Critical day for %1: %2</source>
+        <translation>Kritischer Tag für %1: %2</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1. Two or more cycles are critical on this day.</source>
+        <translation>Kritische Zyklen: %1. An diesem Tag sind zwei oder mehr Zyklen kritisch.</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1.</source>
+        <translation>Kritische Zyklen: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysWindow</name>
     <message>
         <source>Wavelon: Critical days</source>

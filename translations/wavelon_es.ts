@@ -305,6 +305,45 @@
     </message>
 </context>
 <context>
+    <name>CriticalDaysExport</name>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <source>Critical cycles</source>
+        <translation>Ciclos críticos</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Critical day: %1</source>
+        <translation>Día crítico: %1</translation>
+    </message>
+    <message>
+        <source>Critical day for %1: %2</source>
+        <translation>Día crítico de %1: %2</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1. Two or more cycles are critical on this day.</source>
+        <translation>Ciclos críticos: %1. Ese día son críticos dos o más ciclos.</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1.</source>
+        <translation>Ciclos críticos: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysWindow</name>
     <message>
         <source>Wavelon: Critical days</source>

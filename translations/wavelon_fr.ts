@@ -305,6 +305,45 @@
     </message>
 </context>
 <context>
+    <name>CriticalDaysExport</name>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Weekday</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Critical cycles</source>
+        <translation>Cycles critiques</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Critical day: %1</source>
+        <translation>Jour critique : %1</translation>
+    </message>
+    <message>
+        <source>Critical day for %1: %2</source>
+        <translation>Jour critique pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1. Two or more cycles are critical on this day.</source>
+        <translation>Cycles critiques : %1. Ce jour-là, deux cycles ou plus sont critiques.</translation>
+    </message>
+    <message>
+        <source>Critical cycles: %1.</source>
+        <translation>Cycles critiques : %1.</translation>
+    </message>
+</context>
+<context>
     <name>CriticalDaysWindow</name>
     <message>
         <source>Wavelon: Critical days</source>

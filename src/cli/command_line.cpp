@@ -27,6 +27,7 @@ enum Option : uint32_t {
     Born = 1U << 10,
     Alarm = 1U << 11,
     PersonIndex = 1U << 12,
+    Language = 1U << 13,
 };
 constexpr uint32_t Intuitionals = Intuitional | NoIntuitional;
 constexpr uint32_t People = Born | PersonIndex;
@@ -37,7 +38,7 @@ struct OptionEntry {
     bool takesValue;
 };
 
-constexpr std::array<OptionEntry, 13> Options = {{
+constexpr std::array<OptionEntry, 14> Options = {{
     {"--from", From, true},
     {"--to", To, true},
     {"--days", Days, true},
@@ -51,6 +52,7 @@ constexpr std::array<OptionEntry, 13> Options = {{
     {"--born", Born, true},
     {"--alarm", Alarm, false},
     {"--person-index", PersonIndex, true},
+    {"--language", Language, true},
 }};
 
 struct FormatName {
@@ -79,7 +81,8 @@ constexpr std::array<CommandEntry, 4> Commands = {{
     {"chart", Subcommand::Chart,
      From | Days | Size | Mono | Intuitionals | Format | Output | People, 1, ChartFormats},
     {"critical", Subcommand::Critical,
-     From | To | Days | Format | Output | People | Alarm | Intuitionals, 1, CriticalFormats},
+     From | To | Days | Format | Output | People | Alarm | Intuitionals | Language, 1,
+     CriticalFormats},
     {"day", Subcommand::Day, DateOption | Format | People | Intuitionals, 1, ReportFormats},
     {"compare", Subcommand::Compare, Format | Intuitionals | People, 2, ReportFormats},
 }};
@@ -259,6 +262,15 @@ std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
     case Alarm:
         line.alarm = true;
         return std::nullopt;
+    case Language:
+        // Whether there is a translation is known only when the command runs.
+        if (value.empty() ||
+            value.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string_view::npos) {
+            return Quoted(value) + " is not a language code such as de or fr";
+        }
+        line.language = value;
+        return std::nullopt;
     }
     return std::string("is not understood");
 }
@@ -309,6 +321,11 @@ std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandE
     }
     if (line.alarm && line.format != OutputFormat::Ics) {
         return Refuse("--alarm", "is only for --format ics");
+    }
+    // The text and JSON lists stay English, as the whole command line does.
+    if ((given & Language) && line.format != OutputFormat::Csv &&
+        line.format != OutputFormat::Ics) {
+        return Refuse("--language", "is only for --format csv or ics");
     }
     if (command.command == Subcommand::Chart) {
         return CheckChartOutput(line, (given & Format) != 0);
@@ -410,10 +427,12 @@ std::string UsageText() {
            "      Draw the chart as the window shows it, legend included; with -o - the\n"
            "      picture goes to standard output in --format (default: png).\n"
            "  critical PERSON [--from DATE] [--days N | --to DATE]\n"
-           "                [--format text|csv|ics|json] [--alarm] [-o FILE]\n"
-           "                [--intuitional|--no-intuitional]\n"
+           "                [--format text|csv|ics|json] [--alarm] [--language LANG]\n"
+           "                [-o FILE] [--intuitional|--no-intuitional]\n"
            "      List the critical days (default: the next 90 days); --alarm adds a\n"
-           "      reminder the evening before each day to the iCalendar file.\n"
+           "      reminder the evening before each day to the iCalendar file. CSV and\n"
+           "      iCalendar are written in --language (en, de, es or fr; default: the\n"
+           "      locale's language, English where there is no translation).\n"
            "  day PERSON [--date DATE] [--format text|json] [--intuitional|--no-intuitional]\n"
            "      The cycle states and the interpretation of a day (default: today), read\n"
            "      from Wavelon.dat in the working directory, else the installed one.\n"

@@ -53,6 +53,7 @@ struct CommandLine {
     ImageFormat imageFormat = ImageFormat::Png; // chart, from --format or the output file's name
     std::string output;                         // -o; empty or "-" means standard output
     bool alarm = false;                         // critical --format ics
+    std::string language; // critical --format csv|ics, as typed; empty: the locale's
 };
 
 // Either a command line or the one-line reason it was refused, which names

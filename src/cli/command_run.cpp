@@ -193,11 +193,12 @@ int RunCritical(const CommandLine& line, const PersonRecord& person, const Setti
     std::string text;
     switch (line.format) {
     case OutputFormat::Csv:
-        text = CriticalDaysCsv(person.Name.empty() ? PersonLabel(person) : person.Name, days);
+        text = CriticalDaysCsv(person.Name.empty() ? PersonLabel(person) : person.Name, days,
+                               env.exportText);
         break;
     case OutputFormat::Ics:
         text = CriticalDaysICalendar(person.Name.empty() ? PersonLabel(person) : person.Name,
-                                     person.BirthDay, days, {env.now, line.alarm});
+                                     person.BirthDay, days, {env.now, line.alarm, env.exportText});
         break;
     case OutputFormat::Json:
         text = CriticalJson(person, first, lastDay, days);

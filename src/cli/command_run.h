@@ -23,6 +23,8 @@ struct CommandEnvironment {
     QString settingsPath;              // read, never written
     std::filesystem::path messageFile; // the interpretation messages; empty when none was found
     UtcTime now;                       // the time stamp of a calendar export
+    // The language of the CSV and iCalendar files; the rest stays English.
+    TextLookup exportText = EnglishText;
 };
 
 // A person the command line names, found in the people list.

@@ -3,6 +3,7 @@
 
 #include "cli/command_line.h"
 #include "cli/command_run.h"
+#include "cli/export_language.h"
 #include "interp/message_file.h"
 #include "platform/locked_file_storage.h"
 #include "platform/standard_output.h"
@@ -142,6 +143,16 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
     // Qt took the whole locale from the user; numbers in files do not change
     // with it.
     std::setlocale(LC_NUMERIC, "C");
+    // Files for people are in their language; JSON and the text lists are not.
+    ExportLanguage exportLanguage;
+    if (line.format == OutputFormat::Csv || line.format == OutputFormat::Ics) {
+        exportLanguage = InstallExportLanguage(line.language, QLocale::system(),
+                                               QCoreApplication::applicationFilePath());
+        if (!exportLanguage.error.empty()) {
+            std::cerr << exportLanguage.error << "\n";
+            return 2;
+        }
+    }
     SystemClock clock;
     StandardOutput standardOutput;
     std::ostream out(&standardOutput);
@@ -150,7 +161,8 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
                                          clock,
                                          DefaultSettingsPath(),
                                          LocateMessageFile(QCoreApplication::applicationFilePath()),
-                                         UtcNow()};
+                                         UtcNow(),
+                                         exportLanguage.lookup};
     const int status = RunCommand(line, environment);
     return standardOutput.finish("wavelon", status);
 }

@@ -183,7 +183,8 @@ bool CriticalDaysWindow::saveCsv() {
     if (choice.path.isEmpty()) {
         return false;
     }
-    const std::string csv = CriticalDaysCsv(person_.Name, days_);
+    // The file is for the person reading it: in the interface's language.
+    const std::string csv = CriticalDaysCsv(person_.Name, days_, TranslatedCoreText);
     const QString path = WithExtension(choice.path, QStringLiteral("csv"));
     return reportUnsaved(FileNotSavedText, path,
                          WriteFileSafely(path, QByteArray::fromStdString(csv)));
@@ -200,7 +201,7 @@ bool CriticalDaysWindow::saveCalendar() {
     if (choice.path.isEmpty()) {
         return false;
     }
-    const CriticalCalendarOptions options{UtcNow(), alarm_->isChecked()};
+    const CriticalCalendarOptions options{UtcNow(), alarm_->isChecked(), TranslatedCoreText};
     const std::string calendar =
         CriticalDaysICalendar(person_.Name, person_.BirthDay, days_, options);
     const QString path = WithExtension(choice.path, QStringLiteral("ics"));

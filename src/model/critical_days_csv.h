@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/critical_days.h"
+#include "model/text_lookup.h"
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ std::string CsvField(std::string_view text);
 
 // The critical days as RFC 4180 CSV in UTF-8: a header row, then one record
 // a day with the person, the ISO 8601 date, the weekday, the critical cycles
-// and how many they are; every line ends in CRLF.
-std::string CriticalDaysCsv(std::string_view personName, const std::vector<CriticalDay>& days);
+// and how many they are; every line ends in CRLF. The header, the weekdays
+// and the cycles are in `lookup`'s language; the dates and numbers are not.
+std::string CriticalDaysCsv(std::string_view personName, const std::vector<CriticalDay>& days,
+                            TextLookup lookup = EnglishText);
 
 } // namespace wavelon

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/critical_days_ical.h"
 
+#include "model/display_names.h"
 #include "model/iso_date.h"
 #include "model/utf8.h"
 
@@ -37,18 +38,24 @@ uint64_t Fnv1a(std::string_view text) {
     return hash;
 }
 
-std::string SummaryOf(std::string_view personName, const CriticalDay& day) {
-    std::string summary = personName.empty() ? std::string("Critical day")
-                                             : "Critical day for " + std::string(personName);
-    return summary + ": " + CriticalCycleNames(day);
+std::string SummaryOf(std::string_view personName, const std::string& cycles, TextLookup lookup) {
+    if (personName.empty()) {
+        return FormatText(
+            lookup("CriticalDaysExport", WAVELON_TEXT("CriticalDaysExport", "Critical day: %1")),
+            {cycles});
+    }
+    return FormatText(
+        lookup("CriticalDaysExport", WAVELON_TEXT("CriticalDaysExport", "Critical day for %1: %2")),
+        {personName, cycles});
 }
 
-std::string DescriptionOf(const CriticalDay& day) {
-    std::string text = "Critical cycles: " + CriticalCycleNames(day) + ".";
-    if (day.multiple()) {
-        text += " Two or more cycles are critical on this day.";
-    }
-    return text;
+std::string DescriptionOf(const CriticalDay& day, const std::string& cycles, TextLookup lookup) {
+    const char* format =
+        day.multiple()
+            ? WAVELON_TEXT("CriticalDaysExport",
+                           "Critical cycles: %1. Two or more cycles are critical on this day.")
+            : WAVELON_TEXT("CriticalDaysExport", "Critical cycles: %1.");
+    return FormatText(lookup("CriticalDaysExport", format), {cycles});
 }
 
 } // namespace
@@ -118,19 +125,22 @@ std::string CriticalDaysICalendar(std::string_view personName, DayNumber birthDa
     line("PRODID:-//Wavelon//Wavelon critical days//EN");
     line("CALSCALE:GREGORIAN");
     const std::string stamp = BasicDateTime(options.stamp);
+    const DisplayNames names = DisplayNamesFrom(options.lookup);
     for (const CriticalDay& day : days) {
+        const std::string cycles = CriticalCycleNames(day, names.Cycles);
+        const std::string summary = ICalendarText(SummaryOf(personName, cycles, options.lookup));
         line("BEGIN:VEVENT");
         line("UID:" + CriticalDayUid(personName, birthDay, day.Day));
         line("DTSTAMP:" + stamp);
         line("DTSTART;VALUE=DATE:" + BasicDate(day.Day));
         line("DTEND;VALUE=DATE:" + BasicDate(day.Day + 1));
-        line("SUMMARY:" + ICalendarText(SummaryOf(personName, day)));
-        line("DESCRIPTION:" + ICalendarText(DescriptionOf(day)));
+        line("SUMMARY:" + summary);
+        line("DESCRIPTION:" + ICalendarText(DescriptionOf(day, cycles, options.lookup)));
         line("TRANSP:TRANSPARENT");
         if (options.alarm) {
             line("BEGIN:VALARM");
             line("ACTION:DISPLAY");
-            line("DESCRIPTION:" + ICalendarText(SummaryOf(personName, day)));
+            line("DESCRIPTION:" + summary);
             line("TRIGGER:-PT6H"); // 18:00 the evening before the day begins
             line("END:VALARM");
         }

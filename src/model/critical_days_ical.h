@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/critical_days.h"
+#include "model/text_lookup.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,9 @@ struct UtcTime {
 struct CriticalCalendarOptions {
     UtcTime stamp;      // when the calendar was made (DTSTAMP)
     bool alarm = false; // a reminder at 18:00 the evening before each day
+    // The language of the events' titles and descriptions; the dates and
+    // UIDs do not change with it.
+    TextLookup lookup = EnglishText;
 };
 
 // TEXT as iCalendar escapes it: backslash, semicolon, comma and line breaks;
