@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/locked_file_storage.h"
 
+#include "platform/system_reason.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,15 +23,6 @@
 
 namespace wavelon {
 namespace {
-
-// The system's reason for `error`, to follow a colon in a sentence.
-QString ReasonOf(int error) {
-    QString reason = QString::fromLocal8Bit(std::strerror(error));
-    if (!reason.isEmpty()) {
-        reason[0] = reason[0].toLower();
-    }
-    return reason;
-}
 
 QString TooLarge() {
     return QCoreApplication::translate("SettingsFile",
@@ -96,7 +89,7 @@ FileContents ReadFile(const QByteArray& native, bool* exists = nullptr) {
             }
             return {};
         }
-        return {{}, ReasonOf(errno)};
+        return {{}, SystemReason(errno)};
     }
     if (QString refusal = RefusalToRead(status); !refusal.isEmpty()) {
         return {{}, refusal};
@@ -104,10 +97,10 @@ FileContents ReadFile(const QByteArray& native, bool* exists = nullptr) {
     // Non-blocking, in case the file was swapped for a pipe since.
     Descriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        return {{}, ReasonOf(errno)};
+        return {{}, SystemReason(errno)};
     }
     if (::fstat(fd.get(), &status) != 0) {
-        return {{}, ReasonOf(errno)};
+        return {{}, SystemReason(errno)};
     }
     if (QString refusal = RefusalToRead(status); !refusal.isEmpty()) {
         return {{}, refusal};
@@ -128,7 +121,7 @@ FileContents ReadFile(const QByteArray& native, bool* exists = nullptr) {
             continue;
         }
         if (got < 0) {
-            return {{}, ReasonOf(errno)};
+            return {{}, SystemReason(errno)};
         }
         if (got == 0) {
             break;
@@ -247,7 +240,7 @@ private:
         }
         struct stat own {};
         if (::fstat(fd.get(), &own) != 0) {
-            return ReasonOf(errno);
+            return SystemReason(errno);
         }
         if (!S_ISREG(own.st_mode)) {
             return NotALockFileReason(own.st_mode, path_); // swapped since the look
@@ -256,7 +249,7 @@ private:
             if (errno == EWOULDBLOCK || errno == EINTR) {
                 return std::nullopt;
             }
-            return ReasonOf(errno);
+            return SystemReason(errno);
         }
         // Its holder may have removed it before we had it: then it guards
         // nothing, and the lock is asked for again.
@@ -264,7 +257,7 @@ private:
             return std::nullopt;
         }
         fd_ = ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0);
-        return fd_ >= 0 ? QString() : ReasonOf(errno);
+        return fd_ >= 0 ? QString() : SystemReason(errno);
     }
 
     QString path_;
@@ -324,10 +317,10 @@ QString ReplaceFile(const QByteArray& target, std::string_view bytes, const stru
     if (fd.get() < 0) {
         return QCoreApplication::translate("SettingsFile",
                                            "a new copy could not be made beside it: ") +
-               ReasonOf(errno);
+               SystemReason(errno);
     }
     auto fail = [&](const QString& what) {
-        const QString reason = what + ReasonOf(errno);
+        const QString reason = what + SystemReason(errno);
         ::unlink(temporary.constData());
         return reason;
     };
@@ -416,7 +409,7 @@ QString LockedFileStorage::replace(const Change& change) {
     struct stat old {};
     if (exists) {
         if (::stat(native.constData(), &old) != 0) {
-            return ReasonOf(errno);
+            return SystemReason(errno);
         }
         if (old.st_uid != ::geteuid()) {
             return QCoreApplication::translate("SettingsFile", "it belongs to another user");

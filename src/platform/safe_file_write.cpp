@@ -2,26 +2,17 @@
 #include "platform/safe_file_write.h"
 
 #include "platform/output_target.h"
+#include "platform/system_reason.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace wavelon {
 namespace {
-
-// The system's reason for `error`, to follow a colon in a sentence.
-QString ReasonOf(int error) {
-    QString reason = QString::fromLocal8Bit(std::strerror(error));
-    if (!reason.isEmpty()) {
-        reason[0] = reason[0].toLower();
-    }
-    return reason;
-}
 
 bool IsStream(mode_t mode) {
     return S_ISFIFO(mode) || S_ISCHR(mode);
@@ -78,7 +69,7 @@ QString WriteFileSafely(const QString& path, QByteArrayView bytes, SpecialTarget
     }
     // On disk before the rename, which commit() does not check.
     if (::fdatasync(file.handle()) != 0) {
-        return ReasonOf(errno);
+        return SystemReason(errno);
     }
     if (!file.commit()) {
         return file.errorString();
