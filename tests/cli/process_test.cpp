@@ -31,8 +31,19 @@ protected:
         QDir(folder.path()).mkpath(QStringLiteral("work"));
     }
 
-    Outcome run(const QStringList& args) {
+    // `locale` holds the variables the run's locale comes from; the others
+    // are taken out, so that the test machine's own do not count.
+    Outcome run(const QStringList& args, const QStringList& locale = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            for (const char* variable : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+                environment.remove(QString::fromLatin1(variable));
+            }
+            for (const QString& setting : locale) {
+                environment.insert(setting.section(QLatin1Char('='), 0, 0),
+                                   setting.section(QLatin1Char('='), 1));
+            }
+        }
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(variable));
         }
@@ -56,6 +67,110 @@ protected:
 
     TempFolder folder;
 };
+
+// CSV and iCalendar are for people: in --language, else in the locale's
+// language; the text list and JSON stay English whatever the locale.
+TEST_F(ProgramRun, CsvAndCalendarAreInTheLanguageAskedForOrTheLocalesAndTheRestStaysEnglish) {
+    const QStringList range = {"--born", "2000-02-29", "--from", "2000-03-11", "--days", "1"};
+    struct Case {
+        const char* name;
+        QStringList options;
+        QStringList locale;
+        std::string header;
+        std::string record; // the one day's
+        std::string summary;
+    };
+    const Case cases[] = {
+        {"English asked for",
+         {"--language", "en"},
+         {"LANG=de_DE.UTF-8"},
+         "Person,Date,Weekday,Critical cycles,Count",
+         "someone born 2000-02-29,2000-03-11,Saturday,Physical,1",
+         "SUMMARY:Critical day for someone born 2000-02-29: Physical"},
+        {"German asked for",
+         {"--language", "de"},
+         {"LC_ALL=C"},
+         "Person,Datum,Wochentag,Kritische Zyklen,Anzahl",
+         "someone born 2000-02-29,2000-03-11,Samstag,Körperlich,1",
+         "SUMMARY:Kritischer Tag für someone born 2000-02-29: Körperlich"},
+        {"French asked for",
+         {"--language=fr"},
+         {"LANG=es_ES.UTF-8"},
+         "Personne,Date,Jour de la semaine,Cycles critiques,Nombre",
+         "someone born 2000-02-29,2000-03-11,samedi,Physique,1",
+         "SUMMARY:Jour critique pour someone born 2000-02-29\u00a0: Physique"},
+        {"Spanish of the locale",
+         {},
+         {"LANG=es_ES.UTF-8"},
+         "Persona,Fecha,Día de la semana,Ciclos críticos,Cantidad",
+         "someone born 2000-02-29,2000-03-11,sábado,Físico,1",
+         "SUMMARY:Día crítico de someone born 2000-02-29: Físico"},
+        {"German of the locale",
+         {},
+         {"LANG=de_DE.UTF-8"},
+         "Person,Datum,Wochentag,Kritische Zyklen,Anzahl",
+         "someone born 2000-02-29,2000-03-11,Samstag,Körperlich,1",
+         "SUMMARY:Kritischer Tag für someone born 2000-02-29: Körperlich"},
+        {"the C locale",
+         {},
+         {"LC_ALL=C", "LANG=de_DE.UTF-8"},
+         "Person,Date,Weekday,Critical cycles,Count",
+         "someone born 2000-02-29,2000-03-11,Saturday,Physical,1",
+         "SUMMARY:Critical day for someone born 2000-02-29: Physical"},
+        {"the POSIX locale",
+         {},
+         {"LC_ALL=POSIX"},
+         "Person,Date,Weekday,Critical cycles,Count",
+         "someone born 2000-02-29,2000-03-11,Saturday,Physical,1",
+         "SUMMARY:Critical day for someone born 2000-02-29: Physical"},
+        {"a locale without a translation",
+         {},
+         {"LANG=it_IT.UTF-8"},
+         "Person,Date,Weekday,Critical cycles,Count",
+         "someone born 2000-02-29,2000-03-11,Saturday,Physical,1",
+         "SUMMARY:Critical day for someone born 2000-02-29: Physical"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome csv = run(QStringList{"critical"} + range + c.options +
+                                    QStringList{"--format", "csv", "-o", "-"},
+                                c.locale);
+        EXPECT_EQ(csv.status, 0) << csv.err;
+        EXPECT_EQ(csv.err, "");
+        EXPECT_EQ(csv.out, c.header + "\r\n" + c.record + "\r\n");
+        const Outcome ics = run(QStringList{"critical"} + range + c.options +
+                                    QStringList{"--format", "ics", "--alarm", "-o", "-"},
+                                c.locale);
+        EXPECT_EQ(ics.status, 0) << ics.err;
+        // The event is the same one in every language.
+        EXPECT_NE(ics.out.find("\r\nUID:20000311-20000229-"), std::string::npos) << ics.out;
+        EXPECT_NE(ics.out.find("\r\nDTSTART;VALUE=DATE:20000311\r\n"), std::string::npos);
+        EXPECT_NE(ics.out.find("\r\n" + c.summary + "\r\n"), std::string::npos) << ics.out;
+    }
+
+    const QStringList german = {"LANG=de_DE.UTF-8"};
+    const Outcome text = run(QStringList{"critical"} + range, german);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Saturday"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("Samstag"), std::string::npos) << text.out;
+    const Outcome json =
+        run(QStringList{"critical"} + range + QStringList{"--format", "json"}, german);
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(
+        json.out,
+        run(QStringList{"critical"} + range + QStringList{"--format", "json"}, {"LC_ALL=C"}).out);
+    EXPECT_EQ(json.out.find("Körperlich"), std::string::npos) << json.out;
+}
+
+TEST_F(ProgramRun, ALanguageWithoutATranslationOrForTheEnglishListsIsRefused) {
+    const Outcome unknown = run({"critical", "Ann", "--format", "csv", "--language", "it"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "wavelon: --language: 'it' is not one of en, de, es, fr\n");
+    const Outcome json = run({"critical", "Ann", "--format", "json", "--language", "de"});
+    EXPECT_EQ(json.status, 2);
+    EXPECT_EQ(json.err, "wavelon: --language: is only for --format csv or ics\n");
+}
 
 TEST_F(ProgramRun, ExitStatusAndMessages) {
     struct Case {
