@@ -70,10 +70,8 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QString());
     setPalette(ReadableChartPalette(palette()));
-    const int32_t systemCharacterHeight = WithMeasuringCanvas(*this, [](Canvas& canvas) {
-        const TextMetrics system = canvas.GetTextMetrics();
-        return system.tmHeight - system.tmInternalLeading;
-    });
+    const int32_t systemCharacterHeight = WithMeasuringCanvas(
+        *this, [](const QtCanvas& canvas) { return canvas.systemCharacterHeight(); });
     font_ = LegendFontFor(systemCharacterHeight);
     if (isWindow()) {
         KeepOffTaskBar(*this);

@@ -208,23 +208,32 @@ QRawFont ReferenceFace(QFont font) {
     return QRawFont::fromFont(font);
 }
 
+// The pixel size of a request that names no cell height to fit.
+int PixelSizeAsAsked(const LogFont& request, const QFont& font, const QPaintDevice& device) {
+    if (request.lfHeight < 0) {
+        return -request.lfHeight;
+    }
+    if (font.pixelSize() > 0) {
+        return font.pixelSize();
+    }
+    // A size in points, turned into this device's pixels.
+    return std::max(1,
+                    static_cast<int>(std::lround(font.pointSizeF() * device.logicalDpiY() / 72.0)));
+}
+
+// The character height as the font's metrics report it: the cell less its
+// internal leading.
+int32_t CharacterHeightOf(const QFontMetrics& metrics, int pixelSize) {
+    return metrics.height() - std::max(0, metrics.height() - pixelSize);
+}
+
 QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
                                 QPaintDevice* device) {
     QFont font = BaseFont(request, systemFont);
     const bool triesSizes = request.lfHeight > 0 || request.lfWidth > 0;
     const QRawFont reference = triesSizes ? ReferenceFace(font) : QRawFont();
-    int pixelSize = 0;
-    if (request.lfHeight > 0) {
-        pixelSize = PixelSizeForCell(reference, request.lfHeight);
-    } else if (request.lfHeight < 0) {
-        pixelSize = -request.lfHeight;
-    } else if (font.pixelSize() > 0) {
-        pixelSize = font.pixelSize();
-    } else {
-        // A size in points, turned into this device's pixels.
-        pixelSize = std::max(
-            1, static_cast<int>(std::lround(font.pointSizeF() * device->logicalDpiY() / 72.0)));
-    }
+    const int pixelSize = request.lfHeight > 0 ? PixelSizeForCell(reference, request.lfHeight)
+                                               : PixelSizeAsAsked(request, font, *device);
     font.setPixelSize(pixelSize);
     // Measured in the font as it ends, unless a round below measured it.
     std::optional<double> average;
@@ -252,7 +261,7 @@ QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
     tm.tmHeight = metrics.height();
     tm.tmAscent = metrics.ascent();
     tm.tmDescent = metrics.descent();
-    tm.tmInternalLeading = std::max(0, tm.tmHeight - pixelSize);
+    tm.tmInternalLeading = tm.tmHeight - CharacterHeightOf(metrics, pixelSize);
     tm.tmExternalLeading = std::max(0, metrics.leading());
     tm.tmAveCharWidth = static_cast<int32_t>(
         std::lround(average ? *average : AverageCharWidth(QFontMetricsF(font, device))));
@@ -423,6 +432,15 @@ const CachedFont& QtCanvas::stockFont(gdi::StockObject stock) const {
     auto& font = fonts_[StockHandle(stock).id];
     font = CachedMatch(LogFont{}, base, painter_.device());
     return *font;
+}
+
+int32_t QtCanvas::systemCharacterHeight() const {
+    // Matched as SYSTEM_FONT is, without measuring its widths.
+    const LogFont request;
+    QFont font = BaseFont(request, systemFont_);
+    const int pixelSize = PixelSizeAsAsked(request, font, *painter_.device());
+    font.setPixelSize(pixelSize);
+    return CharacterHeightOf(QFontMetrics(font, painter_.device()), pixelSize);
 }
 
 int QtCanvas::advanceOf(const CachedFont& font, const QString& text) const {

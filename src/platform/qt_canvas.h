@@ -56,6 +56,9 @@ public:
     bool DeleteObject(CanvasObject object) override;
 
     TextMetrics GetTextMetrics() const override;
+    // SYSTEM_FONT's tmHeight - tmInternalLeading, for what needs nothing
+    // else of it: matching its widths costs more than its height.
+    int32_t systemCharacterHeight() const;
     CanvasSize GetTextExtent(std::string_view text) const override;
 
     void MoveTo(int32_t x, int32_t y) override;

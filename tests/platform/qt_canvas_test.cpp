@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -260,6 +261,42 @@ TEST(FontRequests, NegativeHeightIsTheCharacterHeight) {
     canvas.SelectObject(canvas.CreateFontIndirect(request));
     const TextMetrics metrics = canvas.GetTextMetrics();
     EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, 20);
+}
+
+// The legend's size follows the system font's character height; reading it
+// alone must give what the whole match of SYSTEM_FONT reports, for system
+// fonts set in points or pixels, on screens of several resolutions.
+TEST(FontRequests, SystemCharacterHeightIsTheStockFontsOwn) {
+    struct SystemFont {
+        const char* family;
+        double points;
+        int pixels;
+        int dotsPerInch;
+    };
+    const SystemFont table[] = {
+        {"Sans Serif", 9, 0, 96},      {"Sans Serif", 10.5, 0, 120}, {"DejaVu Sans", 8, 0, 144},
+        {"Liberation Sans", 0, 0, 96}, {"Helvetica", 0, 13, 96},     {"Monospace", 11, 0, 72},
+    };
+    for (const SystemFont& wanted : table) {
+        QImage image(10, 10, QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(std::lround(wanted.dotsPerInch / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        QFont font{QString::fromLatin1(wanted.family)};
+        if (wanted.pixels > 0) {
+            font.setPixelSize(wanted.pixels);
+        } else if (wanted.points > 0) {
+            font.setPointSizeF(wanted.points);
+        }
+        QPainter painter(&image);
+        painter.setFont(font);
+        QtCanvas canvas(painter);
+        const TextMetrics system = canvas.GetTextMetrics();
+        EXPECT_GT(system.tmHeight, 0) << wanted.family;
+        EXPECT_EQ(canvas.systemCharacterHeight(), system.tmHeight - system.tmInternalLeading)
+            << wanted.family << " " << wanted.points << "pt " << wanted.pixels << "px at "
+            << wanted.dotsPerInch << " dpi";
+    }
 }
 
 TEST_F(CanvasImage, TextAlignmentAndCell) {
