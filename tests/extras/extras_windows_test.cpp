@@ -6,8 +6,10 @@
 #include "extras/compare_window.h"
 #include "extras/critical_days_window.h"
 #include "extras/export_chart.h"
+#include "model/critical_days_ical.h"
 #include "model/cycle_pens.h"
 #include "model/iso_date.h"
+#include "platform/translation.h"
 #include "support/app_fixture.h"
 
 #include <QCheckBox>
@@ -265,6 +267,75 @@ TEST_F(CriticalDaysWindowTest, SavesAnICalendarThatParsesWithTheEveningAlarmWhen
         }
         EXPECT_EQ(dates, listed);
     }
+}
+
+// Started in German, as under LANG=de_DE.UTF-8: the saved files speak the
+// interface's language, with the dates and UIDs they have in English.
+class GermanCriticalDaysWindowTest : public CriticalDaysWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(InstallTranslations(QLocale(QLocale::German, QLocale::Germany),
+                                        QStringLiteral(WAVELON_BIN_DIR "/wavelon"))
+                        .program)
+            << "no wavelon_de.qm in " << WAVELON_BIN_DIR;
+    }
+    void TearDown() override { RemoveTranslations(); }
+};
+
+TEST_F(GermanCriticalDaysWindowTest, SavesTheCsvAndTheCalendarInGerman) {
+    CriticalDaysWindow& shown = open();
+    ASSERT_GT(shown.list()->topLevelItemCount(), 0);
+    const QString csvPath = fixture.folder.file("liste.csv");
+    fixture.files.answer(csvPath);
+    ASSERT_TRUE(shown.saveCsv());
+    const QStringList lines = ReadText(csvPath).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), shown.list()->topLevelItemCount() + 1);
+    EXPECT_EQ(lines[0], "Person,Datum,Wochentag,Kritische Zyklen,Anzahl");
+    const std::set<QString> germanDays = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                          "Donnerstag", "Freitag", "Samstag"};
+    for (int row = 0; row < shown.list()->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = shown.list()->topLevelItem(row);
+        const QStringList fields = lines[row + 1].split(',');
+        ASSERT_GE(fields.size(), 5) << lines[row + 1].toStdString();
+        // The list shows the date the German way; the file keeps ISO 8601.
+        EXPECT_TRUE(ReadIsoDate(fields[1].toStdString()).day) << fields[1].toStdString();
+        EXPECT_EQ(fields[2], item->text(1));
+        EXPECT_TRUE(germanDays.count(fields[2])) << fields[2].toStdString();
+        EXPECT_TRUE(lines[row + 1].contains(item->text(2))) << lines[row + 1].toStdString();
+    }
+
+    shown.alarmBox()->setChecked(true);
+    const QString calendarPath = fixture.folder.file("kalender.ics");
+    fixture.files.answer(calendarPath);
+    ASSERT_TRUE(shown.saveCalendar());
+    const std::string text = ReadText(calendarPath).toStdString();
+    const std::unique_ptr<icalcomponent, ComponentDeleter> calendar(
+        icalparser_parse_string(text.c_str()));
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    int row = 0;
+    for (icalcomponent* event =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         event != nullptr;
+         event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT), ++row) {
+        ASSERT_LT(row, shown.list()->topLevelItemCount());
+        const QTreeWidgetItem* item = shown.list()->topLevelItem(row);
+        const std::string summary = icalcomponent_get_summary(event);
+        EXPECT_EQ(summary, "Kritischer Tag für Beta Gamma: " + item->text(2).toStdString());
+        const std::string description = icalcomponent_get_description(event);
+        EXPECT_TRUE(description.starts_with("Kritische Zyklen: " + item->text(2).toStdString()))
+            << description;
+        const icaltimetype start = icalcomponent_get_dtstart(event);
+        const DayNumber day =
+            DayNumberOf(static_cast<uint16_t>(start.year), static_cast<uint16_t>(start.month),
+                        static_cast<uint16_t>(start.day));
+        EXPECT_EQ(icalcomponent_get_uid(event), CriticalDayUid("Beta Gamma", Birth, day));
+        icalcomponent* alarm = icalcomponent_get_first_component(event, ICAL_VALARM_COMPONENT);
+        ASSERT_NE(alarm, nullptr);
+        EXPECT_EQ(icalcomponent_get_description(alarm), summary);
+    }
+    EXPECT_EQ(row, shown.list()->topLevelItemCount());
+    EXPECT_TRUE(fixture.alerts.boxes().empty());
 }
 
 TEST_F(CriticalDaysWindowTest, ACancelSavesNothingAndAFailureIsReported) {
