@@ -25,7 +25,7 @@ WAVELON_PACKAGES=(
 # server.
 WAVELON_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  cups cups-client cups-filters printer-driver-cups-pdf poppler-utils cups-ipp-utils
+  cups cups-client cups-filters printer-driver-cups-pdf poppler-utils cups-ipp-utils dbus-daemon
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian mandoc
   fonts-urw-base35
   xvfb openbox xdotool wmctrl x11-utils imagemagick weston
