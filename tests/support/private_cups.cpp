@@ -111,6 +111,8 @@ QString FilesConfiguration(const QString& dir) {
                           "ErrorLog %1/log/error_log\n"
                           "AccessLog %1/log/access_log\n"
                           "PageLog %1/log/page_log\n"
+                          // Its list of queues stays in its own folder, not the machine's.
+                          "Printcap %1/printcap\n"
                           "ServerBin /usr/lib/cups\n"
                           "DataDir /usr/share/cups\n"
                           "Sandboxing Relaxed\n"
