@@ -4,8 +4,8 @@
 // for scale, the QPainter calls the job makes, played back bare.
 #include "app/application.h"
 #include "app/chart_window.h"
+#include "dat/message_source.h"
 #include "model/clock.h"
-#include "model/message_source.h"
 #include "platform/alerts.h"
 #include "platform/help_engine.h"
 #include "platform/qt_canvas.h"

@@ -3,9 +3,9 @@
 // a build either fails with its problems or makes a file whose listing builds
 // the same file again, and a message file that lists without problems lists
 // the same once rebuilt from its listing.
+#include "dat/message_source.h"
 #include "fuzz_support.h"
 #include "model/message_codec.h"
-#include "model/message_source.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wavelon-dat: builds the interpretation message file from its source texts,
 // and lists a message file back as source.
+#include "dat/message_source.h"
 #include "model/message_codec.h"
-#include "model/message_source.h"
 #include "platform/output_target.h"
 #include "platform/safe_file_write.h"
 #include "platform/standard_output.h"

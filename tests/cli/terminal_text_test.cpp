@@ -2,7 +2,7 @@
 // The commands' text output goes to a terminal: control characters from the
 // message file must not reach it, its line breaks must.
 #include "cli/command_run.h"
-#include "model/message_source.h"
+#include "dat/message_source.h"
 #include "support/fixed_clock.h"
 #include "support/temp_folder.h"
 

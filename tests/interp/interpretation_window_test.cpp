@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chart_window.h"
 #include "chart/toolbar.h"
+#include "dat/message_source.h"
 #include "interp/interpretation_window.h"
 #include "model/help_contexts.h"
-#include "model/message_source.h"
 #include "support/accessible_tree.h"
 #include "support/app_fixture.h"
 #include "support/watchdog.h"

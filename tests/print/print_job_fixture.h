@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/chart_window.h"
-#include "model/message_source.h"
+#include "dat/message_source.h"
 #include "print/abort_dialog.h"
 #include "print/interpretation_pages.h"
 #include "print/print_job.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/combination_messages.h"
 
-#include "model/message_source.h"
+#include "dat/message_source.h"
 
 #include <span>
 

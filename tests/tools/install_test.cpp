@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build as a user or a package would, and checks that every file
 // lies where the program and the desktop look for it.
-#include "model/message_source.h"
+#include "dat/message_source.h"
 #include "platform/help_file_path.h"
 #include "support/temp_folder.h"
 

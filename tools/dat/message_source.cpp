@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/message_source.h"
+#include "dat/message_source.h"
 
 #include "model/message_codec.h"
 #include "model/message_index.h"
