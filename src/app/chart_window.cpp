@@ -47,7 +47,6 @@ namespace {
 
 constexpr int DateCheckMilliseconds = 20000;
 constexpr int LegendSettleMilliseconds = 2000;
-constexpr uint16_t VirtualKeyF1 = 0x70;
 
 } // namespace
 
@@ -284,16 +283,16 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         ActivateInterpretation(app_);
         return;
     }
-    const auto key = VirtualKeyOfQtKey(event->key());
-    if (!key || (event->modifiers() & Qt::AltModifier)) {
+    const int key = event->key();
+    if (event->modifiers() & Qt::AltModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (const auto code = ScrollCodeOfKey(*key)) {
+    if (const auto code = ScrollCodeOfQtKey(key)) {
         scroll(*code);
         return;
     }
-    if (*key == VirtualKeyF1) {
+    if (key == Qt::Key_F1) {
         app_.ShowHelp(HelpCommand::Context, app_.helpContext, this);
         return;
     }
@@ -303,7 +302,7 @@ void ChartWindow::keyPressEvent(QKeyEvent* event) {
         &ChartWindow::printCommand, &ChartWindow::helpCommand};
     bool matched = false;
     for (int i = 0; i < ButtonCount; ++i) {
-        if (*key == shortcutKeys_[i]) {
+        if (shortcutKeys_[i] != 0 && key == shortcutKeys_[i]) {
             (this->*commands[i])();
             matched = true;
         }

@@ -26,13 +26,9 @@ TEST(WindowKeys, LeaveTheMainWindowsOwnKeysAlone) {
     ASSERT_TRUE(CloseWindowKeys().contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
     for (const QKeySequence& sequence : keys) {
         const int key = sequence[0].key();
-        const auto virtualKey = VirtualKeyOfQtKey(key);
-        if (!virtualKey) {
-            continue;
-        }
-        EXPECT_FALSE(ScrollCodeOfKey(*virtualKey).has_value()) << sequence.toString().toStdString();
+        EXPECT_FALSE(ScrollCodeOfQtKey(key).has_value()) << sequence.toString().toStdString();
         for (const std::string_view label : ButtonLabels) {
-            EXPECT_NE(*virtualKey, ShortcutKeyOf(label)) << sequence.toString().toStdString();
+            EXPECT_NE(key, ShortcutKeyOf(label)) << sequence.toString().toStdString();
         }
     }
 }
