@@ -204,12 +204,17 @@ void PrintDialog::refuse(const QString& message) {
 
 void PrintDialog::setupPrinter() {
     validateMarginEdits(); // a side refused has said so; the set-up still runs
+    // While the box can be ticked it holds the user's choice of this run;
+    // otherwise the choice of the last run stands.
+    const bool useColour =
+        control(ColourBox)->isEnabled() ? isChecked(ColourBox) : app_.printOptions.UseColour;
     device_.ReadDefaultPrinter();
     setItemText(PrinterLabel, device_.info.Description);
     if (!device_.RunDriverSetup(this, devModeCopy_, app_.printOptions.DevMode)) {
         return;
     }
     showColourChoice();
+    setChecked(ColourBox, device_.info.ColourPrinter && useColour);
     const bool inches = isChecked(InchesButton);
     showPaperSize(inches);
     if (!choices_.custom()) {

@@ -136,6 +136,36 @@ TEST(CommandLine, ReadsEveryOptionOfACommand) {
     EXPECT_EQ(day.line->format, OutputFormat::Text);
 }
 
+// Each limit is itself accepted: the fewest and most days, a range of one
+// day, and a lone "-" is a person's name.
+TEST(CommandLine, AcceptsEachLimitItself) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<int32_t> days;
+        std::optional<DayNumber> from, to;
+        std::string firstName;
+    };
+    const DayNumber day = DayNumberOf(2026, 12, 1);
+    const Case cases[] = {
+        {{"chart", "Ann", "--days", "90", "-o", "a.png"}, 90, {}, {}, "Ann"},
+        {{"chart", "Ann", "--days", "7", "-o", "a.png"}, 7, {}, {}, "Ann"},
+        {{"critical", "Ann", "--days", "366000"}, 366000, {}, {}, "Ann"},
+        {{"critical", "Ann", "--days", "1"}, 1, {}, {}, "Ann"},
+        {{"critical", "Ann", "--from", "2026-12-01", "--to", "2026-12-01"}, {}, day, day, "Ann"},
+        {{"critical", "-"}, {}, {}, {}, "-"},
+        {{"compare", "-", "Bob"}, {}, {}, {}, "-"},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = Parse(c.args);
+        ASSERT_TRUE(parsed.line) << c.args[0] << " " << c.args[1] << ": " << parsed.error;
+        EXPECT_EQ(parsed.line->days, c.days) << c.args[0];
+        EXPECT_EQ(parsed.line->from, c.from) << c.args[0];
+        EXPECT_EQ(parsed.line->to, c.to) << c.args[0];
+        ASSERT_FALSE(parsed.line->people.empty());
+        EXPECT_EQ(parsed.line->people[0].name, c.firstName) << c.args[0];
+    }
+}
+
 TEST(CommandLine, HelpAndVersion) {
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--help"}, {"-h"}, {"critical", "--help"}, {"chart", "Ann", "-h"}}) {

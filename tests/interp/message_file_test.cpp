@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
+#include "dat/message_source.h"
 #include "interp/message_file.h"
 #include "model/clock.h"
 #include "model/message_codec.h"
-#include "model/message_source.h"
 #include "support/fixed_clock.h"
 #include "support/recording_alerts.h"
 #include "support/recording_help_engine.h"
@@ -159,6 +159,14 @@ TEST_F(MessageFileTest, IndexWithoutMessageNamesTheAttributeIndex) {
         EXPECT_EQ(read(k, false), "Invalid attribute index = " + std::to_string(k));
         expectOneBox(InternalFailure, "Internal Error");
     }
+}
+
+// 0xFFFF means "no message" whatever length the entry gives, even where
+// the file has bytes at that offset.
+TEST_F(MessageFileTest, OffsetFFFFIsNoMessageWhateverItsLength) {
+    writeFile(MessageFileBytes({{85, 0xFFFF, 10, "Ten bytes."}}, 0x10000 + 16));
+    EXPECT_EQ(read(85, false), "Invalid attribute index = 85");
+    expectOneBox(InternalFailure, "Internal Error");
 }
 
 TEST_F(MessageFileTest, IndexWithoutMessageDoesNotOpenTheFile) {

@@ -21,6 +21,14 @@ TEST(ProfileText, ReadsKeysOfItsOwnSectionOnly) {
     EXPECT_EQ(text.readString("Missing", "X"), "X");
 }
 
+// A key commented out inside the section is no key, even with no space after
+// the ";", and the first of a repeated key counts.
+TEST(ProfileText, ACommentedOutKeyIsNotRead) {
+    EXPECT_EQ(Parse("[Wavelon]\n;DaysInView=60\n").readInt("DaysInView", 31), 31);
+    EXPECT_EQ(Parse("[Wavelon]\n;DaysInView=60\nDaysInView=45\n").readInt("DaysInView", 31), 45);
+    EXPECT_EQ(Parse("[Wavelon]\n;DaysInView=60\n").readString(";DaysInView", "none"), "none");
+}
+
 TEST(ProfileText, LineEndsAndByteOrderMark) {
     for (const std::string_view bytes : {"\xEF\xBB\xBF[Wavelon]\r\nA=1\r\nB=two\r\n",
                                          "[Wavelon]\rA=1\rB=two", "[Wavelon]\nA=1\nB=two"}) {

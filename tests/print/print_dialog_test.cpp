@@ -446,6 +446,22 @@ TEST_F(PrintDialogTest, AColourChoiceSurvivesAMonochromePrinter) {
     EXPECT_FALSE(app().printOptions.UseColour);
 }
 
+// "Setup printer..." on a colour printer keeps the box as the user left it.
+TEST_F(PrintDialogTest, SetupPrinterKeepsTheUsersNoColour) {
+    start();
+    app().printOptions.UseColour = true;
+    printers.setDefault(FakePrinter::OfficeLaser());
+    open();
+    ASSERT_TRUE(dialog->isChecked(ColourBox));
+    click(ColourBox);
+    ASSERT_FALSE(dialog->isChecked(ColourBox));
+    click(SetupPrinterButton);
+    EXPECT_TRUE(dialog->control(ColourBox)->isEnabled());
+    EXPECT_FALSE(dialog->isChecked(ColourBox));
+    ASSERT_TRUE(print());
+    EXPECT_FALSE(app().printOptions.UseColour);
+}
+
 TEST_F(PrintDialogTest, CancelChangesNothing) {
     start(InchMargins);
     open();

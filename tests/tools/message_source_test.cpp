@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dat/message_source.h"
 #include "model/message_codec.h"
-#include "model/message_source.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -327,6 +327,23 @@ TEST(MessageListingTest, DamagedFilesAreListedAsFarAsTheyGo) {
     EXPECT_EQ(none.source, "");
     ASSERT_EQ(none.problems.size(), 81u);
     EXPECT_EQ(none.problems[0], "no message for " + std::string(AllPositive));
+}
+
+// An offset of 0xFFFF is "no message" whatever length the entry gives, even
+// where the file has bytes at that offset.
+TEST(MessageListingTest, OffsetFFFFIsNoMessageWhateverItsLength) {
+    MessageIndex index;
+    for (MessageIndexEntry& entry : index) {
+        entry = {NoMessage, 10};
+    }
+    IndexBlock block = EncodeIndex(index);
+    ScrambleIndexBlock(block);
+    std::string bytes(0x10000 + 16, 'x');
+    std::copy(block.begin(), block.end(), bytes.begin());
+    const MessageListing listing = ListMessageFile(bytes);
+    EXPECT_EQ(listing.source, "");
+    ASSERT_EQ(listing.problems.size(), 81u);
+    EXPECT_EQ(listing.problems[0], "no message for " + std::string(AllPositive));
 }
 
 // A message read on its own, as a reader of that one message reads it.
