@@ -8,6 +8,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// In a sanitizer build: libcups's cache of a printer's description, kept
+// for the life of the process, is known by a frame (see lsan.supp) that the
+// quick unwinding of Qt's print plugin never reaches.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+
 namespace wavelon::test {
 
 namespace {
