@@ -1,18 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/navigation.h"
+
+#include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace wavelon {
 
-class ChartWindow;
+class AppContext;
+class ChartHost;
+
+// What the chart area leaves to the window around it.
+struct ChartAreaActions {
+    std::function<void(QPoint globalPosition)> openWindowMenu;
+    std::function<void(QPoint position, bool doubleClick)> selectDayAt;
+    std::function<void(ScrollCode code)> scroll;
+};
 
 // The client area of the main window above its scroll bar: the chart is
 // painted here, the toolbar sits on its top strip, and clicks and the wheel
 // here reach the window's navigation.
 class ChartArea final : public QWidget {
 public:
-    explicit ChartArea(ChartWindow& window);
+    // Sits in the window `host` owns and paints the chart it holds.
+    ChartArea(AppContext& app, ChartHost& host, ChartAreaActions actions);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,7 +39,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    ChartWindow& window_;
+    AppContext& app_;
+    ChartHost& host_;
+    ChartAreaActions actions_;
 };
 
 } // namespace wavelon

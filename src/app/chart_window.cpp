@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/chart_window.h"
 
-#include "app/application.h"
 #include "app/chart_area.h"
 #include "app/first_frame.h"
 #include "chart/chart_accessible_text.h"
@@ -21,6 +20,7 @@
 #include "model/clock.h"
 #include "model/window_state.h"
 #include "platform/accessibility.h"
+#include "platform/app_context.h"
 #include "platform/bitmaps.h"
 #include "platform/frame_placement.h"
 #include "platform/help_hook.h"
@@ -50,7 +50,7 @@ constexpr int LegendSettleMilliseconds = 2000;
 
 } // namespace
 
-ChartWindow::ChartWindow(Application& app) : app_(app) {
+ChartWindow::ChartWindow(AppContext& app) : app_(app) {
     SetAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Wavelon"));
     setFocusPolicy(Qt::StrongFocus);
@@ -70,7 +70,11 @@ ChartWindow::ChartWindow(Application& app) : app_(app) {
     // Five buttons side by side, and the toolbar's height twice over.
     setMinimumSize(ButtonCount * ButtonWidth, 2 * 52);
 
-    area_ = new ChartArea(*this);
+    area_ = new ChartArea(
+        app_, *this,
+        {[this](QPoint globalPosition) { windowMenu_->popup(globalPosition); },
+         [this](QPoint position, bool doubleClick) { selectDayAt(position, doubleClick); },
+         [this](ScrollCode code) { scroll(code); }});
     // A screen reader follows the focus: let it rest on the chart, which
     // tells the selected day.
     area_->setFocusPolicy(Qt::StrongFocus);

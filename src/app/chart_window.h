@@ -17,7 +17,7 @@ class QTimer;
 
 namespace wavelon {
 
-class Application;
+class AppContext;
 class ChartArea;
 class CompareWindow;
 class CriticalDaysWindow;
@@ -31,7 +31,7 @@ class ToolbarButton;
 // normal, minimised or maximised.
 class ChartWindow final : public QWidget, public ChartHost {
 public:
-    explicit ChartWindow(Application& app);
+    explicit ChartWindow(AppContext& app);
     ~ChartWindow() override;
 
     QWidget& ownerWidget() override { return *this; }
@@ -83,8 +83,6 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    friend class ChartArea;
-
     NavigationContext navigationContext() const;
     void apply(const NavigationEffects& effects);
     void scroll(ScrollCode code, int32_t thumbPosition = 0);
@@ -101,7 +99,7 @@ private:
     // The chart's text for screen readers: the selected day and its states.
     void describeSelection();
 
-    Application& app_;
+    AppContext& app_;
     ChartViewState view_;
     CyclePens pens_{};
     ChartArea* area_ = nullptr;

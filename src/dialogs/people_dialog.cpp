@@ -16,12 +16,6 @@
 #include <optional>
 
 namespace wavelon {
-namespace {
-
-// The last day number that DateOf turns back into a date.
-constexpr DayNumber LastConvertibleDay = 5368526;
-
-} // namespace
 
 PeopleDialog::PeopleDialog(AppContext& app, QWidget* owner, std::function<void()> loadPerson)
     : TemplateDialog(QStringLiteral("PEOPLE"), owner), app_(app),
@@ -74,7 +68,7 @@ void PeopleDialog::ShowBirthDate() {
     const PeopleList& list = editor_.list();
     const DayNumber birthDay = list.People[list.Selected].BirthDay;
     // 0 means no date; an edited file may hold numbers that are no date at all.
-    if (birthDay < 1 || birthDay > LastConvertibleDay) {
+    if (birthDay < FirstDatedDay || birthDay > LastDatedDay) {
         return;
     }
     const Date date = DateOf(birthDay);

@@ -111,10 +111,8 @@ void CriticalDaysWindow::showSelectedPerson() {
         QCoreApplication::translate("CriticalDaysWindow", "Critical days of %1, born %2")
             .arg(QString::fromStdString(person_.Name),
                  QString::fromStdString(ShortDate(person_.BirthDay, app_.names))));
-    const Date today = app_.clock().Today();
     // Before the birth there is nothing to list.
-    setRange(DefaultCriticalRange(
-        std::max(DayNumberOf(today.year, today.month, today.day), person_.BirthDay)));
+    setRange(DefaultCriticalRange(std::max(TodayOf(app_.clock()), person_.BirthDay)));
 }
 
 void CriticalDaysWindow::followPeople() {

@@ -56,8 +56,7 @@ ChartPicture CurrentChartPicture(const AppContext& app, ChartHost& window, QSize
         picture.person = *person;
     }
     picture.view = window.viewState();
-    const Date today = app.clock().Today();
-    picture.today = DayNumberOf(today.year, today.month, today.day);
+    picture.today = TodayOf(app.clock());
     picture.width = size.width();
     picture.height = size.height();
     picture.scale = scale;

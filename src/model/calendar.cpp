@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/calendar.h"
 
-#include "model/clock.h"
-
 namespace wavelon {
 
 bool LeapYear(uint32_t year) {
@@ -48,19 +46,7 @@ int16_t WeekdayOf(DayNumber dayNumber) {
     return static_cast<int16_t>(dayNumber % 7);
 }
 
-bool ValidDate(uint32_t& year, uint32_t month, uint32_t day, const Clock& clock) {
-    if (year > LastEnterableYear) {
-        return false;
-    }
-    if (year < 100) {
-        year += (clock.Today().year / 100u) * 100u;
-    }
-    if (year < 1800) {
-        return false;
-    }
-    if (month < 1 || month > 12) {
-        return false;
-    }
+bool DayOfMonth(uint32_t year, uint32_t month, uint32_t day) {
     if (day < 1) {
         return false;
     }

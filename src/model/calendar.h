@@ -15,7 +15,12 @@ using DayNumber = int32_t;
 
 inline constexpr DayNumber FirstEnterableDay = 657072; // 1 January 1800
 inline constexpr DayNumber LastEnterableDay = 1022679; // 31 December 2800
+inline constexpr uint32_t FirstEnterableYear = 1800;
 inline constexpr uint32_t LastEnterableYear = 2800;
+
+// The day numbers DateOf turns back into a date.
+inline constexpr DayNumber FirstDatedDay = 1;
+inline constexpr DayNumber LastDatedDay = 5368526;
 
 struct Date {
     uint16_t year = 1;
@@ -88,7 +93,7 @@ bool LeapYear(uint32_t year);
 // its month counts on into the next (1900-02-29 is 1900-03-01).
 DayNumber DayNumberOf(uint16_t year, uint16_t month, uint16_t day);
 
-// The inverse of DayNumberOf for day numbers 1..5368526.
+// The inverse of DayNumberOf for day numbers FirstDatedDay..LastDatedDay.
 Date DateOf(DayNumber dayNumber);
 
 // The first guess of DateOf at the year of a day: the true year or one more.
@@ -97,11 +102,7 @@ int32_t EstimatedYearOf(DayNumber dayNumber);
 // 0 is Sunday ... 6 is Saturday.
 int16_t WeekdayOf(DayNumber dayNumber);
 
-class Clock;
-
-// Checks a date as typed, each value taken as unsigned so that a negative
-// number fails. A year below 100 is completed to the current century, and the
-// completed year is handed back through `year` whatever the answer.
-bool ValidDate(uint32_t& year, uint32_t month, uint32_t day, const Clock& clock);
+// Whether `day` is a day of `month` (1..12) in `year`.
+bool DayOfMonth(uint32_t year, uint32_t month, uint32_t day);
 
 } // namespace wavelon

@@ -2,6 +2,7 @@
 #include "model/date_fields.h"
 
 #include "model/clock.h"
+#include "model/typed_date.h"
 
 namespace wavelon {
 namespace {

@@ -41,14 +41,13 @@ IsoDateReading ReadIsoDate(std::string_view text) {
     const uint32_t year = NumberOf(text.substr(0, 4));
     const uint32_t month = NumberOf(text.substr(5, 2));
     const uint32_t day = NumberOf(text.substr(8, 2));
-    if (year < 1800 || year > LastEnterableYear) {
+    if (year < FirstEnterableYear || year > LastEnterableYear) {
         return {std::nullopt, IsoDateError::Year};
     }
     if (month < 1 || month > 12) {
         return {std::nullopt, IsoDateError::Month};
     }
-    const bool leapDay = month == 2 && day == 29 && LeapYear(year);
-    if (day < 1 || (day > static_cast<uint32_t>(MonthLengths[month]) && !leapDay)) {
+    if (!DayOfMonth(year, month, day)) {
         return {std::nullopt, IsoDateError::Day};
     }
     return {DayNumberOf(static_cast<uint16_t>(year), static_cast<uint16_t>(month),

@@ -33,10 +33,6 @@ int32_t ThousandthsPerUnit(bool inches) {
     return inches ? 1000 : 2540;
 }
 
-int32_t ResolutionOf(int side, const PrinterMeasures& paper) {
-    return side < 2 ? paper.LogPixelsX : paper.LogPixelsY;
-}
-
 // The texts of the margin messages; a side's name stands for %1.
 constexpr const char* MinimumMarginText = WAVELON_TEXT(
     "Messages", "The %1 margin is smaller than the minimum printer margin set by the driver. You "
@@ -69,7 +65,7 @@ std::string MinimumMarginMessage(int side, bool inches, const PrinterMeasures& p
     const auto entry = [&](int i) {
         return SideName(i, lookup) + " =\t" +
                FormatLength(PerResolution(paper.MinMargins[i], ThousandthsPerUnit(inches),
-                                          ResolutionOf(i, paper)),
+                                          paper.resolutionOf(i)),
                             decimalPoint) +
                unit;
     };
@@ -172,7 +168,7 @@ std::optional<std::string> MarginProblem(const MarginSet& margins, bool inches,
                                          char decimalPoint) {
     std::array<int64_t, 4> pixels{};
     for (int side = 0; side < 4; ++side) {
-        pixels[side] = MarginToPixels(margins[side], ResolutionOf(side, paper), inches);
+        pixels[side] = MarginToPixels(margins[side], paper.resolutionOf(side), inches);
     }
     for (int side = 0; side < 4; ++side) {
         if (pixels[side] < paper.MinMargins[side]) {

@@ -10,10 +10,6 @@
 namespace wavelon {
 namespace {
 
-// The day numbers DateOf can turn back into a date.
-constexpr DayNumber FirstDatedDay = 1;
-constexpr DayNumber LastDatedDay = 5368526;
-
 constexpr int32_t DaysInAYear = 365;
 
 // The birth day of a person can be any 32-bit value read from the settings
@@ -55,10 +51,9 @@ std::optional<ScrollCode> ScrollCodeOfKey(uint16_t virtualKey) {
 }
 
 ChartViewState InitialViewState(const Clock& clock, int16_t daysInView) {
-    const Date today = clock.Today();
     ChartViewState view;
     view.LatestDay = DayNumberOf(2800, 12, 31);
-    view.SelectedDay = DayNumberOf(today.year, today.month, today.day);
+    view.SelectedDay = TodayOf(clock);
     view.FirstDay = DaysAfter(view.SelectedDay, -(int32_t{daysInView} / 4));
     return view;
 }
@@ -139,11 +134,9 @@ NavigationEffects HandleScroll(ChartViewState& view, const ScrollRequest& reques
         // The bar is not redrawn under the thumb being dragged.
         redraw = false;
         break;
-    case ScrollCode::Top: {
-        const Date today = clock.Today();
-        target = DayNumberOf(today.year, today.month, today.day);
+    case ScrollCode::Top:
+        target = TodayOf(clock);
         break;
-    }
     default:
         break;
     }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/accessibility.h"
 
-#include "platform/dialog_builder.h"
-#include "platform/simple_combo_box.h"
+#include "platform/mnemonic.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -294,14 +292,6 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 void SetAccessibleKeyBinding(QWidget* button, const QKeySequence& key) {
     InstallAccessibleInterfaces();
     button->setProperty(KeyBindingProperty, QVariant::fromValue(key));
-}
-
-void SetAccessibleNameOf(QWidget* widget, const QString& name) {
-    if (auto* combo = qobject_cast<SimpleComboBox*>(widget)) {
-        combo->lineEdit()->setAccessibleName(name);
-        combo->listWidget()->setAccessibleName(name);
-    }
-    widget->setAccessibleName(name);
 }
 
 } // namespace wavelon

@@ -14,10 +14,6 @@ namespace wavelon {
 // chart. Set it before anything asks the widget for its accessible object.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
-// Names `widget` for screen readers. A field with its list below it is
-// named as a whole and in both of its parts, since the focus goes to a part.
-void SetAccessibleNameOf(QWidget* widget, const QString& name);
-
 // Tells a screen reader the key that presses `button` although the button
 // never takes the focus or a shortcut of its own: its window handles the key.
 void SetAccessibleKeyBinding(QWidget* button, const QKeySequence& key);

@@ -106,16 +106,6 @@ std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString
     return setup;
 }
 
-PrinterSetup SetupOf(const QPrinter& printer) {
-    PrinterSetup setup;
-    setup.pageSize = printer.pageLayout().pageSize();
-    setup.paperKey = setup.pageSize.key();
-    setup.orientation = printer.pageLayout().orientation();
-    setup.colorMode = printer.colorMode();
-    setup.duplex = printer.duplex();
-    return setup;
-}
-
 void ApplySetup(const PrinterSetup& setup, QPrinter& printer) {
     printer.setPageSize(setup.pageSize);
     printer.setPageOrientation(setup.orientation);

@@ -40,7 +40,6 @@ QByteArray EncodeDevMode(const QString& deviceName, const PrinterSetup& setup);
 // Nothing when the block is not one of ours or was made for another printer.
 std::optional<PrinterSetup> DecodeDevMode(const QByteArray& block, const QString& deviceName);
 
-PrinterSetup SetupOf(const QPrinter& printer);
 void ApplySetup(const PrinterSetup& setup, QPrinter& printer);
 
 } // namespace wavelon

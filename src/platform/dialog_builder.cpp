@@ -3,6 +3,7 @@
 
 #include "model/dialog_font_size.h"
 #include "platform/accessibility.h"
+#include "platform/accessible_name.h"
 #include "platform/bitmaps.h"
 #include "platform/dialog_labels.h"
 #include "platform/simple_combo_box.h"
@@ -195,18 +196,6 @@ DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
-}
-
-QString WithoutMnemonic(const QString& text) {
-    QString plain;
-    plain.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        plain += text[i];
-    }
-    return plain;
 }
 
 void TranslateTemplateTexts(DialogTemplate& layout) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dialog_template.h"
+#include "platform/mnemonic.h"
 
 #include <QDialog>
 #include <QFont>
@@ -47,9 +48,6 @@ QFont DialogFont(const DialogFontChoice& choice, const QFont& systemFont = QGuiA
 // The width is the average over the 52 letters A-Z and a-z, rounded; the
 // height is the font's ascent plus descent.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
-
-// "&Add" -> "Add", "A&&B" -> "A&B": the text without its mnemonic marks.
-QString WithoutMnemonic(const QString& text);
 
 // The translation context of a template's texts: "PEOPLE dialog" for the
 // template "PEOPLE". The build collects them from the template files.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dialog_labels.h"
 
-#include "platform/dialog_builder.h"
+#include "platform/mnemonic.h"
 
 #include <algorithm>
 #include <limits>

@@ -28,7 +28,6 @@ public:
     QRadioButton* landscape() const { return landscape_; }
     // nullptr when the printer does not offer the choice.
     QCheckBox* colour() const { return colour_; }
-    QComboBox* twoSided() const { return twoSided_; }
 
     // Selects the paper of `id` when the printer takes it; false otherwise.
     bool choosePaper(QPageSize::PageSizeId id);

@@ -5,7 +5,6 @@
 #include "model/chart_geometry.h"
 #include "model/cycle_pens.h"
 #include "platform/app_context.h"
-#include "print/print_job.h"
 
 #include <algorithm>
 

@@ -8,7 +8,6 @@
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "print/chart_page.h"
-#include "print/print_job.h"
 
 namespace wavelon {
 

@@ -6,6 +6,7 @@
 #include "platform/alerts.h"
 #include "platform/app_context.h"
 #include "platform/translation.h"
+#include "print/page_title.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -49,11 +50,7 @@ PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::st
     connectControls();
 
     setItemText(PrinterLabel, device_.info.Description);
-    setItemText(TitleEdit,
-                app_.printOptions.Title.isEmpty()
-                    ? QCoreApplication::translate("PrintDialog", "Wavelon biorhythms for %1")
-                          .arg(FromUtf8(personName))
-                    : app_.printOptions.Title);
+    setItemText(TitleEdit, PageTitleOf(app_.printOptions.Title, personName));
 
     setChecked(app_.printOptions.Content, true);
     setChecked(app_.printOptions.ChartFormat, true);

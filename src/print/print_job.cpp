@@ -9,6 +9,7 @@
 #include "print/abort_dialog.h"
 #include "print/chart_page.h"
 #include "print/interpretation_pages.h"
+#include "print/page_title.h"
 #include "print/printer_device.h"
 
 #include <QCoreApplication>
@@ -16,23 +17,6 @@
 namespace wavelon {
 
 namespace {
-
-struct SpoolerFailure {
-    int16_t code;
-    std::string_view message;
-};
-
-constexpr std::array<SpoolerFailure, 2> SpoolerFailures = {{
-    {SP_OUTOFDISK, OutOfDiskText},
-    {SP_OUTOFMEMORY, OutOfMemoryText},
-}};
-
-// Lets the window system deliver what waits, unless the user has cancelled.
-void DispatchWaitingEvents(const PrintRun& run) {
-    if (!run.Aborted) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
 
 void ShowProgressDialog(PrintRun& run) {
     AppContext& app = run.app;
@@ -62,13 +46,8 @@ std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo&
 }
 
 std::string PageTitle(AppContext& app) {
-    if (!app.printOptions.Title.isEmpty()) {
-        return app.printOptions.Title.toStdString();
-    }
     const ChartViewState* view = app.chartView();
-    // As the print dialog offers it.
-    return QCoreApplication::translate("PrintDialog", "Wavelon biorhythms for %1")
-        .arg(QString::fromStdString(view ? view->PersonName : std::string()))
+    return PageTitleOf(app.printOptions.Title, view ? view->PersonName : std::string())
         .toStdString();
 }
 
@@ -147,56 +126,6 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     }
     FinishPrintJob(run, result);
     return result > 0;
-}
-
-bool PrintAbortProc(PrintRun& run) {
-    DispatchWaitingEvents(run);
-    return !run.Aborted;
-}
-
-bool PumpProgressMessages(PrintRun& run) {
-    DispatchWaitingEvents(run);
-    return run.Aborted;
-}
-
-void ShowProgress(PrintRun& run, int16_t page) {
-    if (run.ProgressDialog) {
-        run.ProgressDialog->ShowProgress(page);
-    }
-}
-
-std::string_view SpoolerFailureMessage(int16_t code) {
-    if (code >= 0 || code == SP_APPABORT || (code & SP_NOTREPORTED) == 0) {
-        return {};
-    }
-    for (const SpoolerFailure& failure : SpoolerFailures) {
-        if (failure.code == code) {
-            return failure.message;
-        }
-    }
-    return {};
-}
-
-void FinishPrintJob(PrintRun& run, int16_t code) {
-    const std::string_view message = SpoolerFailureMessage(code);
-    run.document.reset();
-    if (run.closePrinter) {
-        run.closePrinter();
-        run.closePrinter = nullptr;
-    }
-    delete run.ProgressDialog.data();
-    QWidget* window = run.app.ownerWindow();
-    if (window) {
-        window->setEnabled(true);
-        window->activateWindow();
-        window->setFocus();
-    }
-    if (!message.empty()) {
-        Alerts& alerts = run.app.alerts();
-        alerts.beep(AlertIcon::Exclamation);
-        alerts.messageBox(window, MessageText(message), MessageText(PrintErrorCaption),
-                          AlertIcon::Exclamation);
-    }
 }
 
 } // namespace wavelon

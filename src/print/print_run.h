@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace wavelon {
 
@@ -45,5 +46,24 @@ struct PrintRun {
 
     Canvas& canvas() { return document->canvas(); }
 };
+
+// Asked while the printer spools: dispatches what waits and tells whether
+// to go on.
+bool PrintAbortProc(PrintRun& run);
+
+// Dispatches what waits, so that the progress dialog answers between pages;
+// true once the user asked to cancel.
+bool PumpProgressMessages(PrintRun& run);
+
+void ShowProgress(PrintRun& run, int16_t page);
+
+// The message for a spooler failure nobody has reported: out of disk or of
+// memory. Empty for every other code, the user's cancel included.
+std::string_view SpoolerFailureMessage(int16_t code);
+
+// The one end of every job whose printer context opened: closes the context
+// and the progress dialog, enables the main window again and reports what
+// went wrong in spooling.
+void FinishPrintJob(PrintRun& run, int16_t code);
 
 } // namespace wavelon

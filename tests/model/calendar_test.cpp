@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/calendar.h"
 #include "model/clock.h"
+#include "model/typed_date.h"
 #include "support/fixed_clock.h"
 
 #include <gtest/gtest.h>
