@@ -162,33 +162,35 @@ bool InterpretationWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     // The window's keys, whether the window or its text has the focus.
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F1 || key->key() == SwitchWindowKey ||
-            TextScrollAction(key->key(), key->modifiers())) {
-            keyPressEvent(key);
-            return true;
-        }
+    if (watched == edit_ && event->type() == QEvent::KeyPress &&
+        handleKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void InterpretationWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
+    handleKey(*event);
+}
+
+bool InterpretationWindow::handleKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F1) {
         showHelp();
-        return;
+        return true;
     }
     // Back to the chart, which the text follows.
-    if (event->key() == SwitchWindowKey && event->modifiers() == Qt::NoModifier) {
+    if (event.key() == SwitchWindowKey && event.modifiers() == Qt::NoModifier) {
         if (QWidget* owner = parentWidget()) {
             owner->activateWindow();
             owner->raise();
         }
-        return;
+        return true;
     }
-    if (const auto action = TextScrollAction(event->key(), event->modifiers())) {
+    if (const auto action = TextScrollAction(event.key(), event.modifiers())) {
         scrollText(*action);
+        return true;
     }
+    return false;
 }
 
 void InterpretationWindow::scrollText(QAbstractSlider::SliderAction action) {

@@ -39,6 +39,9 @@ protected:
 
 private:
     void showHelp();
+    // F1, the key back to the chart and the text's scrolling keys; false for
+    // any other key.
+    bool handleKey(const QKeyEvent& event);
     // Scrolls the text, the caret going along so that a screen reader reads
     // the lines that come into view.
     void scrollText(QAbstractSlider::SliderAction action);
