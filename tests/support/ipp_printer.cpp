@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ipp_printer.h"
 
+#include "support/tied_child.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,46 +95,6 @@ QString LastLines(const QString& path, int lines) {
         all = all.mid(all.size() - lines);
     }
     return QStringLiteral("--- %1\n%2\n").arg(path, all.join(QLatin1Char('\n')));
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-// Starts `arguments` with exactly `environment`, its output into `logPath`;
-// the child is killed when this program ends, however it ends.
-pid_t Spawn(std::vector<std::string> arguments, std::vector<std::string> environment,
-            const QString& logPath) {
-    std::vector<char*> argv = Pointers(arguments);
-    std::vector<char*> envp = Pointers(environment);
-    const QByteArray log = QFile::encodeName(logPath);
-    const int output = open(log.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (output < 0 || input < 0) {
-        return -1;
-    }
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only calls that are safe between fork and exec.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) {
-            _exit(126);
-        }
-        dup2(input, STDIN_FILENO);
-        dup2(output, STDOUT_FILENO);
-        dup2(output, STDERR_FILENO);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    close(output);
-    close(input);
-    return child;
 }
 
 bool Exited(pid_t& pid) {
@@ -251,10 +212,11 @@ QString IppPrinter::startBus(std::chrono::milliseconds timeout) {
     if (!WriteText(configuration, BusConfiguration(socket))) {
         return QStringLiteral("cannot write %1").arg(configuration);
     }
-    bus_ = Spawn({ToolPath(QStringLiteral("dbus-daemon")).toStdString(),
-                  "--config-file=" + QFile::encodeName(configuration).toStdString(), "--nofork",
-                  "--print-address=1"},
-                 {"PATH=/usr/bin:/bin", "LANG=C"}, dir_.filePath(QStringLiteral("bus.log")));
+    bus_ = StartTiedChild({ToolPath(QStringLiteral("dbus-daemon")).toStdString(),
+                           "--config-file=" + QFile::encodeName(configuration).toStdString(),
+                           "--nofork", "--print-address=1"},
+                          {"PATH=/usr/bin:/bin", "LANG=C"},
+                          dir_.filePath(QStringLiteral("bus.log")), ChildLog::Appended);
     if (bus_ < 0) {
         bus_ = 0;
         return QStringLiteral("cannot start dbus-daemon");
@@ -278,15 +240,15 @@ QString IppPrinter::startPrinter(int port, std::chrono::milliseconds timeout) {
     const std::string root = QFile::encodeName(dir_.path()).toStdString();
     // localhost rather than 127.0.0.1, which it refuses for want of an IPv6
     // address of that name; it listens on ::1 too, loopback as well.
-    printer_ =
-        Spawn({ToolPath(QStringLiteral("ippeveprinter")).toStdString(), "-n", "localhost", "-p",
-               std::to_string(port), "-r", "off", "-f", "application/pdf,image/pwg-raster",
-               // A colour speed makes it a colour printer.
-               "-s", "10,10", "-d", root + "/spool", "-k", "-v", PrinterName},
-              {"PATH=/usr/bin:/bin", "LANG=C", "HOME=" + root, "TMPDIR=" + root,
-               "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + root + "/bus",
-               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-bus"},
-              dir_.filePath(QStringLiteral("printer.log")));
+    printer_ = StartTiedChild({ToolPath(QStringLiteral("ippeveprinter")).toStdString(), "-n",
+                               "localhost", "-p", std::to_string(port), "-r", "off", "-f",
+                               "application/pdf,image/pwg-raster",
+                               // A colour speed makes it a colour printer.
+                               "-s", "10,10", "-d", root + "/spool", "-k", "-v", PrinterName},
+                              {"PATH=/usr/bin:/bin", "LANG=C", "HOME=" + root, "TMPDIR=" + root,
+                               "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + root + "/bus",
+                               "DBUS_SESSION_BUS_ADDRESS=unix:path=" + root + "/no-bus"},
+                              dir_.filePath(QStringLiteral("printer.log")), ChildLog::Appended);
     if (printer_ < 0) {
         printer_ = 0;
         return QStringLiteral("cannot start ippeveprinter");

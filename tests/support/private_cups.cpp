@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/private_cups.h"
 
+#include "support/tied_child.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,15 +121,6 @@ QString FilesConfiguration(const QString& dir) {
         .arg(dir);
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& text : strings) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 } // namespace
 
 PrivateCups::~PrivateCups() {
@@ -208,33 +200,10 @@ QString PrivateCups::start(std::chrono::milliseconds timeout) {
         "DBUS_SYSTEM_BUS_ADDRESS=" + noBus,
         "DBUS_SESSION_BUS_ADDRESS=" + noBus,
     };
-    std::vector<char*> argv = Pointers(arguments);
-    std::vector<char*> envp = Pointers(environment);
-    const QByteArray logPath = QFile::encodeName(root + QStringLiteral("/log/cupsd.out"));
-    const int log = open(logPath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (log < 0 || input < 0) {
-        return QStringLiteral("cannot open the scheduler's output file %1")
-            .arg(QFile::decodeName(logPath));
-    }
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child == 0) {
-        // Only calls that are safe between fork and exec. cupsd goes when we do,
-        // even when this program is killed before it can stop it, and even
-        // while a test holds it stopped (a stopped process ignores SIGTERM).
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent) {
-            _exit(126);
-        }
-        dup2(input, STDIN_FILENO);
-        dup2(log, STDOUT_FILENO);
-        dup2(log, STDERR_FILENO);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    close(log);
-    close(input);
+    // cupsd goes when we do, even when this program is killed before it can
+    // stop it, and even while a test holds it stopped.
+    const pid_t child = StartTiedChild(std::move(arguments), std::move(environment),
+                                       root + QStringLiteral("/log/cupsd.out"), ChildLog::Fresh);
     if (child < 0) {
         return QStringLiteral("cannot start cupsd: %1")
             .arg(QString::fromLocal8Bit(strerror(errno)));
