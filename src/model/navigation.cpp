@@ -40,16 +40,6 @@ std::string CaptionFor(const PersonRecord* person) {
 
 } // namespace
 
-std::optional<ScrollCode> ScrollCodeOfKey(uint16_t virtualKey) {
-    const auto key = static_cast<uint16_t>(virtualKey & 0xFF);
-    const auto* found = std::find_if(NavigationKeys.begin(), NavigationKeys.end(),
-                                     [key](const NavigationKey& k) { return k.virtualKey == key; });
-    if (found == NavigationKeys.end()) {
-        return std::nullopt;
-    }
-    return found->code;
-}
-
 ChartViewState InitialViewState(const Clock& clock, int16_t daysInView) {
     ChartViewState view;
     view.LatestDay = DayNumberOf(2800, 12, 31);

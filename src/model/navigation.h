@@ -5,7 +5,6 @@
 #include "model/chart_view_state.h"
 #include "model/people.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,28 +34,6 @@ enum class ScrollCode : uint16_t {
     YearBack = 0xFF00,
     YearForward = 0xFF01,
 };
-
-struct NavigationKey {
-    uint16_t virtualKey = 0;
-    ScrollCode code = ScrollCode::EndScroll;
-};
-
-// The keys that move through time, by virtual-key code (VK_PRIOR 33 to
-// VK_DOWN 40), each handled as the scroll code beside it.
-inline constexpr std::array<NavigationKey, 8> NavigationKeys = {{
-    {33, ScrollCode::YearBack},    // Page Up
-    {34, ScrollCode::YearForward}, // Page Down
-    {35, ScrollCode::Bottom},      // End
-    {36, ScrollCode::Top},         // Home
-    {37, ScrollCode::LineUp},      // Left arrow
-    {38, ScrollCode::PageUp},      // Up arrow
-    {39, ScrollCode::LineDown},    // Right arrow
-    {40, ScrollCode::PageDown},    // Down arrow
-}};
-
-// The scroll code of a navigation key, or nothing for any other key. Only the
-// low byte of the virtual-key code counts.
-std::optional<ScrollCode> ScrollCodeOfKey(uint16_t virtualKey);
 
 // What the window knows and navigation needs.
 struct NavigationContext {

@@ -50,7 +50,7 @@ ChartViewState ViewOf(DayNumber birth, DayNumber selected, DayNumber first) {
 struct ScrollCase {
     const char* name;
     DayNumber birth, selected, first;
-    std::optional<ScrollCode> code; // from a scroll bar or through NavigationKeys
+    std::optional<ScrollCode> code; // from the scroll bar or a navigation key
     int32_t thumb = 0, current = 0;
     int16_t daysInView = 31;
     bool interpretationOpen = false;
@@ -59,9 +59,6 @@ struct ScrollCase {
     bool step = true, redraw = true;
 };
 
-std::optional<ScrollCode> Key(uint16_t virtualKey) {
-    return ScrollCodeOfKey(virtualKey);
-}
 std::optional<ScrollCode> Code(ScrollCode code) {
     return code;
 }
@@ -69,88 +66,86 @@ std::optional<ScrollCode> RawCode(uint16_t code) {
     return static_cast<ScrollCode>(code);
 }
 
-constexpr uint16_t PageUpKey = 33, PageDownKey = 34, EndKey = 35, HomeKey = 36, LeftKey = 37,
-                   UpKey = 38, RightKey = 39, DownKey = 40;
-
 TEST(Navigation, ScrollCodesAndKeysMoveTheSelectionAndTheView) {
     const PersonRecord person{"Alpha", Birth};
     const DayNumber farBirth = DayNumberOf(1800, 1, 1);
     const ScrollCase cases[] = {
-        {"right arrow", Birth, Mid, Mid - 7, Key(RightKey), 0, 0, 31, false, Mid + 1, Mid - 6,
-         Mid - 6 - Birth},
-        {"left arrow", Birth, Mid, Mid - 7, Key(LeftKey), 0, 0, 31, false, Mid - 1, Mid - 8,
-         Mid - 8 - Birth},
-        {"up arrow, 31 days", Birth, Mid, Mid - 7, Key(UpKey), 0, 0, 31, false, Mid - 31, Mid - 38,
-         Mid - 38 - Birth},
-        {"down arrow, 31 days", Birth, Mid, Mid - 7, Key(DownKey), 0, 0, 31, false, Mid + 31,
-         Mid + 24, Mid + 24 - Birth},
-        {"down arrow, 90 days", Birth, Mid, Mid - 22, Key(DownKey), 0, 0, 90, false, Mid + 90,
-         Mid + 68, Mid + 68 - Birth},
+        {"right arrow", Birth, Mid, Mid - 7, Code(ScrollCode::LineDown), 0, 0, 31, false, Mid + 1,
+         Mid - 6, Mid - 6 - Birth},
+        {"left arrow", Birth, Mid, Mid - 7, Code(ScrollCode::LineUp), 0, 0, 31, false, Mid - 1,
+         Mid - 8, Mid - 8 - Birth},
+        {"up arrow, 31 days", Birth, Mid, Mid - 7, Code(ScrollCode::PageUp), 0, 0, 31, false,
+         Mid - 31, Mid - 38, Mid - 38 - Birth},
+        {"down arrow, 31 days", Birth, Mid, Mid - 7, Code(ScrollCode::PageDown), 0, 0, 31, false,
+         Mid + 31, Mid + 24, Mid + 24 - Birth},
+        {"down arrow, 90 days", Birth, Mid, Mid - 22, Code(ScrollCode::PageDown), 0, 0, 90, false,
+         Mid + 90, Mid + 68, Mid + 68 - Birth},
         {"line down, 7 days", Birth, Mid, Mid - 1, Code(ScrollCode::LineDown), 0, 0, 7, false,
          Mid + 1, Mid, Mid - Birth},
         {"bar page up", Birth, Mid, Mid - 7, Code(ScrollCode::PageUp), 0, 0, 31, false, Mid - 31,
          Mid - 38, Mid - 38 - Birth},
 
         // The birth day holds the selection back, and the chart still repaints.
-        {"left arrow on the birth day", Birth, Birth, Birth, Key(LeftKey), 0, 0, 31, false, Birth,
-         Birth, 0},
-        {"up arrow on the birth day", Birth, Birth, Birth, Key(UpKey), 0, 0, 31, false, Birth,
-         Birth, 0},
-        {"page up on the birth day", Birth, Birth, Birth, Key(PageUpKey), 0, 0, 31, false, Birth,
-         Birth, 0},
-        {"up arrow near the birth day", Birth, Birth + 10, Birth + 3, Key(UpKey), 0, 0, 31, false,
-         Birth, Birth, 0},
+        {"left arrow on the birth day", Birth, Birth, Birth, Code(ScrollCode::LineUp), 0, 0, 31,
+         false, Birth, Birth, 0},
+        {"up arrow on the birth day", Birth, Birth, Birth, Code(ScrollCode::PageUp), 0, 0, 31,
+         false, Birth, Birth, 0},
+        {"page up on the birth day", Birth, Birth, Birth, Code(ScrollCode::YearBack), 0, 0, 31,
+         false, Birth, Birth, 0},
+        {"up arrow near the birth day", Birth, Birth + 10, Birth + 3, Code(ScrollCode::PageUp), 0,
+         0, 31, false, Birth, Birth, 0},
         {"page up into the year before the birth", Birth, DayNumberOf(1990, 3, 15), Birth + 66,
-         Key(PageUpKey), 0, 0, 31, false, Birth, Birth, 0},
-        {"view starts at the birth", Birth, Birth + 9, Birth + 2, Key(LeftKey), 0, 0, 31, false,
-         Birth + 8, Birth + 1, 1},
+         Code(ScrollCode::YearBack), 0, 0, 31, false, Birth, Birth, 0},
+        {"view starts at the birth", Birth, Birth + 9, Birth + 2, Code(ScrollCode::LineUp), 0, 0,
+         31, false, Birth + 8, Birth + 1, 1},
 
         // 31 December 2800 holds it forward; the view runs on past it.
-        {"right arrow on the last day", Birth, Latest, Latest - 7, Key(RightKey), 0, 0, 31, false,
-         Latest, Latest - 7, 29200},
-        {"down arrow on the last day", Birth, Latest, Latest - 7, Key(DownKey), 0, 0, 31, false,
-         Latest, Latest - 7, 29200},
-        {"page down on the last day", Birth, Latest, Latest - 7, Key(PageDownKey), 0, 0, 31, false,
-         Latest, Latest - 7, 29200},
+        {"right arrow on the last day", Birth, Latest, Latest - 7, Code(ScrollCode::LineDown), 0, 0,
+         31, false, Latest, Latest - 7, 29200},
+        {"down arrow on the last day", Birth, Latest, Latest - 7, Code(ScrollCode::PageDown), 0, 0,
+         31, false, Latest, Latest - 7, 29200},
+        {"page down on the last day", Birth, Latest, Latest - 7, Code(ScrollCode::YearForward), 0,
+         0, 31, false, Latest, Latest - 7, 29200},
         {"page down from 1 January 2800", Birth, DayNumberOf(2800, 1, 1),
-         DayNumberOf(2800, 1, 1) - 7, Key(PageDownKey), 0, 0, 31, false, Latest, Latest - 7, 29200},
+         DayNumberOf(2800, 1, 1) - 7, Code(ScrollCode::YearForward), 0, 0, 31, false, Latest,
+         Latest - 7, 29200},
         {"page down from 29 February 2800", Birth, DayNumberOf(2800, 2, 29),
-         DayNumberOf(2800, 2, 29) - 7, Key(PageDownKey), 0, 0, 31, false, Latest, Latest - 7,
-         29200},
+         DayNumberOf(2800, 2, 29) - 7, Code(ScrollCode::YearForward), 0, 0, 31, false, Latest,
+         Latest - 7, 29200},
         {"page down from 31 December 2799", Birth, DayNumberOf(2799, 12, 31),
-         DayNumberOf(2799, 12, 31) - 7, Key(PageDownKey), 0, 0, 31, false, Latest, Latest - 7,
-         29200},
+         DayNumberOf(2799, 12, 31) - 7, Code(ScrollCode::YearForward), 0, 0, 31, false, Latest,
+         Latest - 7, 29200},
 
         // A year step from 29 February counts on into March.
-        {"page up on 29 February 2000", Birth, LeapDay2000, LeapDay2000 - 7, Key(PageUpKey), 0, 0,
-         31, false, DayNumberOf(1999, 3, 1), DayNumberOf(1999, 3, 1) - 7,
-         DayNumberOf(1999, 3, 1) - 7 - Birth},
-        {"page down on 29 February 2000", Birth, LeapDay2000, LeapDay2000 - 7, Key(PageDownKey), 0,
-         0, 31, false, DayNumberOf(2001, 3, 1), DayNumberOf(2001, 3, 1) - 7,
-         DayNumberOf(2001, 3, 1) - 7 - Birth},
+        {"page up on 29 February 2000", Birth, LeapDay2000, LeapDay2000 - 7,
+         Code(ScrollCode::YearBack), 0, 0, 31, false, DayNumberOf(1999, 3, 1),
+         DayNumberOf(1999, 3, 1) - 7, DayNumberOf(1999, 3, 1) - 7 - Birth},
+        {"page down on 29 February 2000", Birth, LeapDay2000, LeapDay2000 - 7,
+         Code(ScrollCode::YearForward), 0, 0, 31, false, DayNumberOf(2001, 3, 1),
+         DayNumberOf(2001, 3, 1) - 7, DayNumberOf(2001, 3, 1) - 7 - Birth},
         {"page up on 31 December", Birth, DayNumberOf(2010, 12, 31), DayNumberOf(2010, 12, 24),
-         Key(PageUpKey), 0, 0, 31, false, DayNumberOf(2009, 12, 31), DayNumberOf(2009, 12, 24),
-         DayNumberOf(2009, 12, 24) - Birth},
+         Code(ScrollCode::YearBack), 0, 0, 31, false, DayNumberOf(2009, 12, 31),
+         DayNumberOf(2009, 12, 24), DayNumberOf(2009, 12, 24) - Birth},
 
         // Home is today wherever the view was, or the birth of someone born later.
-        {"home", Birth, LeapDay2000, LeapDay2000 - 7, Key(HomeKey), 0, 0, 31, false, Today,
+        {"home", Birth, LeapDay2000, LeapDay2000 - 7, Code(ScrollCode::Top), 0, 0, 31, false, Today,
          Today - 7, Today - 7 - Birth},
-        {"home, 90 days", Birth, Latest, Latest - 22, Key(HomeKey), 0, 0, 90, false, Today,
+        {"home, 90 days", Birth, Latest, Latest - 22, Code(ScrollCode::Top), 0, 0, 90, false, Today,
          Today - 22, Today - 22 - Birth},
-        {"home for a person born later", LaterBirth, LaterBirth + 50, LaterBirth + 43, Key(HomeKey),
-         0, 0, 31, false, LaterBirth, LaterBirth, 0},
+        {"home for a person born later", LaterBirth, LaterBirth + 50, LaterBirth + 43,
+         Code(ScrollCode::Top), 0, 0, 31, false, LaterBirth, LaterBirth, 0},
 
         // No step: the scroll bar is only set again.
-        {"end", Birth, Mid, Mid - 3, Key(EndKey), 0, 0, 31, false, Mid, Mid - 3, Mid - 3 - Birth,
-         false},
+        {"end", Birth, Mid, Mid - 3, Code(ScrollCode::Bottom), 0, 0, 31, false, Mid, Mid - 3,
+         Mid - 3 - Birth, false},
         {"thumb released", Birth, Mid, Mid - 7, Code(ScrollCode::ThumbPosition), 500, 400, 31,
          false, Mid, Mid - 7, Mid - 7 - Birth, false},
         {"end of scrolling", Birth, Mid, Mid - 7, Code(ScrollCode::EndScroll), 0, 0, 31, false, Mid,
          Mid - 7, Mid - 7 - Birth, false},
         {"unknown code", Birth, Mid, Mid - 7, RawCode(0x1234), 0, 0, 31, false, Mid, Mid - 7,
          Mid - 7 - Birth, false},
-        {"end with the interpretation open", Birth, Mid, Mid - 7, Key(EndKey), 0, 0, 31, true, Mid,
-         Mid - 7, Mid - 7 - Birth, false},
+        {"end with the interpretation open", Birth, Mid, Mid - 7, Code(ScrollCode::Bottom), 0, 0,
+         31, true, Mid, Mid - 7, Mid - 7 - Birth, false},
 
         // Dragging the thumb moves by its distance from the bar's position and
         // leaves the bar alone.
@@ -168,13 +163,13 @@ TEST(Navigation, ScrollCodesAndKeysMoveTheSelectionAndTheView) {
          false},
 
         // An open interpretation follows every step.
-        {"step with the interpretation open", Birth, Mid, Mid - 7, Key(RightKey), 0, 0, 31, true,
-         Mid + 1, Mid - 6, Mid - 6 - Birth},
-        {"held step with the interpretation open", Birth, Birth, Birth, Key(LeftKey), 0, 0, 31,
-         true, Birth, Birth, 0},
+        {"step with the interpretation open", Birth, Mid, Mid - 7, Code(ScrollCode::LineDown), 0, 0,
+         31, true, Mid + 1, Mid - 6, Mid - 6 - Birth},
+        {"held step with the interpretation open", Birth, Birth, Birth, Code(ScrollCode::LineUp), 0,
+         0, 31, true, Birth, Birth, 0},
 
-        {"position capped at 80 years", farBirth, Today, Today - 7, Key(RightKey), 0, 0, 31, false,
-         Today + 1, Today - 6, 29200},
+        {"position capped at 80 years", farBirth, Today, Today - 7, Code(ScrollCode::LineDown), 0,
+         0, 31, false, Today + 1, Today - 6, 29200},
     };
     const FixedClock clock(TodayDate);
     for (const auto& c : cases) {
@@ -189,21 +184,6 @@ TEST(Navigation, ScrollCodesAndKeysMoveTheSelectionAndTheView) {
         EXPECT_EQ(view.BirthDay, c.birth);
         EXPECT_EQ(effects, StepEffects(c.expectedPosition, c.redraw, c.step,
                                        c.step && c.interpretationOpen));
-    }
-}
-
-TEST(Navigation, NavigationKeysMapTheCursorBlockOntoScrollCodes) {
-    const std::pair<uint16_t, std::optional<ScrollCode>> cases[] = {
-        {33, ScrollCode::YearBack}, {34, ScrollCode::YearForward},
-        {35, ScrollCode::Bottom},   {36, ScrollCode::Top},
-        {37, ScrollCode::LineUp},   {38, ScrollCode::PageUp},
-        {39, ScrollCode::LineDown}, {40, ScrollCode::PageDown},
-        {32, std::nullopt},         {41, std::nullopt},
-        {0, std::nullopt},          {0x70, std::nullopt},
-        {0x50, std::nullopt},       {0x125, ScrollCode::LineUp}, // only the low byte counts
-    };
-    for (const auto& [key, code] : cases) {
-        EXPECT_EQ(ScrollCodeOfKey(key), code) << key;
     }
 }
 
