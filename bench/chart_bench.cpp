@@ -38,8 +38,6 @@ constexpr int ChartHeight = 1080;
 struct ChartScene {
     explicit ChartScene(int16_t days) {
         settings.DaysInView = days;
-        AppendPerson(people, PersonRecord{"Ann Example", DayNumberOf(1990, 5, 17)});
-        view.BirthDay = people.People[0].BirthDay;
         view.FirstDay = DayNumberOf(2026, 12, 3);
         view.SelectedDay = view.FirstDay + days / 2;
     }
@@ -50,11 +48,11 @@ struct ChartScene {
         QtCanvas canvas(painter);
         canvas.overrideDeviceCap(gdi::VERTRES, ScreenHeight);
         DrawChart(canvas, CanvasRect{0, 0, device.width(), device.height()}, false, settings,
-                  people, pens, view, DayNumberOf(2026, 12, 20), sineTable);
+                  &person, pens, view, DayNumberOf(2026, 12, 20), sineTable);
     }
 
     Settings settings;
-    PeopleList people;
+    PersonRecord person{"Ann Example", DayNumberOf(1990, 5, 17)};
     CyclePens pens = MakeCyclePens(true);
     ChartViewState view;
     SineTable sineTable = BuildSineTable();

@@ -40,7 +40,7 @@ void ChartArea::paintEvent(QPaintEvent*) {
     AppContext& app = app_;
     const ChartPainted painted =
         DrawChart(canvas, CanvasRect{0, 0, width(), height()}, host_.ownerWidget().isMinimized(),
-                  app.settings, app.people, host_.cyclePens(), host_.viewState(),
+                  app.settings, app.people.selectedPerson(), host_.cyclePens(), host_.viewState(),
                   TodayOf(app.clock()), app.sineTable, nullptr, app.names);
     if (painted == ChartPainted::Chart) {
         ShowOrPlaceLegend(app, host_);

@@ -106,11 +106,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& scaled, const Sine
     if (picture.scale != 1) {
         painter.scale(picture.scale, picture.scale);
     }
-    PeopleList people;
-    AppendPerson(people, picture.person);
     ChartViewState view = picture.view;
-    view.BirthDay = picture.person.BirthDay;
-    view.PersonName = picture.person.Name;
     const CyclePens pens = MakeCyclePens(picture.settings.ColourDisplay);
     painter.setFont(QGuiApplication::font());
     // As on the chart area: its background, where the chart paints none of
@@ -130,7 +126,7 @@ void PaintChartPicture(QPainter& painter, const ChartPicture& scaled, const Sine
                                   SecondPersonPens(picture.settings.ColourDisplay)};
         }
         DrawChart(canvas, CanvasRect{0, 0, picture.width, picture.height + ChartTop}, false,
-                  picture.settings, people, pens, view, picture.today, sineTable,
+                  picture.settings, &picture.person, pens, view, picture.today, sineTable,
                   second ? &*second : nullptr, *picture.names);
     }
     painter.restore();

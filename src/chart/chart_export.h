@@ -5,6 +5,7 @@
 #include "model/chart_view_state.h"
 #include "model/cycles.h"
 #include "model/display_names.h"
+#include "model/people.h"
 #include "model/settings.h"
 #include "platform/safe_file_write.h"
 

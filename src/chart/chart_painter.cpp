@@ -182,14 +182,14 @@ DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t ba
 }
 
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
-                       const Settings& settings, const PeopleList& people, const CyclePens& pens,
+                       const Settings& settings, const PersonRecord* person, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable,
                        const SecondPerson* second, const DisplayNames& names) {
-    if (people.Count == 0) {
+    if (person == nullptr) {
         return ChartPainted::Nothing;
     }
     if (minimised) {
-        DrawIconState(canvas, client, settings, pens, today, view.BirthDay, names);
+        DrawIconState(canvas, client, settings, pens, today, person->BirthDay, names);
         return ChartPainted::Icon;
     }
 
@@ -240,7 +240,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
 
     DayScale scale = LayOutDayScale(
         logical, dayWidth8, bandHeight, smallRowHeight,
-        ChartDays{view.FirstDay, view.BirthDay, settings.DaysInView, settings.NumCycles});
+        ChartDays{view.FirstDay, person->BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
     scale.Names = &names;
     scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};

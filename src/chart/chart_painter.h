@@ -74,7 +74,7 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
                    const DisplayNames& names = EnglishNames());
 
 enum class ChartPainted {
-    Nothing, // the people list is empty: only the window's background shows
+    Nothing, // no one to draw: only the window's background shows
     Icon,    // the minimised picture
     Chart,   // the full chart; the legend may now be created or placed
 };
@@ -85,11 +85,12 @@ struct SecondPerson {
     CyclePens Pens{};
 };
 
-// The paint of the main window's client area. Writes the measures of this
-// paint (ChartRect, DayWidth8, BandHeight, MonthRowHeight) into `view`.
-// With `second`, that person's curves are drawn too, below the first's.
+// The paint of the main window's client area: the chart of `person`, or
+// nothing while there is no one. Writes the measures of this paint
+// (ChartRect, DayWidth8, BandHeight, MonthRowHeight) into `view`. With
+// `second`, that person's curves are drawn too, below the first's.
 ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
-                       const Settings& settings, const PeopleList& people, const CyclePens& pens,
+                       const Settings& settings, const PersonRecord* person, const CyclePens& pens,
                        ChartViewState& view, DayNumber today, const SineTable& sineTable,
                        const SecondPerson* second = nullptr,
                        const DisplayNames& names = EnglishNames());

@@ -75,22 +75,20 @@ struct PaintedChart {
 PaintedChart PaintChart(const std::string& face, int16_t daysInView, int width, int height) {
     Settings settings;
     settings.DaysInView = daysInView;
-    PeopleList people;
-    people.Count = 1;
+    const PersonRecord person{"", DayNumberOf(1990, 5, 17)};
     const SineTable sineTable = BuildSineTable();
     PaintedChart painted;
     for (const bool labels : {true, false}) {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
         ChartViewState view;
-        view.BirthDay = DayNumberOf(1990, 5, 17);
         view.FirstDay = DayNumberOf(2024, 1, 24); // through the 31st and a 1st
         view.SelectedDay = view.FirstDay - 1;     // no selection frame
         {
             QPainter painter(&image);
             QtCanvas qt(painter);
             FaceCanvas canvas(qt, face, labels);
-            DrawChart(canvas, CanvasRect{0, 0, width, height}, false, settings, people,
+            DrawChart(canvas, CanvasRect{0, 0, width, height}, false, settings, &person,
                       MakeCyclePens(true), view, view.FirstDay, sineTable);
         }
         (labels ? painted.withLabels : painted.withoutLabels) = image;

@@ -69,14 +69,12 @@ std::vector<CanvasCall> GridLines(const RecordingCanvas& canvas) {
 class ChartPaint : public ::testing::Test {
 protected:
     ChartPaint() {
-        AppendPerson(people, PersonRecord{"Ann", birthDay});
-        view.BirthDay = birthDay;
         view.FirstDay = firstDay;
         view.SelectedDay = firstDay + 7;
     }
 
     ChartPainted paint(bool minimised = false) {
-        return DrawChart(canvas, client, minimised, settings, people,
+        return DrawChart(canvas, client, minimised, settings, person,
                          MakeCyclePens(settings.ColourDisplay), view, today, sineTable);
     }
 
@@ -87,7 +85,8 @@ protected:
     RecordingCanvas canvas;
     CanvasRect client{0, 0, 600, 442};
     Settings settings;
-    PeopleList people;
+    const PersonRecord ann{"Ann", birthDay};
+    const PersonRecord* person = &ann; // none: the people list is empty
     ChartViewState view;
 };
 
@@ -233,7 +232,7 @@ TEST_F(ChartPaint, GreyFillOnlyInColourOnATallEnoughDevice) {
         RecordingCanvas device;
         device.setDeviceCap(gdi::VERTRES, c.vertres);
         settings.ColourDisplay = c.colour;
-        DrawChart(device, client, false, settings, people, MakeCyclePens(c.colour), view, today,
+        DrawChart(device, client, false, settings, person, MakeCyclePens(c.colour), view, today,
                   sineTable);
         const auto rectangles = device.callsNamed("Rectangle");
         const bool filled =
@@ -297,8 +296,7 @@ TEST_F(ChartPaint, RestoresTheFontAndDeletesEverythingItMade) {
 }
 
 TEST_F(ChartPaint, EmptyPeopleListDrawsNothing) {
-    people = PeopleList{};
-    view.BirthDay = -1;
+    person = nullptr;
     for (const bool minimised : {false, true}) {
         canvas.clear();
         const ChartViewState before = view;
@@ -487,7 +485,7 @@ TEST_F(ChartPaint, PaintsIntoAnImage) {
     {
         QPainter painter(&image);
         QtCanvas qt(painter);
-        EXPECT_EQ(DrawChart(qt, client, false, settings, people, MakeCyclePens(true), view, today,
+        EXPECT_EQ(DrawChart(qt, client, false, settings, person, MakeCyclePens(true), view, today,
                             sineTable),
                   ChartPainted::Chart);
         EXPECT_EQ(qt.liveObjectCount(), 0);

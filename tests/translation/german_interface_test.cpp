@@ -247,13 +247,11 @@ TEST_F(GermanInterface, ChartLabelsAreGermanAndMeasuredByTheWidestGermanDay) {
     EXPECT_EQ(names.WidestDay, "Donnerstag");
     Settings settings;
     settings.DaysInView = 7;
-    PeopleList people;
-    AppendPerson(people, PersonRecord{"Anna", DayNumberOf(1990, 5, 1)});
+    const PersonRecord anna{"Anna", DayNumberOf(1990, 5, 1)};
     ChartViewState view;
     view.FirstDay = DayNumberOf(2026, 2, 26); // a Thursday
-    view.BirthDay = people.People[0].BirthDay;
     RecordingCanvas canvas;
-    DrawChart(canvas, CanvasRect{0, 0, 1400, 400}, false, settings, people, MakeCyclePens(true),
+    DrawChart(canvas, CanvasRect{0, 0, 1400, 400}, false, settings, &anna, MakeCyclePens(true),
               view, view.FirstDay, BuildSineTable(), nullptr, names);
 
     const auto extents = canvas.callsNamed("GetTextExtent");
@@ -272,14 +270,12 @@ TEST_F(GermanInterface, ChartLabelsAreGermanAndMeasuredByTheWidestGermanDay) {
 TEST_F(GermanInterface, NarrowColumnsShowGermanShortNames) {
     Settings settings;
     settings.DaysInView = 31;
-    PeopleList people;
-    AppendPerson(people, PersonRecord{"Anna", DayNumberOf(1990, 5, 1)});
+    const PersonRecord anna{"Anna", DayNumberOf(1990, 5, 1)};
     ChartViewState view;
     view.FirstDay = DayNumberOf(2026, 3, 1);
-    view.BirthDay = people.People[0].BirthDay;
     RecordingCanvas canvas;
     // Columns of 27 units: wider than "MMM", narrower than "Donnerstag".
-    DrawChart(canvas, CanvasRect{0, 0, 31 * 27, 400}, false, settings, people, MakeCyclePens(true),
+    DrawChart(canvas, CanvasRect{0, 0, 31 * 27, 400}, false, settings, &anna, MakeCyclePens(true),
               view, view.FirstDay, BuildSineTable(), nullptr, names);
     const std::set<std::string> texts = TextsDrawn(canvas);
     for (const char* day : {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}) {
