@@ -136,7 +136,7 @@ struct PrintingProgram {
 
 void BM_PrintJobToPdf(benchmark::State& state) {
     PrintingProgram program;
-    PrinterDevice device(program.printers, program.alerts, program.app->settings);
+    PrinterDevice device(program.printers, program.alerts);
     for (auto _ : state) {
         if (!PrintJob(*program.app, device, program.setup)) {
             state.SkipWithError("the job failed");
@@ -184,7 +184,7 @@ private:
 // painter into the same kind of PDF, checked to read and look the same.
 void BM_PrintJobAgainstItsOwnCalls(benchmark::State& state) {
     PrintingProgram program;
-    PrinterDevice device(program.printers, program.alerts, program.app->settings);
+    PrinterDevice device(program.printers, program.alerts);
     std::shared_ptr<SpoolCanvas> kept;
     program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());
@@ -241,7 +241,7 @@ BENCHMARK(BM_PrintJobAgainstItsOwnCalls)->Iterations(15)->Unit(benchmark::kMilli
 // canvas into a PDF.
 void BM_JobLayoutWithoutPrinter(benchmark::State& state) {
     PrintingProgram program;
-    PrinterDevice device(program.printers, program.alerts, program.app->settings);
+    PrinterDevice device(program.printers, program.alerts);
     program.setup.openDocument = [](AppContext&, PrinterInfo& printer) {
         return std::make_unique<KeptDocument>(printer.PrinterDC->measures());
     };
@@ -253,7 +253,7 @@ BENCHMARK(BM_JobLayoutWithoutPrinter)->Unit(benchmark::kMillisecond);
 
 void BM_KeptPagesThroughQtCanvas(benchmark::State& state) {
     PrintingProgram program;
-    PrinterDevice device(program.printers, program.alerts, program.app->settings);
+    PrinterDevice device(program.printers, program.alerts);
     std::shared_ptr<SpoolCanvas> kept;
     program.setup.openDocument = [&kept](AppContext&, PrinterInfo& printer) {
         auto document = std::make_unique<KeptDocument>(printer.PrinterDC->measures());

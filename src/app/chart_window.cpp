@@ -512,7 +512,7 @@ void ChartWindow::printCommand() {
     HelpContextScope help(app_, PrintHelpContext);
     if (app_.people.Count > 0 && RunPrintDialog(app_, this, app_.printers()) == IdOk) {
         help.change(PrintingHelpContext);
-        PrinterDevice printer(app_.printers(), app_.alerts(), app_.settings);
+        PrinterDevice printer(app_.printers(), app_.alerts());
         PrintJob(app_, printer);
     }
 }

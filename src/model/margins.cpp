@@ -155,6 +155,15 @@ int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches) {
     return SaturatingCast<int32_t>((scaled + half) / perInch);
 }
 
+PageMargins PageMarginsOf(const MarginSet& margins, bool inches, const PrinterMeasures& printer) {
+    std::array<int32_t, 4> pixels{};
+    for (int side = 0; side < 4; ++side) {
+        const int32_t margin = MarginToPixels(margins[side], printer.resolutionOf(side), inches);
+        pixels[side] = std::max(0, margin - printer.MinMargins[side]);
+    }
+    return PageMargins{pixels[0], pixels[1], pixels[2], pixels[3]};
+}
+
 bool MarginInRange(int32_t margin) {
     return margin >= 0 && margin <= MaxMargin;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/page_margins.h"
 #include "model/printer_measures.h"
 #include "model/text_lookup.h"
 
@@ -50,6 +51,10 @@ int32_t ConvertMargin(int32_t margin, bool toInches);
 // A margin in device pixels along an axis of `resolution` pixels per inch,
 // rounded to the nearest pixel.
 int32_t MarginToPixels(int32_t margin, int32_t resolution, bool inches);
+
+// The margins of the page on `printer`: `margins` in device pixels, less
+// the border the printer cannot print on, and never below 0.
+PageMargins PageMarginsOf(const MarginSet& margins, bool inches, const PrinterMeasures& printer);
 
 // A margin the user may set: 0 to 100 units.
 bool MarginInRange(int32_t margin);

@@ -32,6 +32,16 @@ int32_t SlotHeight(PageFontSlot slot, int32_t space, int32_t logPixelsY) {
                     std::min(TwentyFifths(rule.largest, logPixelsY), space / rule.divisor));
 }
 
+// The line halfway down between the top and the bottom margin.
+int32_t MidPage(const PrinterMeasures& measures, const PageMargins& margins) {
+    return (measures.VertRes + margins.top - margins.bottom) / 2;
+}
+
+// The line halfway across between the left and the right margin.
+int32_t MidWidth(const PrinterMeasures& measures, const PageMargins& margins) {
+    return (measures.HorzRes + margins.left - margins.right) / 2;
+}
+
 // The chart of a chart-only page has only the half or the quarter of it.
 bool ChartOnlyPart(PageChoice choice) {
     return choice.chartOnly() && choice.ChartFormat != FullPageChart;
@@ -43,8 +53,9 @@ int32_t FooterHeight(const PrinterMeasures& measures) {
     return TwentyFifths(4, measures.LogPixelsY);
 }
 
-int32_t TitleHeight(const PrinterMeasures& measures, PageChoice choice) {
-    int32_t space = measures.VertRes - measures.marginBottom() - measures.marginTop();
+int32_t TitleHeight(const PrinterMeasures& measures, const PageMargins& margins,
+                    PageChoice choice) {
+    int32_t space = measures.VertRes - margins.bottom - margins.top;
     if (ChartOnlyPart(choice)) {
         space /= 2;
     }
@@ -60,22 +71,23 @@ FontSize PageFontSize(PageFontSlot slot, int32_t space, const PrinterMeasures& m
     return FontSize{height, FontWidthFor(height, measures)};
 }
 
-JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice) {
+JobLayout LayOutJob(const PrinterMeasures& measures, const PageMargins& margins,
+                    PageChoice choice) {
     JobLayout layout;
-    layout.TitleHeight = TitleHeight(measures, choice);
+    layout.TitleHeight = TitleHeight(measures, margins, choice);
     const int32_t footer = FooterHeight(measures);
-    layout.Chart = CanvasRect{measures.marginLeft(), measures.marginTop() + layout.TitleHeight,
-                              measures.HorzRes - measures.marginRight(),
-                              measures.VertRes - measures.marginBottom() - footer};
+    layout.Chart =
+        CanvasRect{margins.left, margins.top + layout.TitleHeight, measures.HorzRes - margins.right,
+                   measures.VertRes - margins.bottom - footer};
     layout.Text = layout.Chart;
     if (choice.ChartFormat != FullPageChart && choice.printsChart()) {
-        const int32_t middle = measures.midPage();
+        const int32_t middle = MidPage(measures, margins);
         layout.Chart.bottom = middle - footer;
         layout.Text.top = middle;
     }
     const bool quarter = choice.ChartFormat == QuarterPageChart;
     if (quarter) {
-        layout.Chart.right = measures.midWidth();
+        layout.Chart.right = MidWidth(measures, margins);
         if (choice.chartAndText()) {
             // Clear of the separator lines around it.
             layout.Chart.top += measures.LogPixelsY / 25;
@@ -83,31 +95,31 @@ JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice) {
             layout.Text.top = layout.Chart.top;
         }
     }
-    const int32_t printableWidth =
-        measures.HorzRes - measures.marginRight() - measures.marginLeft();
+    const int32_t printableWidth = measures.HorzRes - margins.right - margins.left;
     const bool wide = measures.LogPixelsX * 6 < printableWidth; // wider than six inches
     layout.TextColumns = (quarter && choice.chartAndText()) || wide ? 2 : 1;
     layout.TextOnNextPage = choice.ChartFormat == FullPageChart && choice.chartAndText();
     return layout;
 }
 
-PageFrame LayOutPageFrame(const PrinterMeasures& measures, PageChoice choice, int16_t pageNumber,
-                          int32_t titleHeight, int32_t titleWidth, int32_t footerWidth) {
+PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& margins,
+                          PageChoice choice, int16_t pageNumber, int32_t titleHeight,
+                          int32_t titleWidth, int32_t footerWidth) {
     PageFrame frame;
     frame.TitleCentred = pageNumber > 1 ||
                          (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
                          choice.Content == PrintInterpretationOnly;
     const int32_t offset = frame.TitleCentred ? titleHeight / 2 : 0;
-    const int32_t left = measures.marginLeft();
-    const int32_t top = measures.marginTop();
-    int32_t right = measures.HorzRes - measures.marginRight();
-    int32_t bottom = measures.VertRes - measures.marginBottom();
+    const int32_t left = margins.left;
+    const int32_t top = margins.top;
+    int32_t right = measures.HorzRes - margins.right;
+    int32_t bottom = measures.VertRes - margins.bottom;
     if (choice.chartOnly()) {
         if (choice.ChartFormat != FullPageChart) {
-            bottom = measures.midPage();
+            bottom = MidPage(measures, margins);
         }
         if (choice.ChartFormat == QuarterPageChart) {
-            right = measures.midWidth();
+            right = MidWidth(measures, margins);
         }
     }
     const int32_t footer = FooterHeight(measures);
@@ -203,13 +215,13 @@ int32_t ColumnGap(const PrinterMeasures& measures) {
     return measures.LogPixelsX * 8 / 25;
 }
 
-TextFlow::TextFlow(const PrinterMeasures& measures, PageChoice choice, const CanvasRect& text,
-                   int32_t titleHeight, int32_t lineHeight, int16_t columns)
-    : measures_(measures), text_(text), titleHeight_(titleHeight), lineHeight_(lineHeight),
-      columns_(columns) {
+TextFlow::TextFlow(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice,
+                   const CanvasRect& text, int32_t titleHeight, int32_t lineHeight, int16_t columns)
+    : measures_(measures), margins_(margins), text_(text), titleHeight_(titleHeight),
+      lineHeight_(lineHeight), columns_(columns) {
     column_ = TextColumn{text.left, text.top, text.right, text.bottom - lineHeight / 2, 1};
     if (choice.chartAndText() && choice.ChartFormat == QuarterPageChart) {
-        column_.top = measures.midPage(); // below the chart
+        column_.top = MidPage(measures, margins); // below the chart
     }
     column_.top += lineHeight / 2;
     if (columns_ == 2) {
@@ -218,9 +230,7 @@ TextFlow::TextFlow(const PrinterMeasures& measures, PageChoice choice, const Can
 }
 
 int32_t TextFlow::firstColumnRight() const {
-    return (measures_.HorzRes + measures_.marginLeft() - measures_.marginRight() -
-            ColumnGap(measures_)) /
-           2;
+    return (measures_.HorzRes + margins_.left - margins_.right - ColumnGap(measures_)) / 2;
 }
 
 int32_t TextFlow::tallestBlock() const {
@@ -246,12 +256,11 @@ TextFlow::Move TextFlow::place(int32_t height) {
 
 TextColumn TextFlow::nextPageColumn() const {
     TextColumn next;
-    next.left = measures_.marginLeft();
-    next.top = measures_.marginTop() + titleHeight_ + lineHeight_ / 2;
+    next.left = margins_.left;
+    next.top = margins_.top + titleHeight_ + lineHeight_ / 2;
     // Clear of the footer band, as on the first page.
-    next.bottom =
-        measures_.VertRes - measures_.marginBottom() - FooterHeight(measures_) - lineHeight_ / 2;
-    next.right = columns_ == 2 ? firstColumnRight() : measures_.HorzRes - measures_.marginRight();
+    next.bottom = measures_.VertRes - margins_.bottom - FooterHeight(measures_) - lineHeight_ / 2;
+    next.right = columns_ == 2 ? firstColumnRight() : measures_.HorzRes - margins_.right;
     next.number = 1;
     return next;
 }

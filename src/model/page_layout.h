@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/canvas.h"
+#include "model/page_margins.h"
 #include "model/printer_measures.h"
 
 #include <array>
@@ -39,9 +40,9 @@ constexpr int32_t TwentyFifths(int32_t n, int32_t logPixels) {
 // font's cell height.
 int32_t FooterHeight(const PrinterMeasures& measures);
 
-// The title band's height: it follows the page (or the chart-only half of
-// it) from 4/25 to 9/25 of an inch.
-int32_t TitleHeight(const PrinterMeasures& measures, PageChoice choice);
+// The title band's height: it follows the page inside its margins (or the
+// chart-only half of it) from 4/25 to 9/25 of an inch.
+int32_t TitleHeight(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice);
 
 // The fonts of the printed chart, each sized by the room it is given.
 enum class PageFontSlot : int { Title = 1, Small = 2, Month = 3, Legend = 4 };
@@ -68,7 +69,7 @@ struct JobLayout {
     bool TextOnNextPage = false;
 };
 
-JobLayout LayOutJob(const PrinterMeasures& measures, PageChoice choice);
+JobLayout LayOutJob(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice);
 
 // The frame, title and footer that finish every page.
 struct PageFrame {
@@ -82,8 +83,9 @@ struct PageFrame {
 };
 
 // `titleWidth` and `footerWidth` are the extents of the two texts in their fonts.
-PageFrame LayOutPageFrame(const PrinterMeasures& measures, PageChoice choice, int16_t pageNumber,
-                          int32_t titleHeight, int32_t titleWidth, int32_t footerWidth);
+PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& margins,
+                          PageChoice choice, int16_t pageNumber, int32_t titleHeight,
+                          int32_t titleWidth, int32_t footerWidth);
 
 // The chart inside the rectangle a job gave it.
 struct ChartPageGeometry {
@@ -136,8 +138,8 @@ class TextFlow {
 public:
     enum class Move { None, NextColumn, NextPage };
 
-    TextFlow(const PrinterMeasures& measures, PageChoice choice, const CanvasRect& text,
-             int32_t titleHeight, int32_t lineHeight, int16_t columns);
+    TextFlow(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice,
+             const CanvasRect& text, int32_t titleHeight, int32_t lineHeight, int16_t columns);
 
     const TextColumn& column() const { return column_; }
     // The tallest block that may be printed: the text rectangle less half a line.
@@ -153,6 +155,7 @@ private:
     int32_t firstColumnRight() const;
 
     PrinterMeasures measures_;
+    PageMargins margins_;
     CanvasRect text_;
     int32_t titleHeight_ = 0;
     int32_t lineHeight_ = 0;

@@ -6,10 +6,9 @@
 
 namespace wavelon {
 
-// What the default printer measures, in device pixels, and the margins the
-// program keeps on it. A printer context fills the measured fields; the
-// margins come from the printable area and the user's settings. Everything is
-// 32-bit: at today's resolutions sizes and sums of margins outgrow 16 bits.
+// What the default printer measures, in device pixels, as a printer context
+// tells it. Everything is 32-bit: at today's resolutions sizes and sums of
+// margins outgrow 16 bits.
 struct PrinterMeasures {
     bool ColourPrinter = false; // PLANES > 1
     int32_t HorzRes = 0;        // printable width
@@ -26,23 +25,14 @@ struct PrinterMeasures {
     int32_t PrintOffsetY = 0;
     int32_t PrintRight = 0; // PrintOffsetX + HorzRes
     int32_t PrintBottom = 0;
-    std::array<int32_t, 4> MinMargins{};   // unprintable border: Left, Right, Top, Bottom
-    std::array<int32_t, 4> ExtraMargins{}; // the user's margin beyond MinMargins
+    std::array<int32_t, 4> MinMargins{}; // unprintable border: Left, Right, Top, Bottom
 
     friend bool operator==(const PrinterMeasures&, const PrinterMeasures&) = default;
 
     // The resolution along the axis of `side` (0, 1 across; 2, 3 down).
     int32_t resolutionOf(int side) const { return side < 2 ? LogPixelsX : LogPixelsY; }
-    int32_t marginLeft() const { return ExtraMargins[0]; }
-    int32_t marginRight() const { return ExtraMargins[1]; }
-    int32_t marginTop() const { return ExtraMargins[2]; }
-    int32_t marginBottom() const { return ExtraMargins[3]; }
     // Light grey comes out as a dither on coarse printers; only fine ones get it.
     bool printsGrey() const { return LogPixelsX > 200 && LogPixelsY > 200; }
-    // The line halfway down between the top and the bottom margin.
-    int32_t midPage() const { return (VertRes + marginTop() - marginBottom()) / 2; }
-    // The line halfway across between the left and the right margin.
-    int32_t midWidth() const { return (HorzRes + marginLeft() - marginRight()) / 2; }
 };
 
 } // namespace wavelon

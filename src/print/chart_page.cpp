@@ -164,10 +164,10 @@ void DrawChartPage(PrintRun& run, const CanvasRect& chart) {
     DrawChartPage(run.canvas(), content, chart);
 }
 
-void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice choice,
-                   int16_t pageNumber, std::string_view title) {
+void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMargins& margins,
+                   PageChoice choice, int16_t pageNumber, std::string_view title) {
     const int32_t footerHeight = FooterHeight(measures);
-    const int32_t titleHeight = TitleHeight(measures, choice);
+    const int32_t titleHeight = TitleHeight(measures, margins, choice);
     const CanvasObject footerFont =
         canvas.CreateFontIndirect(PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
     const CanvasObject titleFont = canvas.CreateFontIndirect(
@@ -178,8 +178,8 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice c
     const int32_t titleWidth = canvas.GetTextExtent(title).cx;
     canvas.SelectObject(footerFont);
     const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
-    const PageFrame frame =
-        LayOutPageFrame(measures, choice, pageNumber, titleHeight, titleWidth, footerWidth);
+    const PageFrame frame = LayOutPageFrame(measures, margins, choice, pageNumber, titleHeight,
+                                            titleWidth, footerWidth);
 
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
@@ -209,7 +209,7 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice c
 }
 
 int16_t EndPage(PrintRun& run) {
-    DrawPageFrame(run.canvas(), run.measures, run.choice, run.PageNumber, run.title);
+    DrawPageFrame(run.canvas(), run.measures, run.margins, run.choice, run.PageNumber, run.title);
     int16_t result = run.document->NewFrame();
     ++run.PageNumber;
     ShowProgress(run, run.PageNumber);

@@ -73,8 +73,8 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
                     const DisplayNames& names = EnglishNames());
 
 // The frame, the title box and the footer of a page.
-void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, PageChoice choice,
-                   int16_t pageNumber, std::string_view title);
+void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMargins& margins,
+                   PageChoice choice, int16_t pageNumber, std::string_view title);
 
 // Finishes the page: frame, title and footer, then hands it on and shows
 // the next page number. The printer's result, or SP_APPABORT once the user

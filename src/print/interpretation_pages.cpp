@@ -147,7 +147,8 @@ bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHei
 
     const ChartDays& days = run.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
-    TextFlow flow(run.measures, run.choice, text, titleHeight, style.lineHeight, run.TextColumns);
+    TextFlow flow(run.measures, run.margins, run.choice, text, titleHeight, style.lineHeight,
+                  run.TextColumns);
     BlockWidths widths(canvas, style);
     std::string block;
     block.reserve(TextBlockRoom);

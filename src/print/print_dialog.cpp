@@ -40,7 +40,7 @@ int MarginEditOf(int side) {
 
 PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::string& personName,
                          QWidget* owner)
-    : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts(), app.settings),
+    : TemplateDialog(u"PRINT", owner), app_(app), device_(printers, app.alerts()),
       choices_(app.settings, WritesInCentimetres(QLocale())) {
     if (!device_.OpenPrinter(false, owner, app_.printOptions.DevMode)) {
         return;

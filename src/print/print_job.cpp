@@ -3,6 +3,7 @@
 
 #include "model/chart_view_state.h"
 #include "model/help_contexts.h"
+#include "model/margins.h"
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
@@ -73,6 +74,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
 
     const ChartViewState& view = *chart;
     run.measures = static_cast<const PrinterMeasures&>(printer.info);
+    run.margins = PageMarginsOf(app.settings.Margins, app.settings.MarginUnits, run.measures);
     run.colourPrinter = printer.info.ColourPrinter;
     run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
     run.useColour = app.printOptions.UseColour;
@@ -100,7 +102,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     run.canvas().SetMapMode(gdi::MM_TEXT);
     run.PageNumber = 1;
 
-    const JobLayout layout = LayOutJob(run.measures, run.choice);
+    const JobLayout layout = LayOutJob(run.measures, run.margins, run.choice);
     ShowProgressDialog(run);
 
     if (run.choice.printsChart()) {

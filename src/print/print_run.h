@@ -32,6 +32,7 @@ struct PrintRun {
     std::unique_ptr<PrintDocument> document; // the printer context's document
     std::function<void()> closePrinter;      // closes the context once the document is gone
     PrinterMeasures measures;
+    PageMargins margins;
     bool colourPrinter = false;
     PageChoice choice;
     bool useColour = false; // the user asked for coloured curves

@@ -2,7 +2,6 @@
 #include "print/printer_device.h"
 
 #include "model/messages.h"
-#include "model/settings.h"
 #include "platform/alerts.h"
 #include "platform/dev_mode.h"
 
@@ -45,8 +44,8 @@ PrinterContext::PrinterContext(std::unique_ptr<QPrinter> printer, const PrinterM
 
 PrinterContext::~PrinterContext() = default;
 
-PrinterDevice::PrinterDevice(PrinterSystem& system, Alerts& alerts, const Settings& settings)
-    : system_(system), alerts_(alerts), settings_(settings) {}
+PrinterDevice::PrinterDevice(PrinterSystem& system, Alerts& alerts)
+    : system_(system), alerts_(alerts) {}
 
 bool PrinterDevice::ReadDefaultPrinter() {
     const std::optional<PrinterIdentity> printer = system_.defaultPrinter();
@@ -88,11 +87,6 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     info.PrintBottom = info.PrintOffsetY + info.VertRes;
     info.MinMargins = {info.PrintOffsetX, std::max(0, info.PageWidth - info.PrintRight),
                        info.PrintOffsetY, std::max(0, info.PageHeight - info.PrintBottom)};
-    for (int side = 0; side < 4; ++side) {
-        const int32_t margin =
-            MarginToPixels(settings_.Margins[side], info.resolutionOf(side), settings_.MarginUnits);
-        info.ExtraMargins[side] = std::max(0, margin - info.MinMargins[side]);
-    }
     return true;
 }
 

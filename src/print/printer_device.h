@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/margins.h"
+#include "model/printer_measures.h"
 #include "platform/printer_system.h"
 
 #include <QByteArray>
@@ -15,7 +15,6 @@ class QWidget;
 namespace wavelon {
 
 class Alerts;
-struct Settings;
 
 inline constexpr int PrinterTextRoom = 80; // characters kept of each name
 
@@ -31,11 +30,10 @@ struct PrinterInfo : PrinterMeasures {
 
 // The program prints on the default printer: finds it, opens contexts on it,
 // measures it and runs its set-up dialog. Messages go through `alerts`,
-// owned by the window each call names. The margins are read from `settings`
-// at each OpenPrinter.
+// owned by the window each call names.
 class PrinterDevice {
 public:
-    PrinterDevice(PrinterSystem& system, Alerts& alerts, const Settings& settings);
+    PrinterDevice(PrinterSystem& system, Alerts& alerts);
 
     PrinterInfo info;
 
@@ -59,7 +57,6 @@ public:
 private:
     PrinterSystem& system_;
     Alerts& alerts_;
-    const Settings& settings_;
     PrinterIdentity identity_; // the names in full, as the printing system knows them
 };
 

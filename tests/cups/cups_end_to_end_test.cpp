@@ -364,7 +364,7 @@ protected:
         QFile::remove(Spooler().outputFile);
         app->printOptions.Content = choice.Content;
         app->printOptions.ChartFormat = choice.ChartFormat;
-        PrinterDevice printer(system ? *system : app->printers(), app->alerts(), app->settings);
+        PrinterDevice printer(system ? *system : app->printers(), app->alerts());
         const bool printed = PrintJob(*app, printer);
         for (const RecordingAlerts::Event& event : alerts.boxes()) {
             ADD_FAILURE() << "box: " << event.caption.toStdString() << ": "
@@ -407,7 +407,7 @@ protected:
     // `setup`; the boxes it showed.
     std::vector<RecordingAlerts::Event> printRefused(const PrintJobSetup& setup = {}) {
         alerts.clear();
-        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        PrinterDevice printer(app->printers(), app->alerts());
         EXPECT_FALSE(PrintJob(*app, printer, setup));
         EXPECT_TRUE(app->MainWindow()->isEnabled());
         return alerts.boxes();
@@ -695,7 +695,7 @@ TEST_F(CupsPrintTest, APausedQueueHoldsTheJobWithoutAWord) {
     const PrivateCups& cups = *Spooler().cups;
     const int ended = cups.endedJobCount().value_or(0);
     onQueue("cupsdisable");
-    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    PrinterDevice printer(app->printers(), app->alerts());
     const bool printed = PrintJob(*app, printer);
     const std::optional<int> held = cups.unfinishedJobCount();
     onQueue("cupsenable");
@@ -890,7 +890,7 @@ TEST_F(CupsPrintTest, APrinterThatPrintsNearlyToTheEdgeOffersItsOwnSmallMargins)
     // The job is laid out to the printer's borders, not to 10 points.
     alerts.clear();
     const int ended = cups.endedJobCount().value_or(0);
-    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    PrinterDevice printer(app->printers(), app->alerts());
     ASSERT_TRUE(PrintJob(*app, printer));
     EXPECT_TRUE(alerts.events().empty());
     ASSERT_TRUE(cups.waitForEndedJobs(ended + 1, JobTimeout)) << cups.logTail().toStdString();
@@ -1014,7 +1014,7 @@ TEST_F(CupsPrintTest, CancelAfterTheLastPageIsDrawnPrintsNothing) {
                 });
             });
     };
-    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    PrinterDevice printer(app->printers(), app->alerts());
     EXPECT_FALSE(PrintJob(*app, printer, setup));
     EXPECT_TRUE(alerts.events().empty());
     EXPECT_EQ(statusAfterCancel, QStringLiteral("Cancelling"));
@@ -1048,7 +1048,7 @@ TEST_F(CupsPrintTest, OnceHandedOverTheDialogSaysSoAndCancelIsOff) {
                 sampler.start();
             });
     };
-    PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+    PrinterDevice printer(app->printers(), app->alerts());
     EXPECT_TRUE(PrintJob(*app, printer, setup));
     sampler.stop();
     EXPECT_TRUE(alerts.events().empty());
@@ -1159,7 +1159,7 @@ TEST_F(StoppedSchedulerTest, PressingPrintKeepsTheWindowAnswering) {
     halt();
     {
         const test::Watchdog watchdog("the print job", Limit);
-        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        PrinterDevice printer(app->printers(), app->alerts());
         EXPECT_FALSE(PrintJob(*app, printer));
     }
     EXPECT_GE(ticks, 2) << "the window's events stopped while the scheduler was asked";
@@ -1173,7 +1173,7 @@ TEST_F(StoppedSchedulerTest, SettingUpThePrinterKeepsTheWindowAnswering) {
         setupShown = true;
         return int(QDialog::Rejected);
     });
-    PrinterDevice printer(system, app->alerts(), app->settings);
+    PrinterDevice printer(system, app->alerts());
     ASSERT_TRUE(printer.ReadDefaultPrinter());
     halt();
     {
@@ -1201,7 +1201,7 @@ TEST_F(StoppedSchedulerTest, HandingOverKeepsTheProgressDialogAndSaysTheSchedule
     };
     {
         const test::Watchdog watchdog("the hand-over", Limit);
-        PrinterDevice printer(app->printers(), app->alerts(), app->settings);
+        PrinterDevice printer(app->printers(), app->alerts());
         EXPECT_FALSE(PrintJob(*app, printer, setup));
     }
     EXPECT_GE(ticks, 2) << "the window's events stopped while the job was handed over";

@@ -193,7 +193,7 @@ protected:
         const int before = printer->lastJob() ? printer->lastJob()->id : 0;
         app->printOptions.Content = PrintChartOnly;
         app->printOptions.ChartFormat = FullPageChart;
-        PrinterDevice device(system ? *system : app->printers(), app->alerts(), app->settings);
+        PrinterDevice device(system ? *system : app->printers(), app->alerts());
         const bool printed = PrintJob(*app, device);
         for (const test::RecordingAlerts::Event& event : alerts.boxes()) {
             ADD_FAILURE() << "box: " << event.caption.toStdString() << ": "

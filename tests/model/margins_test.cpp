@@ -218,6 +218,30 @@ PrinterMeasures Letter300() {
     return paper;
 }
 
+TEST(PageMarginsOfTest, TheUsersMarginsBeyondThePrintersBorders) {
+    const struct {
+        MarginSet margins;
+        bool inches;
+        PageMargins pixels;
+    } cases[] = {
+        {{25400, 25400, 25400, 25400}, true, {225, 225, 240, 210}},  // 1 inch is 300 pixels
+        {{64516, 64516, 64516, 64516}, false, {225, 225, 240, 210}}, // 2.54 cm likewise
+        {{0, 6300, 38100, 2540000}, true, {0, 0, 390, 29910}},       // below a border: 0
+        {{25400, 0, 0, 0}, false, {43, 0, 0, 0}},                    // 1 cm is 118 pixels
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageMarginsOf(c.margins, c.inches, Letter300()), c.pixels) << c.margins[0];
+    }
+}
+
+TEST(PageMarginsOfTest, EachSideTakesTheResolutionOfItsAxis) {
+    PrinterMeasures wideDots = Letter300();
+    wideDots.LogPixelsY = 150;
+    wideDots.MinMargins = {0, 0, 0, 0};
+    EXPECT_EQ(PageMarginsOf({25400, 50800, 25400, 50800}, true, wideDots),
+              (PageMargins{300, 600, 150, 300}));
+}
+
 TEST(MarginProblemTest, DefaultsAndOrdinaryMarginsFit) {
     const PrinterMeasures paper = Letter300();
     EXPECT_EQ(MarginProblem({6604, 6604, 5334, 7874}, true, paper), std::nullopt);

@@ -11,9 +11,11 @@ using test::Page;
 
 // Letter paper at 300 dots per inch, printable 2400 × 3150, with the user's
 // margins 75, 75, 90 and 60 pixels beyond the printer's own borders.
-constexpr PrinterMeasures Laser = Page(2400, 3150, 300, 300, {75, 75, 90, 60});
+constexpr PrinterMeasures Laser = Page(2400, 3150, 300, 300);
+constexpr PageMargins LaserMargins{75, 75, 90, 60};
 // Letter paper at 150 dots per inch, printable 1215 × 1590, margins of 15.
-constexpr PrinterMeasures Matrix = Page(1215, 1590, 150, 150, {15, 15, 15, 15});
+constexpr PrinterMeasures Matrix = Page(1215, 1590, 150, 150);
+constexpr PageMargins MatrixMargins{15, 15, 15, 15};
 
 constexpr PageChoice ChartFull{PrintChartOnly, FullPageChart};
 constexpr PageChoice ChartHalf{PrintChartOnly, HalfPageChart};
@@ -31,21 +33,23 @@ PrinterMeasures WithHeight(PrinterMeasures measures, int32_t vertRes) {
 TEST(TitleHeight, FollowsThePageBetweenFourAndNineTwentyFifths) {
     struct Case {
         PrinterMeasures measures;
+        PageMargins margins;
         PageChoice choice;
         int32_t expected;
     };
     const Case cases[] = {
-        {Laser, ChartFull, 108},                   // 3000 / 23 = 130, capped at 9/25 inch
-        {Laser, BothHalf, 108},                    // with text the whole page counts
-        {Laser, ChartHalf, 65},                    // a chart-only half: 1500 / 23
-        {Laser, ChartQuarter, 65},                 //
-        {WithHeight(Laser, 1300), ChartHalf, 48},  // 575 / 23 = 25, raised to 4/25 inch
-        {WithHeight(Laser, 2540), ChartFull, 103}, // 2390 / 23, between the limits
-        {Matrix, ChartFull, 54},                   // 9/25 inch at 150 dots per inch
-        {WithHeight(Matrix, 500), ChartFull, 24},  // 4/25 inch at 150 dots per inch
+        {Laser, LaserMargins, ChartFull, 108},   // 3000 / 23 = 130, capped at 9/25 inch
+        {Laser, LaserMargins, BothHalf, 108},    // with text the whole page counts
+        {Laser, LaserMargins, ChartHalf, 65},    // a chart-only half: 1500 / 23
+        {Laser, LaserMargins, ChartQuarter, 65}, //
+        {WithHeight(Laser, 1300), LaserMargins, ChartHalf,
+         48}, // 575 / 23 = 25, raised to 4/25 inch
+        {WithHeight(Laser, 2540), LaserMargins, ChartFull, 103}, // 2390 / 23, between the limits
+        {Matrix, MatrixMargins, ChartFull, 54},                  // 9/25 inch at 150 dots per inch
+        {WithHeight(Matrix, 500), MatrixMargins, ChartFull, 24}, // 4/25 inch at 150 dots per inch
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TitleHeight(c.measures, c.choice), c.expected) << c.measures.VertRes;
+        EXPECT_EQ(TitleHeight(c.measures, c.margins, c.choice), c.expected) << c.measures.VertRes;
     }
 }
 
@@ -72,7 +76,7 @@ TEST(PageFontSize, EachSlotKeepsWithinItsLimits) {
 }
 
 TEST(PageFontSize, KeepsTheShapeOnPrintersWithTwoResolutions) {
-    const PrinterMeasures wideDots = Page(2400, 1575, 300, 150, {});
+    const PrinterMeasures wideDots = Page(2400, 1575, 300, 150);
     // 4/25 inch is 24 rows at 150 dots, and as wide as 24 × 300 / 150 / 3.
     EXPECT_EQ(PageFontSize(PageFontSlot::Legend, 100, wideDots), (FontSize{18, 12}));
     EXPECT_EQ(FontWidthFor(24, wideDots), 16);
@@ -110,7 +114,7 @@ TEST(LayOutJob, PlacesChartAndTextForEachChoice) {
          false},
     };
     for (const Case& c : cases) {
-        const JobLayout layout = LayOutJob(Laser, c.choice);
+        const JobLayout layout = LayOutJob(Laser, LaserMargins, c.choice);
         EXPECT_EQ(layout.Chart, c.chart) << c.name;
         EXPECT_EQ(layout.Text, c.text) << c.name;
         EXPECT_EQ(layout.TitleHeight, c.titleHeight) << c.name;
@@ -132,9 +136,10 @@ TEST(LayOutJob, TwoTextColumnsOnTextWiderThanSixInchesOrBesideAQuarterChart) {
         {300, ChartQuarter, 1}, // a quarter chart alone: no text beside it
     };
     for (const Case& c : cases) {
-        PrinterMeasures measures = Laser;
-        measures.ExtraMargins[0] = measures.ExtraMargins[1] = c.horizontalMargins;
-        EXPECT_EQ(LayOutJob(measures, c.choice).TextColumns, c.columns) << c.horizontalMargins;
+        PageMargins margins = LaserMargins;
+        margins.left = margins.right = c.horizontalMargins;
+        EXPECT_EQ(LayOutJob(Laser, margins, c.choice).TextColumns, c.columns)
+            << c.horizontalMargins;
     }
 }
 
@@ -154,7 +159,8 @@ TEST(LayOutPageFrame, ChartOnlyPagesFrameOnlyTheirChart) {
     };
     for (const Case& c : cases) {
         const PageFrame frame =
-            LayOutPageFrame(Laser, c.choice, 1, TitleHeight(Laser, c.choice), 1000, 200);
+            LayOutPageFrame(Laser, LaserMargins, c.choice, 1,
+                            TitleHeight(Laser, LaserMargins, c.choice), 1000, 200);
         EXPECT_EQ(frame.Frame, c.frame) << c.name;
         EXPECT_EQ(frame.FooterBox, c.footerBox) << c.name;
         // The footer box straddles the frame's lower line.
@@ -183,7 +189,8 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
         {"later page", BothHalf, 7, true},
     };
     for (const Case& c : cases) {
-        const PageFrame frame = LayOutPageFrame(Laser, c.choice, c.page, 108, 1000, 200);
+        const PageFrame frame =
+            LayOutPageFrame(Laser, LaserMargins, c.choice, c.page, 108, 1000, 200);
         EXPECT_EQ(frame.TitleCentred, c.centred) << c.name;
         if (c.centred) {
             // 1006 wide, centred; the frame starts half a title band lower, so
@@ -199,10 +206,10 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
 }
 
 TEST(LayOutPageFrame, GreyTitleOnlyOnFinePrinters) {
-    EXPECT_TRUE(LayOutPageFrame(Laser, ChartFull, 1, 108, 10, 10).GreyTitle);
-    EXPECT_FALSE(LayOutPageFrame(Matrix, ChartFull, 1, 54, 10, 10).GreyTitle);
+    EXPECT_TRUE(LayOutPageFrame(Laser, LaserMargins, ChartFull, 1, 108, 10, 10).GreyTitle);
+    EXPECT_FALSE(LayOutPageFrame(Matrix, MatrixMargins, ChartFull, 1, 54, 10, 10).GreyTitle);
     EXPECT_FALSE(
-        LayOutPageFrame(Page(2400, 1575, 300, 150, {}), ChartFull, 1, 24, 10, 10).GreyTitle);
+        LayOutPageFrame(Page(2400, 1575, 300, 150), {}, ChartFull, 1, 24, 10, 10).GreyTitle);
 }
 
 TEST(LayOutChartPage, LeavesTwoLegendLinesBelowTheChart) {
@@ -234,9 +241,9 @@ TEST(LayOutChartPage, GreyUnderTheLegendReachesTheFrameWhenTheChartIsAlone) {
             << c.name;
     }
     // Its foot meets the frame's lower line of a chart-only half page.
-    const CanvasRect halfChart = LayOutJob(Laser, ChartHalf).Chart;
+    const CanvasRect halfChart = LayOutJob(Laser, LaserMargins, ChartHalf).Chart;
     EXPECT_EQ(LayOutChartPage(Laser, ChartHalf, halfChart, 48, 31).GreyStrip->bottom,
-              LayOutPageFrame(Laser, ChartHalf, 1, 65, 0, 0).Frame.bottom);
+              LayOutPageFrame(Laser, LaserMargins, ChartHalf, 1, 65, 0, 0).Frame.bottom);
 }
 
 TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
@@ -260,7 +267,7 @@ TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
 TEST(LayOutChartPage, DayWidthOfWidePaperDoesNotWrapAround) {
     // Legal paper across at 300 dots per inch: eight times its width is
     // beyond 16 bits.
-    const PrinterMeasures legalAcross = Page(4200, 2550, 300, 300, {50, 50, 50, 50});
+    const PrinterMeasures legalAcross = Page(4200, 2550, 300, 300);
     const CanvasRect chart{50, 150, 4150, 2400};
     EXPECT_EQ(LayOutChartPage(legalAcross, ChartFull, chart, 48, 7).DayWidth8, 4685);
     EXPECT_EQ(LayOutChartPage(legalAcross, ChartFull, chart, 48, 90).DayWidth8, 364);
@@ -320,7 +327,7 @@ protected:
 };
 
 TEST_F(TextFlowTest, FillsTwoColumnsAndThenAnotherPage) {
-    TextFlow flow(Laser, TextOnly, fullText, 108, LineHeight, 2);
+    TextFlow flow(Laser, LaserMargins, TextOnly, fullText, 108, LineHeight, 2);
     EXPECT_EQ(flow.column(), (TextColumn{75, 228, 1152, 3012, 1}));
     EXPECT_EQ(flow.place(2000), TextFlow::Move::None);
     flow.advance(2000);
@@ -333,7 +340,8 @@ TEST_F(TextFlowTest, FillsTwoColumnsAndThenAnotherPage) {
 }
 
 TEST_F(TextFlowTest, OneColumnGoesStraightToTheNextPage) {
-    TextFlow flow(Laser, BothHalf, CanvasRect{75, 1590, 2325, 3042}, 108, LineHeight, 1);
+    TextFlow flow(Laser, LaserMargins, BothHalf, CanvasRect{75, 1590, 2325, 3042}, 108, LineHeight,
+                  1);
     EXPECT_EQ(flow.column(), (TextColumn{75, 1620, 2325, 3012, 1}));
     EXPECT_EQ(flow.tallestBlock(), 1422);
     EXPECT_EQ(flow.place(1393), TextFlow::Move::NextPage);
@@ -342,8 +350,8 @@ TEST_F(TextFlowTest, OneColumnGoesStraightToTheNextPage) {
 }
 
 TEST_F(TextFlowTest, BesideAQuarterChartTheSecondColumnStartsAtTheTop) {
-    const JobLayout layout = LayOutJob(Laser, BothQuarter);
-    TextFlow flow(Laser, BothQuarter, layout.Text, layout.TitleHeight, LineHeight, 2);
+    const JobLayout layout = LayOutJob(Laser, LaserMargins, BothQuarter);
+    TextFlow flow(Laser, LaserMargins, BothQuarter, layout.Text, layout.TitleHeight, LineHeight, 2);
     EXPECT_EQ(flow.column(), (TextColumn{75, 1620, 1152, 3012, 1})); // below the chart
     EXPECT_EQ(flow.place(1500), TextFlow::Move::NextColumn);
     EXPECT_EQ(flow.column(), (TextColumn{1248, 240, 2325, 3012, 2})); // beside it

@@ -19,8 +19,10 @@ using test::SizedFont;
 
 // Letter paper at 300 dots per inch with the user's margins beyond the
 // printer's borders, and a coarse 150 dots-per-inch printer.
-constexpr PrinterMeasures Laser = test::Page(2400, 3150, 300, 300, {75, 75, 90, 60});
-constexpr PrinterMeasures Matrix = test::Page(1215, 1590, 150, 150, {15, 15, 15, 15});
+constexpr PrinterMeasures Laser = test::Page(2400, 3150, 300, 300);
+constexpr PageMargins LaserMargins{75, 75, 90, 60};
+constexpr PrinterMeasures Matrix = test::Page(1215, 1590, 150, 150);
+constexpr PageMargins MatrixMargins{15, 15, 15, 15};
 
 const DayNumber Birth = DayNumberOf(1992, 5, 5);
 const DayNumber FirstShown = DayNumberOf(2026, 12, 14); // a Monday
@@ -256,9 +258,10 @@ TEST_F(ChartPageTest, LeavesNothingOfItsOwnBehind) {
 
 class PageFrameTest : public testing::Test {
 protected:
-    void draw(const PrinterMeasures& measures, PageChoice choice, int16_t page) {
+    void draw(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice,
+              int16_t page) {
         SetPrinterCaps(canvas, measures);
-        DrawPageFrame(canvas, measures, choice, page, Title);
+        DrawPageFrame(canvas, measures, margins, choice, page, Title);
     }
     std::vector<CanvasCall> rectangles() const { return canvas.callsNamed("Rectangle"); }
 
@@ -267,7 +270,7 @@ protected:
 };
 
 TEST_F(PageFrameTest, FirstPageOfAChart) {
-    draw(Laser, {PrintChartOnly, FullPageChart}, 1);
+    draw(Laser, LaserMargins, {PrintChartOnly, FullPageChart}, 1);
     const auto boxes = rectangles();
     ASSERT_EQ(boxes.size(), 3u);
     // The hollow frame, ending half a footer band above the margin.
@@ -297,7 +300,7 @@ TEST_F(PageFrameTest, FirstPageOfAChart) {
 }
 
 TEST_F(PageFrameTest, LaterPagesCentreTheTitleOnTheFrameLine) {
-    draw(Laser, {PrintChartAndInterpretation, HalfPageChart}, 2);
+    draw(Laser, LaserMargins, {PrintChartAndInterpretation, HalfPageChart}, 2);
     const auto boxes = rectangles();
     ASSERT_EQ(boxes.size(), 3u);
     // The title is 26 × 36 = 936 wide; the frame starts 54 lower.
@@ -306,7 +309,7 @@ TEST_F(PageFrameTest, LaterPagesCentreTheTitleOnTheFrameLine) {
 }
 
 TEST_F(PageFrameTest, CoarsePrintersGetAWhiteTitleBox) {
-    draw(Matrix, {PrintChartOnly, FullPageChart}, 1);
+    draw(Matrix, MatrixMargins, {PrintChartOnly, FullPageChart}, 1);
     const auto boxes = rectangles();
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[1].state.brushObject, StockHandle(gdi::WHITE_BRUSH));
@@ -315,7 +318,7 @@ TEST_F(PageFrameTest, CoarsePrintersGetAWhiteTitleBox) {
 TEST_F(PageFrameTest, LeavesTheFontItFoundSelected) {
     const CanvasObject own = canvas.CreateFontIndirect(SizedFont(30, 10));
     canvas.SelectObject(own);
-    draw(Laser, {PrintInterpretationOnly, FullPageChart}, 1);
+    draw(Laser, LaserMargins, {PrintInterpretationOnly, FullPageChart}, 1);
     EXPECT_EQ(canvas.state().fontObject, own);
     EXPECT_EQ(canvas.liveObjectCount(), 1);
 }

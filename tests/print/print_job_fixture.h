@@ -53,7 +53,7 @@ protected:
         fixture.folder.write("Wavelon.dat", MessageFile());
         fixture.writeSettings("[Wavelon]\nPerson0=Ann Example:" + std::to_string(Birth) + "\n");
         fixture.start();
-        device = std::make_unique<PrinterDevice>(system, fixture.alerts, app().settings);
+        device = std::make_unique<PrinterDevice>(system, fixture.alerts);
         setup.messageFile = fixture.folder.file("Wavelon.dat").toStdString();
         setup.openDocument = [this](AppContext&, PrinterInfo& printer) {
             return std::make_unique<RecordingPrintDocument>(record, printer);

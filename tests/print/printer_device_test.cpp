@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/settings.h"
 #include "platform/dev_mode.h"
 #include "platform/qt_printer_system.h"
 #include "print/printer_device.h"
@@ -33,8 +32,7 @@ protected:
 
     FakePrinterSystem printers{FakePrinter::OfficeLaser()};
     RecordingAlerts alerts;
-    Settings settings;
-    PrinterDevice device{printers, alerts, settings};
+    PrinterDevice device{printers, alerts};
     QWidget owner;
 };
 
@@ -159,26 +157,6 @@ TEST_F(PrinterDeviceTest, MeasuresOfEachPrinterInDevicePixels) {
         EXPECT_TRUE(printers.opened().back().forPrinting);
     }
     EXPECT_TRUE(alerts.events().empty());
-}
-
-TEST_F(PrinterDeviceTest, ExtraMarginsAreTheUsersMarginsBeyondTheBorders) {
-    const struct {
-        std::array<int32_t, 4> margins;
-        bool inches;
-        std::array<int32_t, 4> extra;
-    } cases[] = {
-        {{25400, 25400, 25400, 25400}, true, {225, 225, 240, 210}},  // 1 inch is 300 pixels
-        {{64516, 64516, 64516, 64516}, false, {225, 225, 240, 210}}, // 2.54 cm likewise
-        {{0, 6300, 38100, 2540000}, true, {0, 0, 390, 29910}},       // below a border: 0
-        {{25400, 0, 0, 0}, false, {43, 0, 0, 0}},                    // 1 cm is 118 pixels
-    };
-    for (const auto& c : cases) {
-        settings.Margins = c.margins;
-        settings.MarginUnits = c.inches;
-        ASSERT_TRUE(device.OpenPrinter(false, &owner, {}));
-        EXPECT_EQ(device.info.ExtraMargins, c.extra) << c.margins[0];
-        EXPECT_FALSE(printers.opened().back().forPrinting);
-    }
 }
 
 TEST_F(PrinterDeviceTest, APrintableAreaPastThePaperGivesNoNegativeMinimum) {

@@ -3,21 +3,19 @@
 
 #include "model/printer_measures.h"
 
-#include <array>
 #include <cstdint>
 
 namespace wavelon::test {
 
-// A printer's printable area, its resolutions and the user's margins, the
-// measures page layout works from.
+// A printer's printable area and its resolutions, the measures page layout
+// works from.
 constexpr PrinterMeasures Page(int32_t horzRes, int32_t vertRes, int32_t logPixelsX,
-                               int32_t logPixelsY, std::array<int32_t, 4> margins) {
+                               int32_t logPixelsY) {
     PrinterMeasures measures;
     measures.HorzRes = horzRes;
     measures.VertRes = vertRes;
     measures.LogPixelsX = logPixelsX;
     measures.LogPixelsY = logPixelsY;
-    measures.ExtraMargins = margins;
     return measures;
 }
 

@@ -299,7 +299,7 @@ TEST_F(GermanInterface, LegendNamesTheCyclesInGerman) {
 }
 
 TEST_F(GermanInterface, PrintedChartPageShowsGermanNames) {
-    const PrinterMeasures laser = test::Page(2400, 3150, 300, 300, {75, 75, 90, 60});
+    const PrinterMeasures laser = test::Page(2400, 3150, 300, 300);
     RecordingCanvas canvas;
     canvas.setDeviceCap(gdi::HORZRES, laser.HorzRes);
     canvas.setDeviceCap(gdi::VERTRES, laser.VertRes);
