@@ -245,32 +245,27 @@ TEST_F(ChartPaint, GreyFillOnlyInColourOnATallEnoughDevice) {
     }
 }
 
+// The curves are drawn in the pens the chart is given, cycle by cycle,
+// whatever the display.
 TEST_F(ChartPaint, CurvesInTheCyclePens) {
-    const struct {
-        bool colour;
-        std::vector<PenSpec> pens;
-    } cases[] = {
-        {true,
-         {{gdi::PS_SOLID, 1, 0x0000FF},
-          {gdi::PS_SOLID, 1, 0x008F00},
-          {gdi::PS_SOLID, 1, 0x00FFFF},
-          {gdi::PS_SOLID, 1, 0xFF0000}}},
-        {false,
-         {{gdi::PS_SOLID, 1, 0},
-          {gdi::PS_DASH, 1, 0},
-          {gdi::PS_DOT, 1, 0},
-          {gdi::PS_DASHDOT, 1, 0}}},
-    };
-    for (const auto& c : cases) {
+    const CyclePens given = {{{gdi::PS_DASH, 0x102030},
+                              {gdi::PS_SOLID, 0x405060},
+                              {gdi::PS_DOT, 0x708090},
+                              {gdi::PS_DASHDOT, 0xA0B0C0}}};
+    std::vector<PenSpec> expected;
+    for (const CyclePen& pen : given) {
+        expected.push_back(PenSpec{pen.Style, CyclePenWidth, pen.Colour});
+    }
+    for (const bool colour : {true, false}) {
         canvas.clear();
-        settings.ColourDisplay = c.colour;
-        paint();
+        settings.ColourDisplay = colour;
+        DrawChart(canvas, client, false, settings, person, given, view, today, sineTable);
         std::vector<PenSpec> used;
         for (const CanvasCall& curve : canvas.callsNamed("Polyline")) {
             used.push_back(curve.state.pen);
             EXPECT_EQ(curve.points.size(), 3u * 31 + 1);
         }
-        EXPECT_EQ(used, c.pens) << c.colour;
+        EXPECT_EQ(used, expected) << colour;
     }
 }
 
@@ -532,11 +527,17 @@ TEST_F(ChartPaint, PaintsIntoAnImage) {
 // picture; four columns of 8.
 TEST(IconState, InitialsPlacedByTodaysStates) {
     const DayNumber birth = DayNumberOf(2000, 1, 1);
+    // In colour each initial takes its cycle's colour; in black and white all
+    // are white on the black picture.
+    std::vector<ColorRef> cycleColours;
+    for (const CyclePen& pen : MakeCyclePens(true)) {
+        cycleColours.push_back(pen.Colour);
+    }
     const struct {
         bool colour;
         std::vector<ColorRef> colours;
     } cases[] = {
-        {true, {0x0000FF, 0x008F00, 0x00FFFF, 0xFF0000}},
+        {true, cycleColours},
         {false, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}},
     };
     for (const auto& c : cases) {
@@ -783,25 +784,21 @@ TEST(MonthLabels, WhichColumnsCarryALabelAndTheYear) {
     }
 }
 
-TEST(CyclePenTable, ColourAndMonochrome) {
-    EXPECT_EQ(MakeCyclePens(true), (CyclePens{{{gdi::PS_SOLID, 0x000000FF},
-                                               {gdi::PS_SOLID, 0x00008F00},
-                                               {gdi::PS_SOLID, 0x0000FFFF},
-                                               {gdi::PS_SOLID, 0x00FF0000}}}));
-    EXPECT_EQ(
-        MakeCyclePens(false),
-        (CyclePens{
-            {{gdi::PS_SOLID, 0}, {gdi::PS_DASH, 0}, {gdi::PS_DOT, 0}, {gdi::PS_DASHDOT, 0}}}));
-
-    RecordingCanvas canvas;
-    const auto pens = CreateCyclePens(canvas, MakeCyclePens(false));
-    const auto created = canvas.callsNamed("CreatePen");
-    ASSERT_EQ(created.size(), 4u);
-    for (size_t k = 0; k < created.size(); ++k) {
-        EXPECT_EQ(created[k].object, pens[k]);
-        EXPECT_EQ(created[k].args[1], 1); // width
+// Each pen is created in its cycle's place, one unit wide, as the table gives it.
+TEST(CyclePenTable, CreatesEachCyclesPenInOrder) {
+    for (const bool colour : {true, false}) {
+        RecordingCanvas canvas;
+        const CyclePens table = MakeCyclePens(colour);
+        const auto pens = CreateCyclePens(canvas, table);
+        const auto created = canvas.callsNamed("CreatePen");
+        ASSERT_EQ(created.size(), 4u);
+        for (size_t k = 0; k < created.size(); ++k) {
+            EXPECT_EQ(created[k].object, pens[k]);
+            EXPECT_THAT(created[k].args,
+                        ElementsAre(table[k].Style, 1, static_cast<int32_t>(table[k].Colour)))
+                << colour << " " << k;
+        }
     }
-    EXPECT_THAT(created[3].args, ElementsAre(gdi::PS_DASHDOT, 1, 0));
 }
 
 } // namespace

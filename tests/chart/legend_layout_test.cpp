@@ -201,37 +201,26 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
     EXPECT_EQ(canvas.state().bkMode, gdi::OPAQUE);
 }
 
+// Each cycle shown gets a sample line in the pen it is given, in colour and
+// in black and white alike.
 TEST(LegendPaint, SamplesUseTheCyclePensOfEachCycleShown) {
-    const struct {
-        bool colour;
-        int16_t cycles;
-        std::vector<PenSpec> pens;
-    } cases[] = {
-        {true,
-         4,
-         {{gdi::PS_SOLID, 1, 0x0000FF},
-          {gdi::PS_SOLID, 1, 0x008F00},
-          {gdi::PS_SOLID, 1, 0x00FFFF},
-          {gdi::PS_SOLID, 1, 0xFF0000}}},
-        {true,
-         3,
-         {{gdi::PS_SOLID, 1, 0x0000FF},
-          {gdi::PS_SOLID, 1, 0x008F00},
-          {gdi::PS_SOLID, 1, 0x00FFFF}}},
-        {false,
-         4,
-         {{gdi::PS_SOLID, 1, 0},
-          {gdi::PS_DASH, 1, 0},
-          {gdi::PS_DOT, 1, 0},
-          {gdi::PS_DASHDOT, 1, 0}}},
-        {false, 3, {{gdi::PS_SOLID, 1, 0}, {gdi::PS_DASH, 1, 0}, {gdi::PS_DOT, 1, 0}}},
-    };
-    for (const auto& c : cases) {
-        RecordingCanvas canvas;
-        DrawLegend(canvas, CanvasRect{0, 0, 180, 50}, LookOf(c.colour, c.cycles));
-        EXPECT_EQ(SamplePens(canvas), c.pens) << "colour " << c.colour << ", " << c.cycles;
-        EXPECT_EQ(canvas.callsNamed("TextOut").size(), static_cast<size_t>(c.cycles));
-        EXPECT_EQ(canvas.liveObjectCount(), 0);
+    const CyclePens given = {{{gdi::PS_DASH, 0x102030},
+                              {gdi::PS_SOLID, 0x405060},
+                              {gdi::PS_DOT, 0x708090},
+                              {gdi::PS_DASHDOT, 0xA0B0C0}}};
+    for (const bool colour : {true, false}) {
+        for (const int16_t cycles : {int16_t{3}, int16_t{4}}) {
+            std::vector<PenSpec> expected;
+            for (int k = 0; k < cycles; ++k) {
+                expected.push_back(PenSpec{given[k].Style, CyclePenWidth, given[k].Colour});
+            }
+            RecordingCanvas canvas;
+            DrawLegend(canvas, CanvasRect{0, 0, 180, 50},
+                       LegendLook{colour, cycles, given, FontOfHeight(14)});
+            EXPECT_EQ(SamplePens(canvas), expected) << "colour " << colour << ", " << cycles;
+            EXPECT_EQ(canvas.callsNamed("TextOut").size(), static_cast<size_t>(cycles));
+            EXPECT_EQ(canvas.liveObjectCount(), 0);
+        }
     }
 }
 
