@@ -174,11 +174,8 @@ void ChartWindow::LoadPerson(bool repaint) {
     apply(wavelon::LoadPerson(view_, navigationContext(), repaint));
 }
 
-void ChartWindow::showViewPosition() {
-    NavigationEffects effects;
-    effects.scrollPosition = ScrollPositionOf(view_);
-    effects.redrawScrollBar = true;
-    apply(effects);
+void ChartWindow::goToDay(DayNumber day) {
+    apply(GoToDay(view_, day, navigationContext()));
 }
 
 void ChartWindow::apply(const NavigationEffects& effects) {
@@ -212,25 +209,29 @@ void ChartWindow::apply(const NavigationEffects& effects) {
         CloseInterpretation(app_);
     }
     if (effects.showInterpretation) {
-        ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
+        ShowInterpretation(app_, view_.SelectedDay);
     }
     describeSelection();
 }
 
 void ChartWindow::describeSelection() {
-    const QString day = QString::fromStdString(
-        SelectedDayText(view_.SelectedDay, view_.BirthDay, app_.settings.NumCycles, app_.names));
+    const PersonRecord* person = app_.people.selectedPerson();
+    const QString day =
+        person == nullptr
+            ? QString()
+            : QString::fromStdString(SelectedDayText(view_.SelectedDay, person->BirthDay,
+                                                     app_.settings.NumCycles, app_.names));
     const QString name =
         day.isEmpty() ? QCoreApplication::translate("ChartWindow", "Biorhythm chart") : day;
     // With no one in the list, a newcomer learns where to begin.
-    const bool nobody = app_.people.Count == 0;
+    const bool nobody = person == nullptr;
     buttons_[PeopleButton]->setHighlighted(nobody);
     QString description =
         nobody ? QCoreApplication::translate(
                      "ChartWindow", "No people yet: press P or click People to add someone.")
         : day.isEmpty() ? QString()
                         : QCoreApplication::translate("ChartWindow", "Biorhythm chart of %1")
-                              .arg(QString::fromStdString(view_.PersonName));
+                              .arg(QString::fromStdString(person->Name));
     // The interpretation opens beside the chart, which keeps the keyboard: a
     // screen reader hears of it from the chart, as the change of the
     // description of what has the focus.
@@ -431,10 +432,14 @@ void ChartWindow::resizeEvent(QResizeEvent* event) {
 QImage ChartWindow::iconStatePicture(int size) const {
     QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(Qt::black);
+    const PersonRecord* person = app_.people.selectedPerson();
+    if (person == nullptr) {
+        return picture; // no one has cycle states to show
+    }
     QPainter painter(&picture);
     QtCanvas canvas(painter);
     DrawIconState(canvas, CanvasRect{0, 0, size, size}, app_.settings, pens_, TodayOf(app_.clock()),
-                  view_.BirthDay, app_.names);
+                  person->BirthDay, app_.names);
     return picture;
 }
 
@@ -473,9 +478,7 @@ void ChartWindow::peopleCommand() {
 
 void ChartWindow::viewCommand() {
     const HelpContextScope help(app_, ViewHelpContext);
-    RunViewDialog(app_, *this, [this](DayNumber day, DayNumber birthDay) {
-        ShowInterpretation(app_, day, birthDay);
-    });
+    RunViewDialog(app_, *this, [this](DayNumber day) { ShowInterpretation(app_, day); });
     describeSelection(); // the cycles shown may have changed
 }
 
@@ -502,7 +505,7 @@ void ChartWindow::exportChartCommand() {
 }
 
 void ChartWindow::interpretCommand() {
-    ShowInterpretation(app_, view_.SelectedDay, view_.BirthDay);
+    ShowInterpretation(app_, view_.SelectedDay);
     activateWindow();
     setFocus();
     describeSelection();

@@ -38,7 +38,7 @@ public:
     ChartViewState& viewState() override { return view_; }
     const CyclePens& cyclePens() const override { return pens_; }
     void refreshCyclePens() override;
-    void showViewPosition() override;
+    void goToDay(DayNumber day) override;
     void LoadPerson(bool repaint) override;
     QWidget* chartArea() const override;
     QScrollBar* scrollBar() const { return scrollBar_; }

@@ -18,9 +18,9 @@ public:
     virtual const CyclePens& cyclePens() const = 0;
     // Colours or line styles for the curves, from ColourDisplay.
     virtual void refreshCyclePens() = 0;
-    // Sets the scroll bar to where the view now begins, after the view was
-    // moved from outside navigation.
-    virtual void showViewPosition() = 0;
+    // Selects `day` as the View dialog's "Go to" does (GoToDay), moving the
+    // view and the scroll bar with it and repainting the chart.
+    virtual void goToDay(DayNumber day) = 0;
     // Takes the selected person into the view, with a repaint or without.
     virtual void LoadPerson(bool repaint) = 0;
     // The chart's own area, below the toolbar and above the scroll bar.

@@ -183,7 +183,6 @@ ViewChoices ViewDialog::choices() const {
 }
 
 void ViewDialog::accept() {
-    ChartViewState& view = owner_.viewState();
     std::optional<DayNumber> date;
     // Nothing is applied until the date has passed both tests.
     if (dateGiven_) {
@@ -191,8 +190,9 @@ void ViewDialog::accept() {
         if (!date) {
             return;
         }
-        if (*date < view.BirthDay) {
-            refuseDate(QString::fromUtf8(BeforeBirthText(view.PersonName, TranslatedCoreText)));
+        const PersonRecord* person = app_.people.selectedPerson();
+        if (person != nullptr && *date < person->BirthDay) {
+            refuseDate(QString::fromUtf8(BeforeBirthText(person->Name, TranslatedCoreText)));
             return;
         }
     }
@@ -202,11 +202,11 @@ void ViewDialog::accept() {
         apply(chosen, mask);
     }
     if (date) {
-        goTo(*date);
+        owner_.goToDay(*date);
     }
     const bool cyclesChanged = (mask & SaveShowIntuitional) != 0;
     if ((date || cyclesChanged) && !app_.currentInterpretation.isNull() && refreshInterpretation_) {
-        refreshInterpretation_(view.SelectedDay, view.BirthDay);
+        refreshInterpretation_(owner_.viewState().SelectedDay);
     }
     TemplateDialog::accept();
 }
@@ -223,14 +223,6 @@ void ViewDialog::apply(const ViewChoices& chosen, uint16_t mask) {
         InvalidateChartRect(owner_);
     }
     app_.SaveSettings(mask);
-}
-
-void ViewDialog::goTo(DayNumber day) {
-    ChartViewState& view = owner_.viewState();
-    view.SelectedDay = day;
-    AlignView(view, app_.settings.DaysInView);
-    owner_.showViewPosition();
-    InvalidateChartRect(owner_);
 }
 
 int RunViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation) {

@@ -13,8 +13,8 @@ namespace wavelon {
 class AppContext;
 class ChartHost;
 
-// Shows the interpretation of `day` for someone born on `birthDay`.
-using InterpretationRefresh = std::function<void(DayNumber day, DayNumber birthDay)>;
+// Shows the interpretation of `day` for the selected person.
+using InterpretationRefresh = std::function<void(DayNumber day)>;
 
 // How the chart is shown, and a date to go to: colour or black and white,
 // the legend, the Intuitional cycle, the number of days in view, and a
@@ -48,7 +48,6 @@ private:
     void refuseDate(const QString& text);
     ViewChoices choices() const;
     void apply(const ViewChoices& choices, uint16_t mask);
-    void goTo(DayNumber day);
 
     AppContext& app_;
     ChartHost& owner_;

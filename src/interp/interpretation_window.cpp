@@ -2,7 +2,6 @@
 #include "interp/interpretation_window.h"
 
 #include "interp/message_file.h"
-#include "model/chart_view_state.h"
 #include "model/cycles.h"
 #include "model/date_forms.h"
 #include "model/help_contexts.h"
@@ -238,12 +237,13 @@ bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber 
     return ReadMessage(file, CycleStates(day, birthDay), text, room);
 }
 
-void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay) {
-    if (app.people.Count == 0) {
+void ShowInterpretation(AppContext& app, DayNumber day) {
+    const PersonRecord* person = app.people.selectedPerson();
+    if (person == nullptr) {
         return;
     }
     std::string text;
-    if (!InterpretationText(MessageFileOf(app), day, birthDay, text, app.names)) {
+    if (!InterpretationText(MessageFileOf(app), day, person->BirthDay, text, app.names)) {
         return;
     }
     QWidget* owner = app.ownerWindow();
@@ -254,13 +254,11 @@ void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay) {
         window->show();
     }
     window->setText(QString::fromUtf8(text));
-    const ChartViewState* view = app.chartView();
-    const std::string name = view ? view->PersonName : std::string();
-    window->setWindowTitle(QStringLiteral("Wavelon: ") + QString::fromUtf8(name));
+    const QString name = QString::fromStdString(person->Name);
+    window->setWindowTitle(QStringLiteral("Wavelon: ") + name);
     // The title is the main window's; a screen reader tells them apart.
     window->setAccessibleName(
-        QCoreApplication::translate("InterpretationWindow", "Interpretation: %1")
-            .arg(QString::fromUtf8(name)));
+        QCoreApplication::translate("InterpretationWindow", "Interpretation: %1").arg(name));
 }
 
 void CloseInterpretation(AppContext& app) {

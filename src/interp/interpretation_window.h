@@ -75,11 +75,11 @@ std::string InterpretationHeading(DayNumber day, const DisplayNames& names = Eng
 bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
                         std::string& text, const DisplayNames& names = EnglishNames());
 
-// Shows the interpretation of `day` for someone born on `birthDay`, opening
-// the window when none is open. Does nothing while the people list is empty;
+// Shows the interpretation of `day` for the selected person, opening the
+// window when none is open. Does nothing while the people list is empty;
 // when the message cannot be read the error has been shown and an open
 // window keeps its text.
-void ShowInterpretation(AppContext& app, DayNumber day, DayNumber birthDay);
+void ShowInterpretation(AppContext& app, DayNumber day);
 
 // Closes the window, if one is open, as the user would.
 void CloseInterpretation(AppContext& app);

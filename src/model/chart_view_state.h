@@ -4,7 +4,6 @@
 #include "model/calendar.h"
 
 #include <cstdint>
-#include <string>
 
 namespace wavelon {
 
@@ -29,14 +28,12 @@ struct ChartDays {
     int16_t NumCycles = 4;
 };
 
-// Which person and which days the chart shows, and the measures of the last
-// paint that hit tests and the legend read.
+// Which days the chart shows, and the measures of the last paint that hit
+// tests and the legend read. Whose chart it is, the people list says.
 struct ChartViewState {
     DayNumber FirstDay = 0;    // the leftmost column
     DayNumber SelectedDay = 0; // the framed day
-    DayNumber BirthDay = -1;   // the selected person's; -1 while the list is empty
     DayNumber LatestDay = LastEnterableDay;
-    std::string PersonName;
     uint16_t TimerDay = 0; // day of month seen by the last check while minimised
 
     int16_t DayWidth8 = 0;      // column width in eighths of a device unit

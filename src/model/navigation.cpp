@@ -30,6 +30,12 @@ DayNumber SameDateInYear(DayNumber day, int32_t yearStep) {
     return DayNumberOf(static_cast<uint16_t>(date.year + yearStep), date.month, date.day);
 }
 
+// The earliest day navigation selects: the birth, or -1, before any day the
+// calendar names, while the people list is empty.
+DayNumber BirthOf(const NavigationContext& context) {
+    return context.selectedPerson != nullptr ? context.selectedPerson->BirthDay : -1;
+}
+
 std::string CaptionFor(const PersonRecord* person) {
     std::string caption = "Wavelon";
     if (person != nullptr) {
@@ -48,25 +54,19 @@ ChartViewState InitialViewState(const Clock& clock, int16_t daysInView) {
     return view;
 }
 
-int32_t ScrollPositionOf(const ChartViewState& view) {
-    const int64_t daysAfterBirth = int64_t{view.FirstDay} - view.BirthDay;
+int32_t ScrollPositionOf(const ChartViewState& view, const NavigationContext& context) {
+    const int64_t daysAfterBirth = int64_t{view.FirstDay} - BirthOf(context);
     return static_cast<int32_t>(std::clamp<int64_t>(daysAfterBirth, 0, ScrollPositionMax));
 }
 
 NavigationEffects LoadPerson(ChartViewState& view, const NavigationContext& context, bool repaint) {
     NavigationEffects effects;
     const PersonRecord* person = context.selectedPerson;
-    if (person != nullptr) {
-        view.PersonName = person->Name;
-        view.BirthDay = person->BirthDay;
-    } else {
-        view.BirthDay = -1;
-    }
     effects.caption = CaptionFor(person);
     if (person != nullptr) {
-        view.SelectedDay = std::max(view.SelectedDay, view.BirthDay);
-        AlignView(view, context.daysInView);
-        effects.scrollPosition = ScrollPositionOf(view);
+        view.SelectedDay = std::max(view.SelectedDay, person->BirthDay);
+        AlignView(view, context);
+        effects.scrollPosition = ScrollPositionOf(view, context);
         effects.redrawScrollBar = true;
         effects.showInterpretation = context.interpretationOpen;
     } else {
@@ -76,19 +76,27 @@ NavigationEffects LoadPerson(ChartViewState& view, const NavigationContext& cont
     return effects;
 }
 
-void AlignView(ChartViewState& view, int16_t daysInView) {
+void AlignView(ChartViewState& view, const NavigationContext& context) {
     view.FirstDay =
-        std::max(DaysAfter(view.SelectedDay, -(int32_t{daysInView} / 4)), view.BirthDay);
+        std::max(DaysAfter(view.SelectedDay, -(int32_t{context.daysInView} / 4)), BirthOf(context));
 }
 
 NavigationEffects SetSelectedDay(ChartViewState& view, DayNumber day,
                                  const NavigationContext& context) {
-    view.SelectedDay = std::max(view.BirthDay, std::min(day, view.LatestDay));
-    AlignView(view, context.daysInView);
+    view.SelectedDay = std::max(BirthOf(context), std::min(day, view.LatestDay));
+    AlignView(view, context);
     NavigationEffects effects;
     effects.showInterpretation = context.interpretationOpen;
     // A step counts as a change even when the limits kept the day where it was.
     effects.invalidateChart = true;
+    return effects;
+}
+
+NavigationEffects GoToDay(ChartViewState& view, DayNumber day, const NavigationContext& context) {
+    NavigationEffects effects = SetSelectedDay(view, day, context);
+    effects.showInterpretation = false;
+    effects.scrollPosition = ScrollPositionOf(view, context);
+    effects.redrawScrollBar = true;
     return effects;
 }
 
@@ -137,7 +145,7 @@ NavigationEffects HandleScroll(ChartViewState& view, const ScrollRequest& reques
     }
     // Set whatever the code was, so that releasing the thumb puts the bar
     // back where the view is.
-    effects.scrollPosition = ScrollPositionOf(view);
+    effects.scrollPosition = ScrollPositionOf(view, context);
     effects.redrawScrollBar = redraw;
     return effects;
 }

@@ -49,7 +49,7 @@ struct NavigationEffects {
     bool invalidateClient = false;         // the whole client area, with erase
     std::optional<int32_t> scrollPosition; // give the scroll bar this position
     bool redrawScrollBar = false;          // ...and redraw it
-    bool showInterpretation = false;       // ShowInterpretation(SelectedDay, BirthDay)
+    bool showInterpretation = false;       // ShowInterpretation(SelectedDay)
     bool closeInterpretation = false;
     std::optional<std::string> caption; // the main window's new title
     friend bool operator==(const NavigationEffects&, const NavigationEffects&) = default;
@@ -66,8 +66,9 @@ struct ScrollRequest {
 // The view of a new main window: today selected, a quarter of the view before it.
 ChartViewState InitialViewState(const Clock& clock, int16_t daysInView);
 
-// How many days after the birth the view begins, as the scroll bar shows it.
-int32_t ScrollPositionOf(const ChartViewState& view);
+// How many days after the selected person's birth the view begins, as the
+// scroll bar shows it.
+int32_t ScrollPositionOf(const ChartViewState& view, const NavigationContext& context);
 
 // Takes the selected person into the view, keeping the day being looked at
 // unless the new person was born after it.
@@ -75,11 +76,16 @@ NavigationEffects LoadPerson(ChartViewState& view, const NavigationContext& cont
 
 // Puts SelectedDay a quarter of the view in from the left, but never starts
 // the view before the birth.
-void AlignView(ChartViewState& view, int16_t daysInView);
+void AlignView(ChartViewState& view, const NavigationContext& context);
 
 // One navigation step: selects `day`, held between the birth and LatestDay.
 NavigationEffects SetSelectedDay(ChartViewState& view, DayNumber day,
                                  const NavigationContext& context);
+
+// The View dialog's "Go to": the step to `day`, with the scroll bar put where
+// the view now begins. The dialog refreshes an open interpretation itself,
+// once it has applied all its changes.
+NavigationEffects GoToDay(ChartViewState& view, DayNumber day, const NavigationContext& context);
 
 // The scroll bar and the navigation keys. Ignored while the people list is empty.
 NavigationEffects HandleScroll(ChartViewState& view, const ScrollRequest& request,

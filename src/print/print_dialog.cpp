@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/print_dialog.h"
 
-#include "model/chart_view_state.h"
 #include "model/messages.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
@@ -261,8 +260,8 @@ void PrintDialog::reject() {
 }
 
 int RunPrintDialog(AppContext& app, QWidget* owner, PrinterSystem& printers) {
-    const ChartViewState* view = app.chartView();
-    PrintDialog dialog(app, printers, view ? view->PersonName : std::string(), owner);
+    const PersonRecord* person = app.people.selectedPerson();
+    PrintDialog dialog(app, printers, person ? person->Name : std::string(), owner);
     if (!dialog.ready()) {
         return IdCancel;
     }

@@ -47,13 +47,13 @@ std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo&
 }
 
 std::string PageTitle(AppContext& app) {
-    const ChartViewState* view = app.chartView();
-    return PageTitleOf(app.printOptions.Title, view ? view->PersonName : std::string())
-        .toStdString();
+    const PersonRecord* person = app.people.selectedPerson();
+    return PageTitleOf(app.printOptions.Title, person ? person->Name : std::string()).toStdString();
 }
 
 bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setup) {
-    if (app.people.Count == 0) {
+    const PersonRecord* person = app.people.selectedPerson();
+    if (person == nullptr) {
         return false;
     }
     QWidget* window = app.ownerWindow();
@@ -80,7 +80,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     run.useColour = app.printOptions.UseColour;
     run.title = PageTitle(app);
     run.days =
-        ChartDays{view.FirstDay, view.BirthDay, app.settings.DaysInView, app.settings.NumCycles};
+        ChartDays{view.FirstDay, person->BirthDay, app.settings.DaysInView, app.settings.NumCycles};
     run.Aborted = false;
 
     int16_t result = run.document->SetAbortProc([&run] { return PrintAbortProc(run); });
@@ -94,7 +94,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
         }
     });
     result = run.document->StartDoc(QString::fromUtf8(DocumentNamePrefix) +
-                                    QString::fromStdString(view.PersonName));
+                                    QString::fromStdString(person->Name));
     if (result < 0) {
         FinishPrintJob(run, result);
         return false;

@@ -40,7 +40,7 @@ protected:
 TEST_F(ChartWindowTest, FirstStartShowsAnEmptyWindowAndWritesNothing) {
     ChartWindow& window = startWith("");
     EXPECT_EQ(window.windowTitle(), "Wavelon");
-    EXPECT_EQ(view().BirthDay, -1);
+    EXPECT_EQ(fixture.app->people.selectedPerson(), nullptr);
     QTest::keyClick(&window, Qt::Key_Right); // ignored with no people
     EXPECT_EQ(view().SelectedDay, Today);
     window.close();
@@ -51,7 +51,8 @@ TEST_F(ChartWindowTest, FirstStartShowsAnEmptyWindowAndWritesNothing) {
 TEST_F(ChartWindowTest, StartsOnTheSelectedPersonAndToday) {
     ChartWindow& window = startWithPeople();
     EXPECT_EQ(window.windowTitle(), "Wavelon: Beta Gamma");
-    EXPECT_EQ(view().BirthDay, Birth);
+    ASSERT_NE(fixture.app->people.selectedPerson(), nullptr);
+    EXPECT_EQ(fixture.app->people.selectedPerson()->BirthDay, Birth);
     EXPECT_EQ(view().SelectedDay, Today);
     EXPECT_EQ(view().FirstDay, Today - 7);
     EXPECT_EQ(window.scrollBar()->maximum(), 32485);

@@ -160,7 +160,7 @@ TEST_F(PeopleDialogTest, AddWithoutTypingAppendsNewNameBornOnNewYear1992) {
     EXPECT_EQ(app->people.Selected, 3);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(app->MainWindow()->windowTitle(), QStringLiteral("Wavelon: NewName"));
-    EXPECT_EQ(app->MainWindow()->viewState().BirthDay, Jan1st1992);
+    EXPECT_EQ(app->people.selectedPerson()->BirthDay, Jan1st1992);
 }
 
 TEST_F(PeopleDialogTest, AddTakesTheTypedNameAndCompletesATwoDigitYear) {
@@ -391,7 +391,7 @@ TEST_F(PeopleDialogTest, RemoveSelectsThePreviousPersonAndTheLastOneEmptiesTheFi
 
     click(IdOk);
     EXPECT_EQ(fileText(), "[Wavelon]\nSelectedPerson=0\n");
-    EXPECT_EQ(app->MainWindow()->viewState().BirthDay, -1);
+    EXPECT_EQ(app->people.selectedPerson(), nullptr);
 }
 
 TEST_F(PeopleDialogTest, RemoveDoesNotReadATypedDate) {
@@ -601,7 +601,7 @@ TEST_F(PeopleDialogTest, RunPeopleDialogReturnsOkOrCancelAndReloadsThePerson) {
     });
     EXPECT_EQ(RunPeopleDialog(*app, window), IdOk);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wavelon: Beta"));
-    EXPECT_EQ(window.viewState().BirthDay, Jan1st2000);
+    EXPECT_EQ(app->people.selectedPerson()->BirthDay, Jan1st2000);
     EXPECT_EQ(fileText(), ThreePeople + "SelectedPerson=1\n");
 }
 

@@ -65,10 +65,8 @@ protected:
     ChartViewState& view() { return window().viewState(); }
 
     ViewDialog& open() {
-        dialog =
-            std::make_unique<ViewDialog>(app(), window(), [this](DayNumber day, DayNumber birth) {
-                refreshes.emplace_back(day, birth);
-            });
+        dialog = std::make_unique<ViewDialog>(app(), window(),
+                                              [this](DayNumber day) { refreshes.push_back(day); });
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return *dialog;
@@ -105,7 +103,7 @@ protected:
 
     AppFixture fixture;
     QWidget interpretation;
-    std::vector<std::pair<DayNumber, DayNumber>> refreshes;
+    std::vector<DayNumber> refreshes;
     std::unique_ptr<ViewDialog> dialog; // goes before the window that owns it
 };
 
@@ -243,7 +241,7 @@ TEST_F(ViewDialogTest, TodayThenOkMovesTheSelectionToTodayAndRefreshesTheInterpr
     EXPECT_EQ(view().SelectedDay, Today);
     EXPECT_EQ(view().FirstDay, Today - 7);
     EXPECT_EQ(window().scrollBar()->value(), Today - 7 - Birth);
-    EXPECT_EQ(refreshes, (std::vector<std::pair<DayNumber, DayNumber>>{{Today, Birth}}));
+    EXPECT_EQ(refreshes, std::vector<DayNumber>{Today});
     EXPECT_EQ(fixture.settingsText(), OnePerson);
 }
 
@@ -448,7 +446,7 @@ TEST_F(ViewDialogTest, EveryChangeIsSavedInTheOrderOfTheKeys) {
     EXPECT_FALSE(app().settings.ColourDisplay);
     EXPECT_EQ(window().cyclePens(), MakeCyclePens(false));
     // The cycles changed: an open interpretation is refreshed.
-    EXPECT_EQ(refreshes, (std::vector<std::pair<DayNumber, DayNumber>>{{Today, Birth}}));
+    EXPECT_EQ(refreshes, std::vector<DayNumber>{Today});
     // Switched off, the legend does not come back.
     ShowOrPlaceLegend(app(), window());
     EXPECT_TRUE(app().currentLegend.isNull());
@@ -514,7 +512,7 @@ TEST_F(ViewDialogTest, ColourChangeRepaintsTheWholeClientOtherChangesOnlyTheChar
 
 TEST_F(ViewDialogTest, WithoutPeopleAnyValidDateOnlyMovesTheSelection) {
     startWith("[Wavelon]\n");
-    ASSERT_EQ(view().BirthDay, -1);
+    ASSERT_EQ(app().people.selectedPerson(), nullptr);
     open();
     typeDate("1", "1", "1800");
     pressOk();
@@ -557,7 +555,7 @@ void WhenModal(std::function<void(ViewDialog&)> act) {
 
 TEST_F(ViewDialogTest, RunReturnsOkOrCancel) {
     startWith(OnePerson);
-    const auto ignore = [](DayNumber, DayNumber) {};
+    const auto ignore = [](DayNumber) {};
     WhenModal([](ViewDialog& d) { QTest::mouseClick(d.pushButton(IdOk), Qt::LeftButton); });
     EXPECT_EQ(RunViewDialog(app(), window(), ignore), IdOk);
     WhenModal([](ViewDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });

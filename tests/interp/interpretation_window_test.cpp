@@ -110,7 +110,7 @@ TEST_F(InterpretationWindowTest, InterpretButtonOpensTheDaysText) {
 }
 
 TEST_F(InterpretationWindowTest, FollowsNavigationWhileOpen) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     InterpretationWindow* window = open();
     window->resize(300, 200);
     QTest::keyClick(&fixture.window(), Qt::Key_Right);
@@ -139,7 +139,7 @@ TEST_F(InterpretationWindowTest, OnlyTheButtonAndDoubleClicksOpenAClosedWindow) 
 }
 
 TEST_F(InterpretationWindowTest, MissingFileShowsTheErrorAndKeepsTheOldText) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     const std::string before = shownText();
     QFile::remove("Wavelon.dat");
     // The index is already loaded; the message itself is read afresh.
@@ -159,7 +159,7 @@ TEST_F(InterpretationWindowTest, NoFileNoWindow) {
 }
 
 TEST_F(InterpretationWindowTest, HelpFromTheWindow) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     QTest::keyClick(open(), Qt::Key_F1);
     QTest::mouseClick(open()->edit()->viewport(), Qt::RightButton);
     ASSERT_EQ(fixture.help.calls().size(), 2u);
@@ -171,12 +171,12 @@ TEST_F(InterpretationWindowTest, HelpFromTheWindow) {
 }
 
 TEST_F(InterpretationWindowTest, EmptyListShowsNothingAndClosesTheWindow) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     fixture.app->people.Count = 0;
     fixture.window().LoadPerson(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(open(), nullptr);
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     EXPECT_EQ(open(), nullptr);
     EXPECT_TRUE(fixture.alerts.events().empty());
 }
@@ -186,7 +186,7 @@ TEST_F(InterpretationWindowTest, EmptyListShowsNothingAndClosesTheWindow) {
 // anew at the restored width.
 TEST_F(InterpretationWindowTest, NarrowedToNothingAndBackTheWindowKeepsAnswering) {
     const test::Watchdog watchdog("the narrowed interpretation window", std::chrono::seconds(20));
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     InterpretationWindow* window = open();
     ASSERT_NE(window, nullptr);
     for (const int width : {11, 0}) {
@@ -250,7 +250,7 @@ TEST_F(InterpretationWindowTest, CtrlWClosesTheWindowAndLeavesTheProgram) {
 // A screen reader reads the text from its caret: the text can take the
 // focus, nothing can be typed, and each day is read from its top.
 TEST_F(InterpretationWindowTest, EachDayIsReadFromTheTop) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     EXPECT_EQ(AccessibleEntryOf(open()), (AccessibleEntry{"window", "Interpretation: Beta Gamma"}));
     InterpretationEdit* edit = open()->edit();
     QAccessibleInterface* text = QAccessible::queryAccessibleInterface(edit);
@@ -269,7 +269,7 @@ TEST_F(InterpretationWindowTest, EachDayIsReadFromTheTop) {
 // With the focus on the text the window's keys still work, and the caret
 // goes with the scrolling so that a screen reader reads what comes into view.
 TEST_F(InterpretationWindowTest, TheKeysWorkWhenTheTextHasTheFocus) {
-    ShowInterpretation(*fixture.app, Today, Birth);
+    ShowInterpretation(*fixture.app, Today);
     InterpretationEdit* edit = open()->edit();
     const int end = edit->document()->characterCount() - 1;
     const struct {

@@ -39,9 +39,8 @@ NavigationEffects StepEffects(int32_t position, bool redraw, bool step, bool sho
     return e;
 }
 
-ChartViewState ViewOf(DayNumber birth, DayNumber selected, DayNumber first) {
+ChartViewState ViewOf(DayNumber selected, DayNumber first) {
     ChartViewState view;
-    view.BirthDay = birth;
     view.SelectedDay = selected;
     view.FirstDay = first;
     return view;
@@ -67,7 +66,6 @@ std::optional<ScrollCode> RawCode(uint16_t code) {
 }
 
 TEST(Navigation, ScrollCodesAndKeysMoveTheSelectionAndTheView) {
-    const PersonRecord person{"Alpha", Birth};
     const DayNumber farBirth = DayNumberOf(1800, 1, 1);
     const ScrollCase cases[] = {
         {"right arrow", Birth, Mid, Mid - 7, Code(ScrollCode::LineDown), 0, 0, 31, false, Mid + 1,
@@ -175,13 +173,13 @@ TEST(Navigation, ScrollCodesAndKeysMoveTheSelectionAndTheView) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.code.has_value());
-        ChartViewState view = ViewOf(c.birth, c.selected, c.first);
+        const PersonRecord person{"Alpha", c.birth};
+        ChartViewState view = ViewOf(c.selected, c.first);
         const NavigationContext context{c.daysInView, &person, c.interpretationOpen};
         const NavigationEffects effects =
             HandleScroll(view, ScrollRequest{*c.code, c.thumb, c.current}, context, clock);
         EXPECT_EQ(view.SelectedDay, c.expectedSelected);
         EXPECT_EQ(view.FirstDay, c.expectedFirst);
-        EXPECT_EQ(view.BirthDay, c.birth);
         EXPECT_EQ(effects, StepEffects(c.expectedPosition, c.redraw, c.step,
                                        c.step && c.interpretationOpen));
     }
@@ -246,12 +244,12 @@ TEST(Navigation, StepsStayInRangeWhateverTheBirthDay) {
         {"past the last day, line down", Birth, MaxDay, ScrollCode::LineDown, 0, 0, Latest,
          Latest - 7, 29200},
     };
-    const PersonRecord person{"Alpha", Birth};
     const FixedClock clock(TodayDate);
-    const NavigationContext context{31, &person, false};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ChartViewState view = ViewOf(c.birth, c.selected, c.selected);
+        const PersonRecord person{"Alpha", c.birth};
+        const NavigationContext context{31, &person, false};
+        ChartViewState view = ViewOf(c.selected, c.selected);
         const NavigationEffects effects =
             HandleScroll(view, ScrollRequest{c.code, c.thumb, c.current}, context, clock);
         EXPECT_EQ(view.SelectedDay, c.expectedSelected);
@@ -272,8 +270,9 @@ TEST(Navigation, AlignViewPutsTheSelectionAQuarterInButNotBeforeTheBirth) {
         {Mid, Mid, 31, Mid},       {MinDay, MinDay + 2, 31, MinDay}, {MaxDay, MaxDay, 90, MaxDay},
     };
     for (const auto& c : cases) {
-        ChartViewState view = ViewOf(c.birth, c.selected, 0);
-        AlignView(view, c.daysInView);
+        const PersonRecord person{"Alpha", c.birth};
+        ChartViewState view = ViewOf(c.selected, 0);
+        AlignView(view, NavigationContext{c.daysInView, &person, false});
         EXPECT_EQ(view.FirstDay, c.expectedFirst) << c.selected << " " << c.daysInView;
         EXPECT_EQ(view.SelectedDay, c.selected);
     }
@@ -291,7 +290,7 @@ TEST(Navigation, SetSelectedDayHoldsTheDayBetweenBirthAndTheLastDay) {
         {Latest, true, Latest}, {Latest + 1, false, Latest}, {MaxDay, false, Latest},
     };
     for (const auto& c : cases) {
-        ChartViewState view = ViewOf(Birth, Today, Today - 7);
+        ChartViewState view = ViewOf(Today, Today - 7);
         const NavigationEffects effects =
             SetSelectedDay(view, c.day, NavigationContext{31, &person, c.interpretationOpen});
         EXPECT_EQ(view.SelectedDay, c.expectedSelected) << c.day;
@@ -300,6 +299,40 @@ TEST(Navigation, SetSelectedDayHoldsTheDayBetweenBirthAndTheLastDay) {
         expected.invalidateChart = true;
         expected.showInterpretation = c.interpretationOpen;
         EXPECT_EQ(effects, expected) << c.day;
+    }
+}
+
+// "Go to" moves the scroll bar with the view, and leaves an open
+// interpretation to the View dialog, which refreshes it once at the end.
+TEST(Navigation, GoToDaySelectsTheDayAndSetsTheScrollBar) {
+    const PersonRecord alpha{"Alpha", Birth};
+    struct Case {
+        const char* name;
+        const PersonRecord* person;
+        DayNumber day;
+        int16_t daysInView;
+        bool interpretationOpen;
+        DayNumber expectedSelected, expectedFirst;
+        int32_t expectedPosition;
+    };
+    const Case cases[] = {
+        {"a day long after the birth", &alpha, Mid, 31, false, Mid, Mid - 7, Mid - 7 - Birth},
+        {"90 days", &alpha, Mid, 90, false, Mid, Mid - 22, Mid - 22 - Birth},
+        {"interpretation open", &alpha, Mid, 31, true, Mid, Mid - 7, Mid - 7 - Birth},
+        {"the birth day", &alpha, Birth, 31, false, Birth, Birth, 0},
+        {"near the birth", &alpha, Birth + 3, 31, false, Birth + 3, Birth, 0},
+        {"the last day", &alpha, Latest, 31, false, Latest, Latest - 7, 29200},
+        // The scroll bar then counts from the day before any.
+        {"empty list", nullptr, Mid, 31, true, Mid, Mid - 7, 29200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartViewState view = ViewOf(Today, Today - 7);
+        const NavigationEffects effects =
+            GoToDay(view, c.day, NavigationContext{c.daysInView, c.person, c.interpretationOpen});
+        EXPECT_EQ(view.SelectedDay, c.expectedSelected);
+        EXPECT_EQ(view.FirstDay, c.expectedFirst);
+        EXPECT_EQ(effects, StepEffects(c.expectedPosition, true, true, false));
     }
 }
 
@@ -322,38 +355,34 @@ TEST(Navigation, LoadPersonTakesTheSelectedPersonIntoTheView) {
         DayNumber selected;
         int16_t daysInView;
         bool interpretationOpen, repaint;
-        DayNumber expectedSelected, expectedFirst, expectedBirth;
+        DayNumber expectedSelected, expectedFirst;
         const char* expectedCaption;
         std::optional<int32_t> expectedPosition;
     };
     const Case cases[] = {
-        {"born before the day", &earlier, Today, 31, false, false, Today, Today - 7, Birth,
+        {"born before the day", &earlier, Today, 31, false, false, Today, Today - 7,
          "Wavelon: Alpha", Today - 7 - Birth},
-        {"90 days, repainted", &earlier, Today, 90, false, true, Today, Today - 22, Birth,
+        {"90 days, repainted", &earlier, Today, 90, false, true, Today, Today - 22,
          "Wavelon: Alpha", Today - 22 - Birth},
-        {"interpretation open", &earlier, Mid, 31, true, true, Mid, Mid - 7, Birth,
-         "Wavelon: Alpha", Mid - 7 - Birth},
-        {"born after the day", &later, Today, 31, false, false, LaterBirth, LaterBirth, LaterBirth,
+        {"interpretation open", &earlier, Mid, 31, true, true, Mid, Mid - 7, "Wavelon: Alpha",
+         Mid - 7 - Birth},
+        {"born after the day", &later, Today, 31, false, false, LaterBirth, LaterBirth,
          "Wavelon: Beta: the younger", 0},
         {"born just before the view", &earlier, Birth + 3, 31, false, false, Birth + 3, Birth,
-         Birth, "Wavelon: Alpha", 0},
-        {"birth unknown", &unknown, Today, 31, false, false, Today, Today - 7, 0, "Wavelon: Gamma",
+         "Wavelon: Alpha", 0},
+        {"birth unknown", &unknown, Today, 31, false, false, Today, Today - 7, "Wavelon: Gamma",
          29200},
-        {"empty list", nullptr, Mid, 31, false, false, Mid, Mid - 7, -1, "Wavelon", std::nullopt},
-        {"empty list, repainted", nullptr, Mid, 31, true, true, Mid, Mid - 7, -1, "Wavelon",
+        {"empty list", nullptr, Mid, 31, false, false, Mid, Mid - 7, "Wavelon", std::nullopt},
+        {"empty list, repainted", nullptr, Mid, 31, true, true, Mid, Mid - 7, "Wavelon",
          std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ChartViewState view = ViewOf(Birth, c.selected, c.selected - c.daysInView / 4);
-        view.PersonName = "Previous";
+        ChartViewState view = ViewOf(c.selected, c.selected - c.daysInView / 4);
         const NavigationEffects effects = LoadPerson(
             view, NavigationContext{c.daysInView, c.person, c.interpretationOpen}, c.repaint);
         EXPECT_EQ(view.SelectedDay, c.expectedSelected);
         EXPECT_EQ(view.FirstDay, c.expectedFirst);
-        EXPECT_EQ(view.BirthDay, c.expectedBirth);
-        // An empty list leaves the last name in place.
-        EXPECT_EQ(view.PersonName, c.person ? c.person->Name : "Previous");
 
         NavigationEffects expected;
         expected.caption = c.expectedCaption;
@@ -392,7 +421,7 @@ TEST(Navigation, AnEmptyListIgnoresScrollingKeysAndClicks) {
         ScrollCode::ThumbTrack, ScrollCode::ThumbPosition, ScrollCode::Top,    ScrollCode::Bottom,
         ScrollCode::YearBack,   ScrollCode::YearForward};
     for (const ScrollCode code : codes) {
-        ChartViewState view = ViewOf(-1, Mid, Mid - 7);
+        ChartViewState view = ViewOf(Mid, Mid - 7);
         const NavigationEffects effects =
             HandleScroll(view, ScrollRequest{code, 300, 100}, empty, clock);
         EXPECT_EQ(effects, NavigationEffects{}) << static_cast<int>(code);
@@ -400,7 +429,7 @@ TEST(Navigation, AnEmptyListIgnoresScrollingKeysAndClicks) {
         EXPECT_EQ(view.FirstDay, Mid - 7);
     }
     for (const bool doubleClick : {false, true}) {
-        ChartViewState view = ViewOf(-1, Mid, Mid - 7);
+        ChartViewState view = ViewOf(Mid, Mid - 7);
         view.DayWidth8 = 154;
         view.MonthRowHeight = 20;
         EXPECT_EQ(SelectDayAt(view, 300, 100, doubleClick, 400, empty), NavigationEffects{});
@@ -447,7 +476,7 @@ TEST(Navigation, ClicksSelectTheDayUnderTheMouse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ChartViewState view = ViewOf(Birth, Mid, first);
+        ChartViewState view = ViewOf(Mid, first);
         view.DayWidth8 = c.dayWidth8;
         view.MonthRowHeight = monthRow;
         const NavigationEffects effects =
@@ -467,7 +496,7 @@ TEST(Navigation, ClicksSelectPastTheLastDayAndTheNextStepHoldsIt) {
     const PersonRecord person{"Alpha", Birth};
     const FixedClock clock(TodayDate);
     const NavigationContext context{31, &person, false};
-    ChartViewState view = ViewOf(Birth, Latest, Latest - 7);
+    ChartViewState view = ViewOf(Latest, Latest - 7);
     view.DayWidth8 = 154;
     view.MonthRowHeight = 20;
     SelectDayAt(view, 598, 100, false, 400, context);
@@ -494,7 +523,10 @@ TEST(Navigation, ScrollPositionCountsDaysAfterTheBirthUpTo80Years) {
         {MaxDay, MaxDay, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ScrollPositionOf(ViewOf(c.birth, c.first, c.first)), c.expected) << c.first;
+        const PersonRecord person{"Alpha", c.birth};
+        EXPECT_EQ(ScrollPositionOf(ViewOf(c.first, c.first), NavigationContext{31, &person, false}),
+                  c.expected)
+            << c.first;
     }
     EXPECT_EQ(ScrollRangeMax, 32485);
     EXPECT_EQ(ScrollPositionMax, 29200);

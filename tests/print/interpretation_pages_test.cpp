@@ -187,7 +187,7 @@ TEST_F(InterpretationJobTest, EachBlockGetsTheTextOfItsDays) {
     app().settings.DaysInView = 7;
     ASSERT_TRUE(print({PrintInterpretationOnly, FullPageChart}));
     const ChartViewState& view = window().viewState();
-    const std::vector<DayRun> runs = GroupRuns(view.FirstDay, view.FirstDay + 6, view.BirthDay);
+    const std::vector<DayRun> runs = GroupRuns(view.FirstDay, view.FirstDay + 6, test::Birth);
     const std::vector<std::string> texts = record.textsOfPage(1);
     for (const DayRun& run : runs) {
         const std::string opening =

@@ -76,7 +76,7 @@ protected:
         const DayNumber last = view.FirstDay + app().settings.DaysInView - 1;
         std::vector<std::string> headings;
         bool yearShown = false;
-        for (const DayRun& run : GroupRuns(view.FirstDay, last, view.BirthDay)) {
+        for (const DayRun& run : GroupRuns(view.FirstDay, last, Birth)) {
             std::string heading = RunHeading(run.first, run.last, yearShown);
             heading.resize(heading.size() - 4); // without "\r\n\r\n"
             headings.push_back(heading);

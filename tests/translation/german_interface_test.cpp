@@ -164,7 +164,7 @@ TEST_F(GermanInterface, InterpretationHeadingsNameTheDayInGerman) {
     const QString previousFolder = QDir::currentPath();
     QDir::setCurrent(fixture.folder.path()); // the message file is read from here
     fixture.startShown("[Wavelon]\nPerson0=Anna:720000\n");
-    ShowInterpretation(*fixture.app, DayNumberOf(1992, 5, 5), 720000);
+    ShowInterpretation(*fixture.app, DayNumberOf(1992, 5, 5));
     QDir::setCurrent(previousFolder);
     const auto* window =
         dynamic_cast<InterpretationWindow*>(fixture.app->currentInterpretation.data());
