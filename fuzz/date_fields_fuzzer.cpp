@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t year =
         typedYear >= 0 && typedYear < 100 ? typedYear + today.year / 100 * 100 : typedYear;
     const FixedClock clock(today);
-    const std::optional<DayNumber> goTo = DayFromDateFields(dayField, monthField, yearField, clock);
+    const std::optional<DayNumber> goTo =
+        DayFromDateFields({.year = yearField, .month = monthField, .day = dayField}, clock);
     Require(goTo.has_value() == NamesADate(typedYear, year, month, day),
             "the fields name a day exactly when they name a real date from 1800 to 2800");
     if (goTo) {

@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     wavelon::SystemClock clock;
     wavelon::QtAlerts alerts;
     // Beside the settings file, which keeps only the keys of its own format.
-    wavelon::HelpViewer help(wavelon::WindowSizeMemory::FileBeside(wavelon::DefaultSettingsPath()));
+    wavelon::HelpViewer help(wavelon::WindowSizeMemory::fileBeside(wavelon::DefaultSettingsPath()));
     {
         wavelon::Application app({clock, alerts, help, wavelon::DefaultSettingsPath(),
                                   QCoreApplication::applicationFilePath(),

@@ -58,7 +58,8 @@ void ToolbarButton::paintEvent(QPaintEvent*) {
     QPixmap& face = isDown() ? down_ : up_;
     if (face.isNull() || face.devicePixelRatio() != ratio) {
         const auto stem =
-            QString::fromLatin1(ButtonBitmapStems[index_].data(), ButtonBitmapStems[index_].size());
+            QString::fromLatin1(ButtonBitmapStems[index_].data(),
+                                static_cast<qsizetype>(ButtonBitmapStems[index_].size()));
         face = LoadBitmap(stem + (isDown() ? QStringLiteral("DOWN") : QStringLiteral("UP")), ratio);
     }
     if (!face.isNull()) {

@@ -17,7 +17,8 @@ std::optional<DayNumber> ReadDateEntry(const TemplateDialog& dialog, const DateE
     const auto field = [&dialog](int id) {
         return dialog.itemText(id).left(DateFieldLength).toStdString();
     };
-    return DayFromDateFields(field(ids.day), field(ids.month), field(ids.year), clock);
+    return DayFromDateFields(
+        {.year = field(ids.year), .month = field(ids.month), .day = field(ids.day)}, clock);
 }
 
 } // namespace wavelon

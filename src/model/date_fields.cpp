@@ -38,15 +38,14 @@ std::optional<int32_t> ReadDateField(std::string_view text) {
     return value;
 }
 
-std::optional<DayNumber> DayFromDateFields(std::string_view dayField, std::string_view monthField,
-                                           std::string_view yearField, const Clock& clock) {
-    const std::optional<int32_t> yearRead = ReadDateField(yearField);
+std::optional<DayNumber> DayFromDateFields(const DateFieldTexts& fields, const Clock& clock) {
+    const std::optional<int32_t> yearRead = ReadDateField(fields.year);
     if (!yearRead) {
         return std::nullopt;
     }
     auto year = static_cast<uint32_t>(*yearRead);
-    const auto month = static_cast<uint32_t>(ReadDateField(monthField).value_or(0));
-    const auto day = static_cast<uint32_t>(ReadDateField(dayField).value_or(0));
+    const auto month = static_cast<uint32_t>(ReadDateField(fields.month).value_or(0));
+    const auto day = static_cast<uint32_t>(ReadDateField(fields.day).value_or(0));
     if (!ValidDate(year, month, day, clock)) {
         return std::nullopt;
     }

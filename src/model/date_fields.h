@@ -20,7 +20,13 @@ std::optional<int32_t> ReadDateField(std::string_view text);
 // 1800 to 2800. A day or month that is no number reads as 0; a year that is
 // no number is refused rather than read as 0, which would be the first
 // year of the century. A year below 100 lies in the current century.
-std::optional<DayNumber> DayFromDateFields(std::string_view dayField, std::string_view monthField,
-                                           std::string_view yearField, const Clock& clock);
+// The texts of the three date fields as typed.
+struct DateFieldTexts {
+    std::string_view year;
+    std::string_view month;
+    std::string_view day;
+};
+
+std::optional<DayNumber> DayFromDateFields(const DateFieldTexts& fields, const Clock& clock);
 
 } // namespace wavelon

@@ -19,6 +19,22 @@ bool IsFieldLetter(char c) {
     return c == 'd' || c == 'M' || c == 'y';
 }
 
+// Where the quoted text that opens at `open` ends, past its closing quote; a
+// doubled quote inside it is a quote, not the end.
+size_t QuotedEnd(std::string_view pattern, size_t open) {
+    size_t end = open + 1;
+    while (end < pattern.size()) {
+        if (pattern[end] != '\'') {
+            ++end;
+        } else if (end + 1 < pattern.size() && pattern[end + 1] == '\'') {
+            end += 2;
+        } else {
+            break;
+        }
+    }
+    return std::min(end + 1, pattern.size());
+}
+
 std::vector<Piece> PiecesOf(std::string_view pattern) {
     std::vector<Piece> pieces;
     const auto literal = [&pieces](std::string_view text) {
@@ -39,18 +55,7 @@ std::vector<Piece> PiecesOf(std::string_view pattern) {
             i = end;
         } else if (c == '\'') {
             // Kept quoted, so that the pieces join back into a pattern.
-            size_t end = i + 1;
-            while (end < pattern.size()) {
-                if (pattern[end] == '\'') {
-                    if (end + 1 < pattern.size() && pattern[end + 1] == '\'') {
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++end;
-            }
-            end = std::min(end + 1, pattern.size());
+            const size_t end = QuotedEnd(pattern, i);
             literal(pattern.substr(i, end - i));
             i = end;
         } else {
@@ -184,11 +189,11 @@ std::string UpToDayOfMonth(std::string_view pattern) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         result += pieces[i].text;
         if (pieces[i].field && (pieces[i].text == "d" || pieces[i].text == "dd")) {
-            if (i + 1 < pieces.size() && !pieces[i + 1].field) {
-                // An ordinal's point: German "2." reads "second".
-                if (pieces[i + 1].text.starts_with('.')) {
-                    result += '.';
-                }
+            // An ordinal's point: German "2." reads "second".
+            const bool ordinal = i + 1 < pieces.size() && !pieces[i + 1].field &&
+                                 pieces[i + 1].text.starts_with('.');
+            if (ordinal) {
+                result += '.';
             }
             break;
         }

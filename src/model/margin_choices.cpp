@@ -37,7 +37,7 @@ uint16_t MarginChoices::commit(Settings& settings, const MarginSet& margins,
         }
     }
     if (mask & SaveMarginUnits) {
-        settings.MarginUnitsSaved = true;
+        settings.marginUnitsSaved = true;
     }
     return mask;
 }

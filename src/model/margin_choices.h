@@ -19,7 +19,7 @@ public:
     // are counts of inches, the unit's default, and keep it.
     explicit MarginChoices(const Settings& settings, bool metric = false)
         : custom_(settings.CustomMargins),
-          inches_(settings.MarginUnitsSaved || settings.CustomMargins ? settings.MarginUnits
+          inches_(settings.marginUnitsSaved || settings.CustomMargins ? settings.MarginUnits
                                                                       : !metric) {}
 
     // The margins shown are the user's rather than the printer's defaults.

@@ -48,7 +48,7 @@ size_t TagEnd(std::string_view html, size_t at, bool& selfClosed) {
     for (; at < html.size(); ++at) {
         const char c = html[at];
         if (quote != 0) {
-            quote = c == quote ? 0 : quote;
+            quote = c == quote ? '\0' : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '>') {

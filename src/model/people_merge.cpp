@@ -86,7 +86,7 @@ PeopleList MergePeopleEdit(const PeopleEdit& edit, const PeopleList& current) {
     }
     const bool selectionLanded =
         edit.edited.Count > 0 && landedAt[edit.edited.Selected] != Unmatched;
-    merged.Selected = selectionLanded ? landedAt[edit.edited.Selected] : 0;
+    merged.Selected = selectionLanded ? landedAt[edit.edited.Selected] : int16_t{0};
     return merged;
 }
 

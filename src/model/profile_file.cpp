@@ -8,7 +8,7 @@ ProfileFile::ProfileFile(std::unique_ptr<ProfileStorage> storage, std::string se
 
 ProfileFile::Loaded ProfileFile::load() const {
     ProfileStorage::Contents contents = storage_->read();
-    return {ProfileText::Owning(std::move(contents.bytes), section_),
+    return {ProfileText::owning(std::move(contents.bytes), section_),
             std::move(contents.unreadable)};
 }
 

@@ -164,7 +164,7 @@ ProfileText::ProfileText(std::string_view bytes, std::string section)
     parse();
 }
 
-ProfileText ProfileText::Owning(std::string bytes, std::string section) {
+ProfileText ProfileText::owning(std::string bytes, std::string section) {
     ProfileText text;
     text.section_ = std::move(section);
     text.text_ = std::move(bytes);

@@ -24,7 +24,7 @@ public:
     ProfileText() = default;
     explicit ProfileText(std::string_view bytes, std::string section);
     // The same, keeping `bytes` as its text instead of a copy.
-    static ProfileText Owning(std::string bytes, std::string section);
+    static ProfileText owning(std::string bytes, std::string section);
 
     // The value of `key` in the section, or nothing when the key is missing.
     std::optional<std::string_view> value(std::string_view key) const;

@@ -121,7 +121,7 @@ void LoadSettings(const ProfileText& text, Settings& settings, PeopleList& peopl
         settings.Margins.fill(0);
     }
     settings.MarginUnits = text.readInt("MarginUnits", 1) != 0;
-    settings.MarginUnitsSaved = text.value("MarginUnits").has_value();
+    settings.marginUnitsSaved = text.value("MarginUnits").has_value();
 }
 
 void ReadPeople(const ProfileText& text, PeopleList& people) {
@@ -154,11 +154,9 @@ bool SetPeopleKeys(ProfileText& text, const PeopleList& people, int16_t storedCo
 bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, PeopleList& people) {
     const bool saved = file.update([&](ProfileText& text) {
         bool changed = false;
-        auto write = [&](const std::string& key, const std::string& value) {
+        // A key without a value is removed.
+        auto write = [&](const std::string& key, const std::optional<std::string>& value) {
             changed = text.set(key, value) || changed;
-        };
-        auto remove = [&](const std::string& key) {
-            changed = text.set(key, std::nullopt) || changed;
         };
 
         if (mask & SavePeople) {
@@ -166,7 +164,7 @@ bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, Pe
                 write(PersonKey(i), PersonEntry(people.People[i]));
             }
             for (int i = people.Count; i < people.StoredCount; ++i) {
-                remove(PersonKey(i));
+                write(PersonKey(i), std::nullopt);
             }
         }
         if (mask & SaveSelectedPerson) {
@@ -178,12 +176,10 @@ bool SaveSettings(ProfileFile& file, uint16_t mask, const Settings& settings, Pe
             }
         }
         if (mask & (SaveMargins | RemoveMargins)) {
+            const bool kept = (mask & SaveMargins) != 0;
             for (int side = 0; side < 4; ++side) {
-                if (mask & SaveMargins) {
-                    write(MarginKey(side), std::to_string(settings.Margins[side]));
-                } else {
-                    remove(MarginKey(side));
-                }
+                write(MarginKey(side),
+                      kept ? std::optional(std::to_string(settings.Margins[side])) : std::nullopt);
             }
         }
         if (mask & SaveMarginUnits) {

@@ -32,7 +32,7 @@ struct Settings {
     bool ColourDisplay = true;
     std::array<int32_t, 4> Margins{}; // Left, Right, Top, Bottom
     bool MarginUnits = true;          // inches (true) or centimetres
-    bool MarginUnitsSaved = false;    // the MarginUnits key was present
+    bool marginUnitsSaved = false;    // the MarginUnits key was present
     bool CustomMargins = false;       // all four margin keys were present
 };
 

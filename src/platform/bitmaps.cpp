@@ -36,7 +36,7 @@ struct BitmapPicture {
 };
 
 // Resource names and their pictures.
-constexpr std::array<BitmapPicture, 10> kBitmapPictures{{
+constexpr std::array<BitmapPicture, 10> BitmapPictures{{
     {"PEOPLEUP", peopleup},
     {"PEOPLEDOWN", peopledown},
     {"VIEWUP", viewup},
@@ -112,7 +112,7 @@ QPixmap FaceAtScale(const QImage& picture, double devicePixelRatio) {
 
 QPixmap LoadBitmap(const QString& name, double devicePixelRatio) {
     if (devicePixelRatio > 0 && devicePixelRatio != 1) {
-        const QPixmap single = LoadBitmap(name);
+        QPixmap single = LoadBitmap(name);
         if (single.isNull()) {
             return single;
         }
@@ -123,7 +123,7 @@ QPixmap LoadBitmap(const QString& name, double devicePixelRatio) {
         }
         return *scaled.insert(key, FaceAtScale(single.toImage(), devicePixelRatio));
     }
-    for (const BitmapPicture& picture : kBitmapPictures) {
+    for (const BitmapPicture& picture : BitmapPictures) {
         if (name == QLatin1String(picture.name)) {
             QHash<QString, QPixmap>& bitmaps = Pictures().bitmaps;
             if (const auto found = bitmaps.constFind(name); found != bitmaps.constEnd()) {

@@ -155,6 +155,83 @@ template <typename Widget> Widget* As(QWidget* widget) {
     return qobject_cast<Widget*>(widget);
 }
 
+Qt::WindowFlags WindowFlagsOf(DialogStyles styles) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (styles & DialogStyle::Caption) {
+        flags |= Qt::WindowTitleHint;
+    } else {
+        flags |= Qt::FramelessWindowHint;
+    }
+    if (styles & DialogStyle::SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    return flags;
+}
+
+QWidget* NewPushButton(const ControlTemplate& control, QWidget* dialog) {
+    auto* button = new QPushButton(control.text, dialog);
+    button->setAutoDefault(true);
+    button->setDefault(control.kind == ControlKind::DefaultPushButton);
+    return button;
+}
+
+QWidget* NewEdit(const ControlTemplate& control, QWidget* dialog) {
+    auto* edit = new QLineEdit(dialog);
+    edit->setFrame(control.styles & ControlStyle::Border);
+    if (control.styles & ControlStyle::CentreText) {
+        edit->setAlignment(Qt::AlignCenter);
+    }
+    edit->setText(control.text);
+    return edit;
+}
+
+QWidget* NewComboBox(const ControlTemplate& control, int editHeight, QWidget* dialog) {
+    auto* combo = new SimpleComboBox(dialog);
+    combo->setEditHeight(editHeight);
+    Qt::ScrollBarPolicy policy = Qt::ScrollBarAlwaysOff;
+    if (control.styles & ControlStyle::DisableNoScroll) {
+        policy = Qt::ScrollBarAlwaysOn;
+    } else if (control.styles & ControlStyle::VerticalScroll) {
+        policy = Qt::ScrollBarAsNeeded;
+    }
+    combo->setVerticalScrollBarPolicy(policy);
+    combo->setEditText(control.text);
+    return combo;
+}
+
+QWidget* NewText(const ControlTemplate& control, QWidget* dialog) {
+    auto* label = new QLabel(control.text, dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(AlignmentOf(control.kind));
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* NewBlackFrame(QWidget* dialog) {
+    auto* frame = new QFrame(dialog);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    frame->setPalette(palette);
+    return frame;
+}
+
+QWidget* NewRadioButton(const ControlTemplate& control, QWidget* dialog) {
+    auto* radio = new DialogButton<QRadioButton>(control.text,
+                                                 control.styles & ControlStyle::Automatic, dialog);
+    radio->setAutoExclusive(false); // groups come from the template
+    return radio;
+}
+
+QWidget* NewIcon(const ControlTemplate& control, QWidget* dialog) {
+    auto* label = new QLabel(dialog);
+    if (control.text == u"ICON1") {
+        label->setPixmap(ProgramIcon().pixmap(32, 32));
+    }
+    return label;
+}
+
 } // namespace
 
 QRect DialogUnitsToPixels(const DialogRect& rect, DialogBaseUnits base) {
@@ -238,18 +315,37 @@ void TemplateDialog::build(QWidget* owner) {
     font_ = DialogFont(layout_.font);
     setFont(font_);
     base_ = BaseUnitsOf(font_);
+    setWindowFlags(WindowFlagsOf(layout_.styles));
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (layout_.styles & DialogStyle::Caption) {
-        flags |= Qt::WindowTitleHint;
-    } else {
-        flags |= Qt::FramelessWindowHint;
+    QWidget* firstTabStop = makeControls();
+    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
+        const ControlKind kind = layout_.controls[i].kind;
+        if (kind == ControlKind::GroupBox || kind == ControlKind::BlackFrame) {
+            inOrder_[i]->lower();
+        }
     }
-    if (layout_.styles & DialogStyle::SystemMenu) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    orderTabs();
+    wireMnemonics();
+    auto* strayAltKeys = new StrayAltKeys(this);
+    installEventFilter(strayAltKeys);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(strayAltKeys);
     }
-    setWindowFlags(flags);
+    nameForScreenReaders();
 
+    if (QPushButton* ok = pushButton(IdOk)) {
+        connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
+    }
+    if (QPushButton* cancel = pushButton(IdCancel)) {
+        connect(cancel, &QAbstractButton::clicked, this, &TemplateDialog::reject);
+    }
+    if (firstTabStop) {
+        firstTabStop->setFocus(Qt::OtherFocusReason);
+    }
+    placeFrame(owner);
+}
+
+QWidget* TemplateDialog::makeControls() {
     QButtonGroup* radioGroup = nullptr;
     QWidget* firstTabStop = nullptr;
     for (const ControlTemplate& control : layout_.controls) {
@@ -289,14 +385,10 @@ void TemplateDialog::build(QWidget* owner) {
             widget->setEnabled(false);
         }
     }
+    return firstTabStop;
+}
 
-    for (std::size_t i = 0; i < inOrder_.size(); ++i) {
-        const ControlKind kind = layout_.controls[i].kind;
-        if (kind == ControlKind::GroupBox || kind == ControlKind::BlackFrame) {
-            inOrder_[i]->lower();
-        }
-    }
-
+void TemplateDialog::orderTabs() {
     QWidget* previous = nullptr;
     for (QWidget* widget : inOrder_) {
         if (widget->focusPolicy() == Qt::NoFocus) {
@@ -307,108 +399,41 @@ void TemplateDialog::build(QWidget* owner) {
         }
         previous = widget;
     }
-    wireMnemonics();
-    auto* strayAltKeys = new StrayAltKeys(this);
-    installEventFilter(strayAltKeys);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->installEventFilter(strayAltKeys);
-    }
-    nameForScreenReaders();
+}
 
-    if (QPushButton* ok = pushButton(IdOk)) {
-        connect(ok, &QAbstractButton::clicked, this, &TemplateDialog::accept);
+QWidget* TemplateDialog::newWidget(const ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefaultPushButton:
+        return NewPushButton(control, this);
+    case ControlKind::Edit:
+        return NewEdit(control, this);
+    case ControlKind::SimpleComboBox:
+        // The field is as tall as a single-line edit of the dialog.
+        return NewComboBox(control, toPixels({0, 0, 0, 12}).height(), this);
+    case ControlKind::LeftText:
+    case ControlKind::CentredText:
+    case ControlKind::RightText:
+        return NewText(control, this);
+    case ControlKind::BlackFrame:
+        return NewBlackFrame(this);
+    case ControlKind::GroupBox:
+        return new QGroupBox(control.text, this);
+    case ControlKind::CheckBox:
+        return new DialogButton<QCheckBox>(control.text, control.styles & ControlStyle::Automatic,
+                                           this);
+    case ControlKind::RadioButton:
+        return NewRadioButton(control, this);
+    case ControlKind::HorizontalScrollBar:
+        return new QScrollBar(Qt::Horizontal, this);
+    case ControlKind::Icon:
+        return NewIcon(control, this);
     }
-    if (QPushButton* cancel = pushButton(IdCancel)) {
-        connect(cancel, &QAbstractButton::clicked, this, &TemplateDialog::reject);
-    }
-    if (firstTabStop) {
-        firstTabStop->setFocus(Qt::OtherFocusReason);
-    }
-    placeFrame(owner);
+    return nullptr;
 }
 
 QWidget* TemplateDialog::makeControl(const ControlTemplate& control) {
-    QWidget* widget = nullptr;
-    switch (control.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::DefaultPushButton: {
-        auto* button = new QPushButton(control.text, this);
-        button->setAutoDefault(true);
-        button->setDefault(control.kind == ControlKind::DefaultPushButton);
-        widget = button;
-        break;
-    }
-    case ControlKind::Edit: {
-        auto* edit = new QLineEdit(this);
-        edit->setFrame(control.styles & ControlStyle::Border);
-        if (control.styles & ControlStyle::CentreText) {
-            edit->setAlignment(Qt::AlignCenter);
-        }
-        edit->setText(control.text);
-        widget = edit;
-        break;
-    }
-    case ControlKind::SimpleComboBox: {
-        auto* combo = new SimpleComboBox(this);
-        // The field is as tall as a single-line edit of the dialog.
-        combo->setEditHeight(toPixels({0, 0, 0, 12}).height());
-        Qt::ScrollBarPolicy policy = Qt::ScrollBarAlwaysOff;
-        if (control.styles & ControlStyle::DisableNoScroll) {
-            policy = Qt::ScrollBarAlwaysOn;
-        } else if (control.styles & ControlStyle::VerticalScroll) {
-            policy = Qt::ScrollBarAsNeeded;
-        }
-        combo->setVerticalScrollBarPolicy(policy);
-        combo->setEditText(control.text);
-        widget = combo;
-        break;
-    }
-    case ControlKind::LeftText:
-    case ControlKind::CentredText:
-    case ControlKind::RightText: {
-        auto* label = new QLabel(control.text, this);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(AlignmentOf(control.kind));
-        label->setWordWrap(true);
-        widget = label;
-        break;
-    }
-    case ControlKind::BlackFrame: {
-        auto* frame = new QFrame(this);
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        frame->setPalette(palette);
-        widget = frame;
-        break;
-    }
-    case ControlKind::GroupBox:
-        widget = new QGroupBox(control.text, this);
-        break;
-    case ControlKind::CheckBox:
-        widget = new DialogButton<QCheckBox>(control.text, control.styles & ControlStyle::Automatic,
-                                             this);
-        break;
-    case ControlKind::RadioButton: {
-        auto* radio = new DialogButton<QRadioButton>(
-            control.text, control.styles & ControlStyle::Automatic, this);
-        radio->setAutoExclusive(false); // groups come from the template
-        widget = radio;
-        break;
-    }
-    case ControlKind::HorizontalScrollBar:
-        widget = new QScrollBar(Qt::Horizontal, this);
-        break;
-    case ControlKind::Icon: {
-        auto* label = new QLabel(this);
-        if (control.text == u"ICON1") {
-            label->setPixmap(ProgramIcon().pixmap(32, 32));
-        }
-        widget = label;
-        break;
-    }
-    }
+    QWidget* widget = newWidget(control);
     if (control.id != UnaddressedId) {
         widget->setObjectName(QStringLiteral("control%1").arg(control.id));
     }

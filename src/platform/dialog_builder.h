@@ -112,7 +112,13 @@ protected:
 
 private:
     void build(QWidget* owner);
+    // Makes every control of the template in its order; returns the first
+    // enabled tab stop, which takes the focus.
+    QWidget* makeControls();
+    // The widget of one control, placed.
     QWidget* makeControl(const ControlTemplate& control);
+    QWidget* newWidget(const ControlTemplate& control);
+    void orderTabs();
     void placeFrame(QWidget* owner);
     void wireMnemonics();
     // Fields are named after the text that labels them on the dialog.

@@ -65,6 +65,31 @@ struct Token {
     bool quoted = false;
 };
 
+// Reads the quoted text whose opening quote lies just before `at` into
+// `token`, leaving `at` past the closing quote. False on an unterminated
+// quote or an unknown escape.
+bool ReadQuoted(QStringView line, qsizetype& at, Token& token, QString& why) {
+    token.quoted = true;
+    QString& text = token.text;
+    const qsizetype end = line.size();
+    while (at < end) {
+        const QChar c = line[at++];
+        if (c == u'"') {
+            return true;
+        }
+        if (c != u'\\') {
+            text += c;
+        } else if (at < end && (line[at] == u'"' || line[at] == u'\\')) {
+            text += line[at++];
+        } else {
+            why = QStringLiteral("unknown escape in a text");
+            return false;
+        }
+    }
+    why = QStringLiteral("a text without its closing quote");
+    return false;
+}
+
 // Splits a line at blanks; a quoted text is one token. False on an
 // unterminated quote or an unknown escape.
 bool Tokenize(QStringView line, std::vector<Token>& tokens, QString& why) {
@@ -79,27 +104,8 @@ bool Tokenize(QStringView line, std::vector<Token>& tokens, QString& why) {
         }
         Token token;
         if (line[at] == u'"') {
-            token.quoted = true;
             ++at;
-            bool closed = false;
-            while (at < end) {
-                const QChar c = line[at++];
-                if (c == u'"') {
-                    closed = true;
-                    break;
-                }
-                if (c == u'\\') {
-                    if (at == end || (line[at] != u'"' && line[at] != u'\\')) {
-                        why = QStringLiteral("unknown escape in a text");
-                        return false;
-                    }
-                    token.text += line[at++];
-                } else {
-                    token.text += c;
-                }
-            }
-            if (!closed) {
-                why = QStringLiteral("a text without its closing quote");
+            if (!ReadQuoted(line, at, token, why)) {
                 return false;
             }
         } else {

@@ -121,7 +121,7 @@ QVariant GuideBrowser::loadResource(int type, const QUrl& name) {
     }
     // Empty but not null: for a null answer the document reads the file
     // itself, whatever it is.
-    const QVariant refused = QByteArray("", 0);
+    QVariant refused = QByteArray("", 0);
     if (!read || (type == QTextDocument::HtmlResource && !GuideTextProblem(bytes).isEmpty())) {
         return refused;
     }

@@ -28,7 +28,7 @@ QString InstalledHelpFileFor(const QString& executablePath) {
 }
 
 QString LocateHelpFile(const QString& executablePath) {
-    const QString beside = HelpFilePathFor(executablePath);
+    QString beside = HelpFilePathFor(executablePath);
     if (QFileInfo(beside).isFile()) {
         return beside;
     }

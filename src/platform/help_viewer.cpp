@@ -50,7 +50,7 @@ void HelpViewer::show(const QString& helpFile, const QString& anchor) {
     }
     // Help asked for inside a modal dialog must not be blocked by it.
     window_->stayUsableAbove(QApplication::activeModalWidget());
-    window_->showSection(helpFile, anchor);
+    window_->showSection({.file = helpFile, .anchor = anchor});
     window_->show();
     window_->raise();
     window_->activateWindow();

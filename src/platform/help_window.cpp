@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(backButton_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forwardButton_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contentsButton_, &QPushButton::clicked, this,
-            [this] { showSection(helpFile_, contentsAnchor()); });
+            [this] { showSection({.file = helpFile_, .anchor = contentsAnchor()}); });
     connect(aboutButton_, &QPushButton::clicked, this, [this] {
         if (aboutCommand_) {
             aboutCommand_();
@@ -64,23 +64,23 @@ void HelpWindow::setAboutCommand(std::function<void()> command) {
     aboutButton_->setVisible(static_cast<bool>(aboutCommand_));
 }
 
-void HelpWindow::showSection(const QString& helpFile, const QString& anchor) {
-    helpFile_ = helpFile;
-    if (const QString reason = GuideProblem(helpFile); !reason.isEmpty()) {
-        showUnreadable(helpFile, reason);
+void HelpWindow::showSection(const Section& section) {
+    helpFile_ = section.file;
+    if (const QString reason = GuideProblem(helpFile_); !reason.isEmpty()) {
+        showUnreadable(reason);
         return;
     }
-    QUrl url = QUrl::fromLocalFile(helpFile);
-    url.setFragment(anchor);
+    QUrl url = QUrl::fromLocalFile(helpFile_);
+    url.setFragment(section.anchor);
     // The file is HTML whatever its extension says.
     browser_->setSource(url, QTextDocument::HtmlResource);
 }
 
-void HelpWindow::showUnreadable(const QString& helpFile, const QString& reason) {
+void HelpWindow::showUnreadable(const QString& reason) {
     // The pages in the history may have gone with the file.
     browser_->clearHistory();
     const QString shownPath =
-        helpFile.isEmpty() ? QCoreApplication::translate("HelpWindow", "(unknown)") : helpFile;
+        helpFile_.isEmpty() ? QCoreApplication::translate("HelpWindow", "(unknown)") : helpFile_;
     browser_->setHtml(QCoreApplication::translate(
                           "HelpWindow",
                           "<h2>Help is not available</h2>"

@@ -18,9 +18,13 @@ class HelpWindow final : public QWidget {
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows the section `anchor` of `helpFile`, or a message naming the file
-    // when it cannot be read.
-    void showSection(const QString& helpFile, const QString& anchor);
+    // A section of the user guide: the file and the section's anchor in it.
+    struct Section {
+        QString file;
+        QString anchor;
+    };
+    // Shows the section, or a message naming the file when it cannot be read.
+    void showSection(const Section& section);
 
     // Keeps the window usable while `modal` blocks the rest of the program,
     // and keeps it open after `modal` has gone. None: stand on its own.
@@ -39,7 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showUnreadable(const QString& helpFile, const QString& reason);
+    // Says why the guide `helpFile_` cannot be shown.
+    void showUnreadable(const QString& reason);
 
     QTextBrowser* browser_ = nullptr;
     QPushButton* backButton_ = nullptr;

@@ -320,7 +320,7 @@ QString ReplaceFile(const QByteArray& target, std::string_view bytes, const stru
                SystemReason(errno);
     }
     auto fail = [&](const QString& what) {
-        const QString reason = what + SystemReason(errno);
+        QString reason = what + SystemReason(errno);
         ::unlink(temporary.constData());
         return reason;
     };
@@ -391,7 +391,7 @@ QString LockedFileStorage::replace(const Change& change) {
     }
 
     FileLock lock(lockPathFor(target));
-    if (const QString refused = lock.take(lockWait_); !refused.isEmpty()) {
+    if (QString refused = lock.take(lockWait_); !refused.isEmpty()) {
         return refused;
     }
     RemoveStaleCopies(native);

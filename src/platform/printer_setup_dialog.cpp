@@ -51,6 +51,19 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
+    addPaperSizes(printer, *form);
+    addOrientation(*layout);
+    addColour(printer, *layout);
+    addTwoSided(printer, *form);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void PrinterSetupDialog::addPaperSizes(const QPrinterInfo& printer, QFormLayout& form) {
     paper_ = new QComboBox(this);
     // The size the set-up started from under its own name, else the first
     // of the same measures (a printer may list one size twice, with and
@@ -58,10 +71,10 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
     int current = -1;
     int sameKey = -1;
     for (const QPageSize& size : PaperSizesOf(printer)) {
-        if (sameKey < 0 && size.key() == start.pageSize.key()) {
+        if (sameKey < 0 && size.key() == start_.pageSize.key()) {
             sameKey = paper_->count();
         }
-        if (current < 0 && size.isEquivalentTo(start.pageSize)) {
+        if (current < 0 && size.isEquivalentTo(start_.pageSize)) {
             current = paper_->count();
         }
         paper_->addItem(size.name(), QVariant::fromValue(size));
@@ -72,11 +85,13 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
     if (current < 0) {
         // The size the set-up started from stays on offer.
         current = paper_->count();
-        paper_->addItem(start.pageSize.name(), QVariant::fromValue(start.pageSize));
+        paper_->addItem(start_.pageSize.name(), QVariant::fromValue(start_.pageSize));
     }
     paper_->setCurrentIndex(current);
-    form->addRow(QCoreApplication::translate("PrinterSetupDialog", "&Paper size:"), paper_);
+    form.addRow(QCoreApplication::translate("PrinterSetupDialog", "&Paper size:"), paper_);
+}
 
+void PrinterSetupDialog::addOrientation(QVBoxLayout& layout) {
     auto* orientation =
         new QGroupBox(QCoreApplication::translate("PrinterSetupDialog", "Orientation"), this);
     auto* orientationLayout = new QHBoxLayout(orientation);
@@ -86,38 +101,37 @@ PrinterSetupDialog::PrinterSetupDialog(const QPrinterInfo& printer, const Printe
                                   orientation);
     orientationLayout->addWidget(portrait_);
     orientationLayout->addWidget(landscape_);
-    (start.orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
-    layout->addWidget(orientation);
+    (start_.orientation == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
+    layout.addWidget(orientation);
+}
 
+void PrinterSetupDialog::addColour(const QPrinterInfo& printer, QVBoxLayout& layout) {
     const QList<QPrinter::ColorMode> colours = printer.supportedColorModes();
     if (colours.contains(QPrinter::Color) && colours.contains(QPrinter::GrayScale)) {
         colour_ = new QCheckBox(
             QCoreApplication::translate("PrinterSetupDialog", "Print in &colour"), this);
-        colour_->setChecked(start.colorMode == QPrinter::Color);
-        layout->addWidget(colour_);
+        colour_->setChecked(start_.colorMode == QPrinter::Color);
+        layout.addWidget(colour_);
     }
+}
 
+void PrinterSetupDialog::addTwoSided(const QPrinterInfo& printer, QFormLayout& form) {
     const QList<QPrinter::DuplexMode> duplexModes = printer.supportedDuplexModes();
-    if (duplexModes.contains(QPrinter::DuplexLongSide) ||
-        duplexModes.contains(QPrinter::DuplexShortSide)) {
-        twoSided_ = new QComboBox(this);
-        for (const DuplexChoice& choice : DuplexChoices) {
-            if (choice.mode == QPrinter::DuplexNone || duplexModes.contains(choice.mode)) {
-                twoSided_->addItem(QCoreApplication::translate("PrinterSetupDialog", choice.text),
-                                   int(choice.mode));
-                if (choice.mode == start.duplex) {
-                    twoSided_->setCurrentIndex(twoSided_->count() - 1);
-                }
+    if (!duplexModes.contains(QPrinter::DuplexLongSide) &&
+        !duplexModes.contains(QPrinter::DuplexShortSide)) {
+        return;
+    }
+    twoSided_ = new QComboBox(this);
+    for (const DuplexChoice& choice : DuplexChoices) {
+        if (choice.mode == QPrinter::DuplexNone || duplexModes.contains(choice.mode)) {
+            twoSided_->addItem(QCoreApplication::translate("PrinterSetupDialog", choice.text),
+                               int(choice.mode));
+            if (choice.mode == start_.duplex) {
+                twoSided_->setCurrentIndex(twoSided_->count() - 1);
             }
         }
-        form->addRow(QCoreApplication::translate("PrinterSetupDialog", "&Two-sided:"), twoSided_);
     }
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    form.addRow(QCoreApplication::translate("PrinterSetupDialog", "&Two-sided:"), twoSided_);
 }
 
 PrinterSetup PrinterSetupDialog::chosen() const {

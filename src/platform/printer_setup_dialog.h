@@ -8,7 +8,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace wavelon {
 
@@ -33,6 +35,13 @@ public:
     bool choosePaper(QPageSize::PageSizeId id);
 
 private:
+    // The rows of the dialog, each offering what `printer` can do and
+    // starting from the set-up it was opened with.
+    void addPaperSizes(const QPrinterInfo& printer, QFormLayout& form);
+    void addOrientation(QVBoxLayout& layout);
+    void addColour(const QPrinterInfo& printer, QVBoxLayout& layout);
+    void addTwoSided(const QPrinterInfo& printer, QFormLayout& form);
+
     QComboBox* paper_ = nullptr;
     QRadioButton* portrait_ = nullptr;
     QRadioButton* landscape_ = nullptr;

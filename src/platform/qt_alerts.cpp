@@ -9,14 +9,14 @@
 namespace wavelon {
 namespace {
 
-constexpr std::array<std::pair<AlertIcon, QMessageBox::Icon>, 3> kBoxIcons{{
+constexpr std::array<std::pair<AlertIcon, QMessageBox::Icon>, 3> BoxIcons{{
     {AlertIcon::Hand, QMessageBox::Critical},
     {AlertIcon::Exclamation, QMessageBox::Warning},
     {AlertIcon::Information, QMessageBox::Information},
 }};
 
 QMessageBox::Icon BoxIconFor(AlertIcon icon) {
-    for (const auto& [alert, box] : kBoxIcons) {
+    for (const auto& [alert, box] : BoxIcons) {
         if (alert == icon) {
             return box;
         }

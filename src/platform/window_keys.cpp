@@ -29,7 +29,7 @@ QList<QKeySequence> QuitKeys() {
     return KeysOf(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit);
 }
 
-void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action) {
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, const std::function<void()>& action) {
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, window);
         shortcut->setContext(Qt::WindowShortcut);

@@ -17,7 +17,7 @@ QList<QKeySequence> CloseWindowKeys();
 QList<QKeySequence> QuitKeys();
 
 // Any of `keys` pressed while `window` is the active window calls `action`.
-void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> action);
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, const std::function<void()>& action);
 
 // Any of `keys` pressed while `window` is the active window closes it, as
 // its title bar's close button does.

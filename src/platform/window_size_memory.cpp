@@ -63,7 +63,7 @@ WindowSizeMemory::~WindowSizeMemory() {
     savePending();
 }
 
-QString WindowSizeMemory::FileBeside(const QString& settingsPath) {
+QString WindowSizeMemory::fileBeside(const QString& settingsPath) {
     return QFileInfo(settingsPath).dir().filePath(QStringLiteral("window-sizes.ini"));
 }
 

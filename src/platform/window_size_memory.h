@@ -29,7 +29,7 @@ public:
 
     // The file beside the settings file `settingsPath` that keeps the sizes of
     // the program's windows.
-    static QString FileBeside(const QString& settingsPath);
+    static QString fileBeside(const QString& settingsPath);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -43,49 +43,52 @@ TEST(DateFields, AFieldIsBlanksThenDigitsWithinItsFirst8Characters) {
 TEST(DateFields, TheThreeFieldsNameADayFrom1800To2800) {
     const FixedClock clock(Date{2026, 12, 20});
     const struct {
-        const char *day, *month, *year;
+        const char *year, *month, *day;
         std::optional<DayNumber> expected;
     } cases[] = {
-        {"20", "12", "2026", DayNumberOf(2026, 12, 20)},
-        {" 15", " 6", " 1992", 727364},
-        {"29", "2", "2000", DayNumberOf(2000, 2, 29)},
-        {"1", "1", "1800", 657072},
-        {"31", "12", "2800", 1022679},
-        {"1", "1", "2", DayNumberOf(2002, 1, 1)}, // two-digit years lie in this century
-        {"5", "5", "92", DayNumberOf(2092, 5, 5)},
-        {"1", "1", "0", DayNumberOf(2000, 1, 1)}, // a typed 0 is a year too
-        {"29", "2", "1900", std::nullopt},
-        {"31", "4", "2000", std::nullopt},
-        {"1", "1", "67336", std::nullopt},    // as a 16-bit value it would be 1800
-        {"65537", "1", "2000", std::nullopt}, // as a 16-bit value it would be 1
-        {"1", "65537", "2000", std::nullopt},
-        {"1", "1", "1799", std::nullopt},
-        {"1", "1", "2801", std::nullopt},
-        {"+5", "6", "1992", std::nullopt}, // a signed day reads as 0
-        {"5", "+6", "1992", std::nullopt},
-        {"-1", "1", "2000", std::nullopt},
-        {"", "5", "1992", std::nullopt},
-        {"5", "", "1992", std::nullopt},
+        {"2026", "12", "20", DayNumberOf(2026, 12, 20)},
+        {" 1992", " 6", " 15", 727364},
+        {"2000", "2", "29", DayNumberOf(2000, 2, 29)},
+        {"1800", "1", "1", 657072},
+        {"2800", "12", "31", 1022679},
+        {"2", "1", "1", DayNumberOf(2002, 1, 1)}, // two-digit years lie in this century
+        {"92", "5", "5", DayNumberOf(2092, 5, 5)},
+        {"0", "1", "1", DayNumberOf(2000, 1, 1)}, // a typed 0 is a year too
+        {"1900", "2", "29", std::nullopt},
+        {"2000", "4", "31", std::nullopt},
+        {"67336", "1", "1", std::nullopt},    // as a 16-bit value it would be 1800
+        {"2000", "1", "65537", std::nullopt}, // as a 16-bit value it would be 1
+        {"2000", "65537", "1", std::nullopt},
+        {"1799", "1", "1", std::nullopt},
+        {"2801", "1", "1", std::nullopt},
+        {"1992", "6", "+5", std::nullopt}, // a signed day reads as 0
+        {"1992", "+6", "5", std::nullopt},
+        {"2000", "1", "-1", std::nullopt},
+        {"1992", "5", "", std::nullopt},
+        {"1992", "", "5", std::nullopt},
         {"", "", "", std::nullopt},
-        {"1", "13", "2000", std::nullopt},
+        {"2000", "13", "1", std::nullopt},
         // A year that is no number at all is refused, not taken as 2000.
-        {"5", "5", "", std::nullopt},
-        {"5", "5", "2027abc", std::nullopt},
-        {"5", "5", "-0", std::nullopt},
-        {"1", "1", "-5", std::nullopt},
-        {"5", "5", "+2027", std::nullopt},
+        {"", "5", "5", std::nullopt},
+        {"2027abc", "5", "5", std::nullopt},
+        {"-0", "5", "5", std::nullopt},
+        {"-5", "1", "1", std::nullopt},
+        {"+2027", "5", "5", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DayFromDateFields(c.day, c.month, c.year, clock), c.expected)
-            << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(DayFromDateFields({.year = c.year, .month = c.month, .day = c.day}, clock),
+                  c.expected)
+            << c.year << "-" << c.month << "-" << c.day;
     }
 }
 
 TEST(DateFields, TwoDigitYearsFollowTheClock) {
     FixedClock clock(Date{1992, 6, 1});
-    EXPECT_EQ(DayFromDateFields("5", "5", "92", clock), DayNumberOf(1992, 5, 5));
+    EXPECT_EQ(DayFromDateFields({.year = "92", .month = "5", .day = "5"}, clock),
+              DayNumberOf(1992, 5, 5));
     clock.set(Date{2101, 1, 1});
-    EXPECT_EQ(DayFromDateFields("5", "5", "92", clock), DayNumberOf(2192, 5, 5));
+    EXPECT_EQ(DayFromDateFields({.year = "92", .month = "5", .day = "5"}, clock),
+              DayNumberOf(2192, 5, 5));
 }
 
 } // namespace

@@ -69,7 +69,7 @@ TEST(MarginLanguage, MarginsTypedInTheStartingUnitAreSavedWithIt) {
     const uint16_t mask = choices.commit(settings, {25400, 25400, 25400, 25400}, false);
     EXPECT_TRUE(mask & SaveMarginUnits);
     EXPECT_FALSE(settings.MarginUnits);
-    EXPECT_TRUE(settings.MarginUnitsSaved);
+    EXPECT_TRUE(settings.marginUnitsSaved);
 }
 
 TEST(MarginLanguage, NothingIsWrittenWhenTheReaderOnlyLooks) {

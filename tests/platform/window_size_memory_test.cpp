@@ -77,7 +77,7 @@ TEST(WindowSizeMemory, AStoredSizeThatDoesNotFitIsNotTaken) {
 }
 
 TEST(WindowSizeMemory, TheFileLivesBesideTheSettingsFile) {
-    EXPECT_EQ(WindowSizeMemory::FileBeside(QStringLiteral("/home/ann/.config/Wavelon/Wavelon.ini")),
+    EXPECT_EQ(WindowSizeMemory::fileBeside(QStringLiteral("/home/ann/.config/Wavelon/Wavelon.ini")),
               QStringLiteral("/home/ann/.config/Wavelon/window-sizes.ini"));
 }
 
