@@ -87,16 +87,11 @@ CycleStateSet StatesOf(int combination) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::BytesOf(data, size);
-    MessageIndex index{};
-    bool indexLoaded = false;
+    MessageIndexCache index;
     CountingAlerts alerts;
     // One buffer for every lookup, back at the start for each.
     const auto buffer = std::make_shared<BytesBuffer>(bytes);
-    const MessageFileAccess file{index,
-                                 indexLoaded,
-                                 MessageFileName,
-                                 alerts,
-                                 nullptr,
+    const MessageFileAccess file{index, MessageFileName, alerts, nullptr,
                                  [buffer](const std::filesystem::path&) {
                                      buffer->pubseekpos(0);
                                      return buffer;
@@ -105,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string dest(Prefix);
     const bool loaded = LoadMessageIndex(file, dest);
     Require(loaded == (size >= IndexBlockSize), "the index loads when the file holds one");
-    Require(indexLoaded == loaded, "the index counts as loaded only when it was");
+    Require((index.held() != nullptr) == loaded, "the index counts as loaded only when it was");
     Require(dest == Prefix, "loading the index appends nothing");
     Require(alerts.boxes == (loaded ? 0 : 1), "a short index is reported once");
     if (!loaded) {
@@ -118,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int combination = 0; combination < 81; ++combination) {
         const CycleStateSet states = StatesOf(combination);
         const AttributeIndex k = AttributeIndexOf(states);
-        const MessageIndexEntry entry = index[k];
+        const MessageIndexEntry entry = (*index.held())[k];
         const int boxesBefore = alerts.boxes;
 
         bool delivered = false;

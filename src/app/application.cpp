@@ -50,8 +50,7 @@ void Application::InitMainWindow() {
     settingsUnreadable_ = QString::fromStdString(loaded.unreadable);
     sineTable = BuildSineTable();
     names = TranslatedDisplayNames();
-    messageIndex.fill(MessageIndexEntry{});
-    messageIndexLoaded = false;
+    messageIndex_.forget();
     helpUsed = false;
     helpContext = NoDialogHelpContext;
     helpFilePath = LocateHelpFile(services_.executablePath, TranslatedLanguage());

@@ -59,6 +59,7 @@ public:
     PrinterSystem& printers() const override;
 
     FileChooser& files() const override;
+    MessageIndexCache& messageIndex() override { return messageIndex_; }
 
     QWidget* ownerWindow() const override;
     ChartViewState* chartView() const override;
@@ -71,6 +72,7 @@ private:
     QString settingsUnreadable_; // why the settings file could not be read; empty when it could
     // The people list as this run last read it from the file or wrote it there.
     PeopleList peopleInFile_;
+    MessageIndexCache messageIndex_;
     std::unique_ptr<ProfileFile> settingsFile_;
     std::unique_ptr<PrinterSystem> systemPrinters_;
     std::unique_ptr<FileChooser> systemFiles_;

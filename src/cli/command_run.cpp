@@ -221,10 +221,9 @@ int RunDay(const CommandLine& line, const PersonRecord& person, const Settings& 
     std::optional<std::string> interpretation;
     std::error_code ignored;
     if (std::filesystem::is_regular_file(env.messageFile, ignored)) {
-        MessageIndex index{};
-        bool indexLoaded = false;
+        MessageIndexCache index;
         StreamAlerts alerts(env.err);
-        const MessageFileAccess file{index, indexLoaded, env.messageFile, alerts, nullptr};
+        const MessageFileAccess file{index, env.messageFile, alerts, nullptr};
         std::string read;
         if (!InterpretationText(file, day, person.BirthDay, read)) {
             return ExitFailed;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,23 @@ std::shared_ptr<std::streambuf> OpenMessageFile(const MessageFileAccess& file, s
 // Reads up to `bytes.size()` bytes and returns how many came.
 size_t ReadSome(std::streambuf& in, std::span<char> bytes) {
     return static_cast<size_t>(in.sgetn(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+// The whole index, read and descrambled; none after reporting why not.
+std::optional<MessageIndex> ReadIndex(const MessageFileAccess& file, std::string& dest) {
+    std::shared_ptr<std::streambuf> in = OpenMessageFile(file, dest);
+    if (!in) {
+        return std::nullopt;
+    }
+    IndexBlock block{};
+    const size_t got = ReadSome(*in, block);
+    in.reset();
+    if (got < block.size()) {
+        Report(file, IndexReadFailureText, InternalErrorCaption);
+        return std::nullopt;
+    }
+    DescrambleIndexBlock(block);
+    return DecodeIndex(block);
 }
 
 } // namespace
@@ -69,8 +87,7 @@ std::filesystem::path LocateMessageFile(const QString& programPath) {
 }
 
 MessageFileAccess MessageFileOf(AppContext& app) {
-    return {app.messageIndex, app.messageIndexLoaded, MessageFileName, app.alerts(),
-            app.ownerWindow()};
+    return {app.messageIndex(), MessageFileName, app.alerts(), app.ownerWindow()};
 }
 
 void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QString& caption) {
@@ -79,30 +96,17 @@ void ReportError(Alerts& alerts, QWidget* owner, const QString& text, const QStr
 }
 
 bool LoadMessageIndex(const MessageFileAccess& file, std::string& dest) {
-    std::shared_ptr<std::streambuf> in = OpenMessageFile(file, dest);
-    if (!in) {
-        return false;
-    }
-    IndexBlock block{};
-    const size_t got = ReadSome(*in, block);
-    in.reset();
-    if (got < block.size()) {
-        Report(file, IndexReadFailureText, InternalErrorCaption);
-        return false;
-    }
-    DescrambleIndexBlock(block);
-    file.index = DecodeIndex(block);
-    file.indexLoaded = true;
-    return true;
+    return file.index.get([&] { return ReadIndex(file, dest); }) != nullptr;
 }
 
 bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std::string& dest,
                  uint16_t room) {
     const AttributeIndex k = AttributeIndexOf(states);
-    if (!file.indexLoaded && !LoadMessageIndex(file, dest)) {
+    const MessageIndex* index = file.index.get([&] { return ReadIndex(file, dest); });
+    if (index == nullptr) {
         return false;
     }
-    const MessageIndexEntry entry = file.index[k];
+    const MessageIndexEntry entry = (*index)[k];
     if (entry.Offset == NoMessage) {
         dest += InvalidIndexText + std::to_string(k);
         Report(file, InternalErrorText, InternalErrorCaption);

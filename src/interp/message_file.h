@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/cycles.h"
-#include "model/message_index.h"
+#include "model/message_index_cache.h"
 
 #include <QString>
 #include <cstdint>
@@ -32,11 +32,10 @@ using MessageFileOpener =
 // not count as one.
 std::shared_ptr<std::streambuf> OpenRegularFile(const std::filesystem::path& path);
 
-// Everything a lookup touches: the run's index and its loaded flag, the file,
-// and where failures are reported.
+// Everything a lookup touches: the index its caller keeps, the file, and
+// where failures are reported.
 struct MessageFileAccess {
-    MessageIndex& index;
-    bool& indexLoaded;
+    MessageIndexCache& index;
     std::filesystem::path path;
     Alerts& alerts;
     QWidget* owner = nullptr; // the window that owns the error boxes
@@ -61,8 +60,8 @@ MessageFileAccess MessageFileOf(AppContext& app);
 bool ReadMessage(const MessageFileAccess& file, const CycleStateSet& states, std::string& dest,
                  uint16_t room);
 
-// Reads and descrambles the whole index once; on an open failure the error
-// text is appended to `dest`.
+// Reads and descrambles the whole index unless it is held already; on an
+// open failure the error text is appended to `dest`.
 bool LoadMessageIndex(const MessageFileAccess& file, std::string& dest);
 
 // The warning beep, then a box with the exclamation icon owned by `owner`.

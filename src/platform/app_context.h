@@ -4,7 +4,7 @@
 #include "model/cycles.h"
 #include "model/display_names.h"
 #include "model/help_contexts.h"
-#include "model/message_index.h"
+#include "model/message_index_cache.h"
 #include "model/people.h"
 #include "model/people_merge.h"
 #include "model/settings.h"
@@ -40,6 +40,8 @@ public:
     virtual HelpEngine& helpEngine() const = 0;
     virtual PrinterSystem& printers() const = 0;
     virtual FileChooser& files() const = 0;
+    // The message file's index, read by the first lookup of the run.
+    virtual MessageIndexCache& messageIndex() = 0;
 
     // Writes the keys `mask` names (see SettingsKeys); false when the file
     // could not be written, or is not written in this run because it could
@@ -69,8 +71,6 @@ public:
     Settings settings;
     PeopleList people;
     SineTable sineTable;
-    MessageIndex messageIndex;
-    bool messageIndexLoaded = false;
     PrintOptions printOptions;
     // The day, month and cycle names in the language of the interface.
     DisplayNames names = EnglishNames();

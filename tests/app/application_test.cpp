@@ -21,8 +21,7 @@ TEST(Application, StartUpFillsEveryMemberInOrder) {
     EXPECT_EQ(app.settings.DaysInView, 45);
     EXPECT_EQ(app.people.Count, 1);
     EXPECT_EQ(app.sineTable.T[250], 1000);
-    EXPECT_FALSE(app.messageIndexLoaded);
-    EXPECT_EQ(app.messageIndex[85].Offset, NoMessage);
+    EXPECT_EQ(app.messageIndex().held(), nullptr);
     EXPECT_EQ(app.printOptions.Content, 102);
     EXPECT_EQ(app.printOptions.ChartFormat, 106);
     EXPECT_FALSE(app.printOptions.UseColour);

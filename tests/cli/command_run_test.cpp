@@ -173,12 +173,11 @@ TEST_F(CommandRunTest, UnknownPersonListsTheKnownNames) {
 TEST_F(CommandRunTest, DayShowsTheStatesAndTheWindowsText) {
     ASSERT_EQ(run({"day", "Ann", "--date", "2026-12-24"}), 0) << err.str();
     const DayNumber day = DayNumberOf(2026, 12, 24);
-    MessageIndex index{};
-    bool loaded = false;
+    MessageIndexCache index;
     test::RecordingAlerts alerts;
     std::string windowText;
-    ASSERT_TRUE(InterpretationText({index, loaded, MessageFile, alerts, nullptr}, day, AnnBirth,
-                                   windowText));
+    ASSERT_TRUE(
+        InterpretationText({index, MessageFile, alerts, nullptr}, day, AnnBirth, windowText));
     QString shown = QString::fromStdString(windowText);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const std::string text = out.str();

@@ -82,7 +82,7 @@ std::string MessageFileWith(const std::vector<std::pair<int, std::string>>& mess
 class MessageFileTest : public testing::Test {
 protected:
     MessageFileAccess access() {
-        return {index, loaded, folder.file("Wavelon.dat").toStdString(), alerts, &owner};
+        return {index, folder.file("Wavelon.dat").toStdString(), alerts, &owner};
     }
     void writeFile(const std::string& bytes) const { folder.write("Wavelon.dat", bytes); }
     void removeFile() const { QFile::remove(folder.file("Wavelon.dat")); }
@@ -108,17 +108,19 @@ protected:
         alerts.clear();
     }
 
+    // Whether the index is held.
+    bool loaded() const { return index.held() != nullptr; }
+
     test::TempFolder folder;
     RecordingAlerts alerts;
     QWidget owner;
-    MessageIndex index;
-    bool loaded = false;
+    MessageIndexCache index;
 };
 
 TEST_F(MessageFileTest, DeliversTheMessageOfTheDaysCombination) {
     writeFile(MessageFileWith({{0, "All up."}, {85, "Birthday.\r\n\r\nAll critical."}, {170, ""}}));
     EXPECT_EQ(read(85, true), "Birthday.\r\n\r\nAll critical.");
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(loaded());
     EXPECT_EQ(read(0, true), "All up.");
     EXPECT_EQ(read(170, true), "");
     EXPECT_TRUE(alerts.events().empty());
@@ -128,7 +130,7 @@ TEST_F(MessageFileTest, MissingFileIsReportedOnEveryLookup) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         EXPECT_EQ(read(85, false), OpenFailure.toStdString()) << "attempt " << attempt;
         expectOneBox(OpenFailure, "File Open Error");
-        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(loaded());
     }
 }
 
@@ -144,12 +146,12 @@ TEST_F(MessageFileTest, IndexShorterThan1024BytesIsAnInternalError) {
         writeFile(good.substr(0, size));
         EXPECT_EQ(read(85, false), "") << size << " bytes";
         expectOneBox(IndexFailure, "Internal Error");
-        EXPECT_FALSE(loaded);
+        EXPECT_FALSE(loaded());
     }
     // The load is tried again once a good file is in place.
     writeFile(good);
     EXPECT_EQ(read(85, true), "Birthday.");
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(loaded());
     EXPECT_TRUE(alerts.events().empty());
 }
 
@@ -286,7 +288,7 @@ TEST_F(MessageFileTest, RandomBytesNeverReadOutsideTheFileOrTheRoom) {
             c = static_cast<char>(byte(generator));
         }
         writeFile(bytes);
-        loaded = false;
+        index.forget();
         for (int k = 0; k < 256; ++k) {
             if (!StatesOfIndex(static_cast<AttributeIndex>(k))) {
                 continue;
@@ -294,8 +296,8 @@ TEST_F(MessageFileTest, RandomBytesNeverReadOutsideTheFileOrTheRoom) {
             const uint16_t room = 100;
             std::string dest;
             const bool ok = ReadMessage(access(), StatesFor(k), dest, room);
-            ASSERT_TRUE(loaded);
-            const MessageIndexEntry entry = index[k];
+            ASSERT_TRUE(loaded());
+            const MessageIndexEntry entry = (*index.held())[k];
             if (entry.Offset == NoMessage) {
                 EXPECT_FALSE(ok);
                 EXPECT_EQ(dest, "Invalid attribute index = " + std::to_string(k));
@@ -323,7 +325,7 @@ TEST_F(MessageFileTest, IndexIsLoadedOnceAndTheFileOpenedForEveryLookup) {
     removeFile();
     EXPECT_EQ(read(85, false), OpenFailure.toStdString());
     expectOneBox(OpenFailure, "File Open Error");
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(loaded());
 
     writeFile(MessageFileWith({{85, "Back."}}));
     EXPECT_EQ(read(85, true), "Back.");
@@ -349,14 +351,9 @@ TEST_F(MessageFileTest, OpenerInPlaceOfTheDiskGivesTheSameLookups) {
     alerts.clear();
     removeFile();
 
-    MessageIndex memoryIndex;
-    bool memoryLoaded = false;
+    MessageIndexCache memoryIndex;
     std::vector<std::filesystem::path> opened;
-    const MessageFileAccess memory{memoryIndex,
-                                   memoryLoaded,
-                                   "Wavelon.dat",
-                                   alerts,
-                                   &owner,
+    const MessageFileAccess memory{memoryIndex, "Wavelon.dat", alerts, &owner,
                                    [&](const std::filesystem::path& path) {
                                        opened.push_back(path);
                                        return std::make_shared<std::stringbuf>(bytes, std::ios::in);
@@ -374,9 +371,11 @@ TEST_F(MessageFileTest, OpenerInPlaceOfTheDiskGivesTheSameLookups) {
     }
     // The index, then every lookup but the one without a message.
     EXPECT_EQ(opened, std::vector<std::filesystem::path>(5, "Wavelon.dat"));
-    for (size_t k = 0; k < index.size(); ++k) {
-        EXPECT_EQ(memoryIndex[k].Offset, index[k].Offset) << "entry " << k;
-        EXPECT_EQ(memoryIndex[k].Length, index[k].Length) << "entry " << k;
+    ASSERT_TRUE(loaded());
+    ASSERT_NE(memoryIndex.held(), nullptr);
+    for (size_t k = 0; k < index.held()->size(); ++k) {
+        EXPECT_EQ((*memoryIndex.held())[k].Offset, (*index.held())[k].Offset) << "entry " << k;
+        EXPECT_EQ((*memoryIndex.held())[k].Length, (*index.held())[k].Length) << "entry " << k;
     }
 }
 
@@ -413,8 +412,8 @@ TEST(MessageFileOfTest, ReadsWavelonDatFromTheWorkingDirectory) {
 
     EXPECT_TRUE(ok);
     EXPECT_EQ(dest, "Birthday.");
-    EXPECT_TRUE(app.messageIndexLoaded);
-    EXPECT_EQ(app.messageIndex[85].Offset, IndexBlockSize);
+    ASSERT_NE(app.messageIndex().held(), nullptr);
+    EXPECT_EQ((*app.messageIndex().held())[85].Offset, IndexBlockSize);
     EXPECT_EQ(MessageFileOf(app).path, std::filesystem::path("Wavelon.dat"));
 }
 

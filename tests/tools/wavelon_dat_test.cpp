@@ -75,11 +75,10 @@ TEST_F(WavelonDatTest, ProgramReadsTheMessagesOfABuiltFile) {
     const QString out = folder.file("Wavelon.dat");
     ASSERT_EQ(RunTool((QStringList{"-o", out} << FixtureFiles)).exitCode, 0);
 
-    MessageIndex index;
-    bool loaded = false;
+    MessageIndexCache index;
     test::RecordingAlerts alerts;
     QWidget owner;
-    const MessageFileAccess file{index, loaded, out.toStdString(), alerts, &owner};
+    const MessageFileAccess file{index, out.toStdString(), alerts, &owner};
     struct Case {
         CycleStateSet states;
         std::string expected;
