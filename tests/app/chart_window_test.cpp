@@ -2,6 +2,7 @@
 #include "app/chart_window.h"
 #include "chart/toolbar.h"
 #include "support/app_fixture.h"
+#include "support/event_loop.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,17 +81,23 @@ public:
 TEST_F(ChartWindowTest, TheFocusComingAndGoingPaintsTheChartNoMore) {
     ChartWindow& window = startWithPeople();
     QWidget* area = window.chartArea();
-    QTest::qWait(50); // the paints that showing the window asked for
     PaintCounter counter;
     area->installEventFilter(&counter);
+    // The paints that showing the window asked for go with one asked for
+    // now; once that is done, none is left over.
+    area->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    ASSERT_TRUE(test::HandlePendingEvents());
+    counter.paints = 0;
     area->clearFocus();
     area->setFocus();
-    QTest::qWait(50);
+    ASSERT_TRUE(test::HandlePendingEvents());
     EXPECT_TRUE(area->hasFocus());
     EXPECT_EQ(counter.paints, 0);
-    // The chart still paints when asked to.
+    // The chart still paints when asked to, once.
     area->update();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+    ASSERT_TRUE(test::HandlePendingEvents());
     EXPECT_EQ(counter.paints, 1);
     area->removeEventFilter(&counter);
 }

@@ -6,6 +6,7 @@
 #include "model/help_contexts.h"
 #include "support/accessible_tree.h"
 #include "support/app_fixture.h"
+#include "support/event_loop.h"
 #include "support/watchdog.h"
 
 #include <QAccessible>
@@ -191,8 +192,8 @@ TEST_F(InterpretationWindowTest, NarrowedToNothingAndBackTheWindowKeepsAnswering
     ASSERT_NE(window, nullptr);
     for (const int width : {11, 0}) {
         window->resize(width, 200);
-        // A round of the event loop: the layout and the paint it asks for.
-        QTest::qWait(10);
+        // The layout and the paint it asks for.
+        ASSERT_TRUE(test::HandlePendingEvents());
         window->repaint();
         // Held at a width that still leaves the text room to wrap in.
         EXPECT_GT(window->width(), 11);
@@ -200,8 +201,8 @@ TEST_F(InterpretationWindowTest, NarrowedToNothingAndBackTheWindowKeepsAnswering
         EXPECT_GT(window->height(), 0);
     }
     window->resize(300, 200);
-    QTest::qWait(10);
-    EXPECT_EQ(window->edit()->size(), QSize(300, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->edit()->size() == QSize(300, 200); }))
+        << window->edit()->width() << "x" << window->edit()->height();
 }
 
 // The text alone, at every width from nothing to a few characters: whether

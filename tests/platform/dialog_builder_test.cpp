@@ -2,6 +2,7 @@
 #include "platform/dialog_builder.h"
 #include "platform/dialog_template.h"
 #include "platform/simple_combo_box.h"
+#include "support/event_loop.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -496,7 +497,8 @@ TEST(TemplateDialog, AModalDialogThatIsMinimisedComesBack) {
     modeless.setModal(false);
     ShowActive(modeless);
     modeless.setWindowState(Qt::WindowMinimized);
-    QTest::qWait(50);
+    // As long as the modal one took to come back.
+    ASSERT_TRUE(test::HandlePendingEvents());
     EXPECT_TRUE(modeless.windowState() & Qt::WindowMinimized);
 }
 

@@ -5,6 +5,7 @@
 // own message for a guide it refuses.
 #include "platform/guide_browser.h"
 #include "platform/help_viewer.h"
+#include "support/event_loop.h"
 #include "support/temp_folder.h"
 #include "support/watchdog.h"
 
@@ -54,7 +55,8 @@ TEST_P(HostileGuideTest, IsRefusedWithTheViewersMessage) {
     {
         const Watchdog watchdog(std::string("showing the guide ") + GetParam().name, TimeLimit);
         viewer.WinHelp(&owner, guide, HelpCommand::Index, 0);
-        QTest::qWait(10);
+        // The layout and the paint it asks for.
+        EXPECT_TRUE(test::HandlePendingEvents());
     }
     const QString shown = viewer.helpWindow()->browser()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("could not be opened"))) << GetParam().name;
@@ -92,7 +94,7 @@ TEST(HostileGuide, ThePictureOfAPipeIsNeverOpened) {
         const Watchdog watchdog("showing a guide whose picture is a pipe", TimeLimit);
         viewer.WinHelp(&owner, guide, HelpCommand::Index, 0);
         viewer.helpWindow()->browser()->viewport()->repaint();
-        QTest::qWait(10);
+        EXPECT_TRUE(test::HandlePendingEvents());
     }
     QDir::setCurrent(previousFolder);
     const QString shown = viewer.helpWindow()->browser()->toPlainText();

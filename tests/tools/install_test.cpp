@@ -5,6 +5,7 @@
 #include "platform/help_file_path.h"
 #include "support/temp_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -14,7 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
@@ -638,8 +639,10 @@ TEST_F(DebianPackageTest, LintianFindsThemHardenedAndStripped) {
 TEST_F(DebianPackageTest, IsReproducible) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     ASSERT_FALSE(environment.contains(QStringLiteral("SOURCE_DATE_EPOCH")));
-    // Time stamps of the moment would differ by then.
-    QThread::msleep(1100);
+    // Time stamps of the moment differ once the clock has left the second
+    // the first package was written in.
+    const qint64 written = QFileInfo(package()).lastModified().toSecsSinceEpoch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentSecsSinceEpoch() > written; }));
     test::TempFolder again;
     const ProgramRun cpack = RunProgram(
         QStringLiteral(WAVELON_CPACK_COMMAND),
