@@ -6,6 +6,7 @@
 #include "app/chart_window.h"
 #include "dat/message_source.h"
 #include "model/clock.h"
+#include "model/page_layout.h"
 #include "platform/alerts.h"
 #include "platform/help_engine.h"
 #include "platform/qt_canvas.h"

@@ -4,15 +4,12 @@
 #include "chart/chart_painter.h"
 #include "model/chart_geometry.h"
 #include "model/cycle_pens.h"
-#include "platform/app_context.h"
 
 #include <algorithm>
 
 namespace wavelon {
 
 namespace {
-
-constexpr uint8_t SwissVariablePitch = gdi::VARIABLE_PITCH | gdi::FF_SWISS;
 
 std::array<CanvasObject, CycleCount> CreatePrinterCyclePens(Canvas& canvas, bool colour) {
     return CreateCyclePens(canvas, MakeCyclePens(colour));
@@ -25,15 +22,6 @@ void DeletePens(Canvas& canvas, std::span<const CanvasObject> pens) {
 }
 
 } // namespace
-
-LogFont PageFont(FontSize size) {
-    LogFont font;
-    font.lfHeight = size.height;
-    font.lfWidth = size.width;
-    font.lfPitchAndFamily = SwissVariablePitch;
-    font.lfFaceName = PageFontFace;
-    return font;
-}
 
 CanvasObject PageFonts::CreatePageFont(PageFontSlot slot, int32_t space) {
     const CanvasObject made =
@@ -151,73 +139,6 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     DeletePens(canvas, std::array{dottedPen, solidPen});
     DeletePens(canvas, cyclePens);
-}
-
-void DrawChartPage(PrintRun& run, const CanvasRect& chart) {
-    ChartPageContent content;
-    content.measures = run.measures;
-    content.choice = run.choice;
-    content.colour = run.colourPrinter && run.useColour;
-    content.days = run.days;
-    content.sineTable = &run.app.sineTable;
-    content.names = &run.app.names;
-    DrawChartPage(run.canvas(), content, chart);
-}
-
-void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMargins& margins,
-                   PageChoice choice, int16_t pageNumber, std::string_view title) {
-    const int32_t footerHeight = FooterHeight(measures);
-    const int32_t titleHeight = TitleHeight(measures, margins, choice);
-    const CanvasObject footerFont =
-        canvas.CreateFontIndirect(PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
-    const CanvasObject titleFont = canvas.CreateFontIndirect(
-        PageFont(FontSize{titleHeight, FontWidthFor(titleHeight, measures)}));
-    canvas.SetTextAlign(gdi::TA_CENTER);
-
-    const CanvasObject previousFont = canvas.SelectObject(titleFont);
-    const int32_t titleWidth = canvas.GetTextExtent(title).cx;
-    canvas.SelectObject(footerFont);
-    const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
-    const PageFrame frame = LayOutPageFrame(measures, margins, choice, pageNumber, titleHeight,
-                                            titleWidth, footerWidth);
-
-    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
-    canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
-    canvas.Rectangle(frame.Frame.left, frame.Frame.top, frame.Frame.right, frame.Frame.bottom);
-
-    canvas.SelectObject(titleFont);
-    canvas.SelectObject(
-        canvas.GetStockObject(frame.GreyTitle ? gdi::LTGRAY_BRUSH : gdi::WHITE_BRUSH));
-    canvas.SetBkMode(gdi::OPAQUE);
-    canvas.Rectangle(frame.TitleBox.left, frame.TitleBox.top, frame.TitleBox.right,
-                     frame.TitleBox.bottom);
-    canvas.SelectObject(canvas.GetStockObject(gdi::WHITE_BRUSH));
-    canvas.SetBkMode(gdi::TRANSPARENT);
-    canvas.TextOut(frame.TitleAt.x, frame.TitleAt.y, title);
-
-    // The footer's white box hides the frame line it straddles.
-    canvas.SetBkMode(gdi::OPAQUE);
-    canvas.SelectObject(footerFont);
-    canvas.Rectangle(frame.FooterBox.left, frame.FooterBox.top, frame.FooterBox.right,
-                     frame.FooterBox.bottom);
-    canvas.SetBkMode(gdi::TRANSPARENT);
-    canvas.TextOut(frame.FooterAt.x, frame.FooterAt.y, FooterText);
-
-    canvas.SelectObject(previousFont);
-    canvas.DeleteObject(footerFont);
-    canvas.DeleteObject(titleFont);
-}
-
-int16_t EndPage(PrintRun& run) {
-    DrawPageFrame(run.canvas(), run.measures, run.margins, run.choice, run.PageNumber, run.title);
-    int16_t result = run.document->NewFrame();
-    ++run.PageNumber;
-    ShowProgress(run, run.PageNumber);
-    PumpProgressMessages(run);
-    if (run.Aborted && result >= 0) {
-        result = SP_APPABORT;
-    }
-    return result;
 }
 
 } // namespace wavelon

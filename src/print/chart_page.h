@@ -2,21 +2,17 @@
 #pragma once
 
 #include "model/canvas.h"
+#include "model/chart_view_state.h"
 #include "model/cycles.h"
 #include "model/display_names.h"
 #include "model/page_layout.h"
-#include "print/print_run.h"
+#include "print/page_frame.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace wavelon {
-
-inline constexpr char FooterText[] = "Wavelon V1.1";
-inline constexpr char PageFontFace[] = "Helvetica";
-inline constexpr ColorRef White = 0x00FFFFFF;
-inline constexpr ColorRef Black = 0x00000000;
 
 // The Helvetica fonts of a printed chart, one per slot, each sized by the
 // room offered; the first one created remembers the font it replaced.
@@ -46,9 +42,6 @@ private:
     CanvasObject earlier_;
 };
 
-// A LOGFONT of the page's Helvetica.
-LogFont PageFont(FontSize size);
-
 // Everything a printed chart shows.
 struct ChartPageContent {
     PrinterMeasures measures;
@@ -63,7 +56,6 @@ struct ChartPageContent {
 // scale as the screen's, without a selection frame. Leaves the viewport
 // origin moved.
 void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const CanvasRect& chart);
-void DrawChartPage(PrintRun& run, const CanvasRect& chart);
 
 // The cycles' names, each after a sample of its line, in the strip below
 // `area`; nothing when fewer than two fit across.
@@ -71,14 +63,5 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
                     CanvasObject legendFont, int32_t legendHeight,
                     const std::array<CanvasObject, CycleCount>& cyclePens, int16_t cycles,
                     const DisplayNames& names = EnglishNames());
-
-// The frame, the title box and the footer of a page.
-void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMargins& margins,
-                   PageChoice choice, int16_t pageNumber, std::string_view title);
-
-// Finishes the page: frame, title and footer, then hands it on and shows
-// the next page number. The printer's result, or SP_APPABORT once the user
-// cancelled; negative means the job must stop.
-int16_t EndPage(PrintRun& run);
 
 } // namespace wavelon

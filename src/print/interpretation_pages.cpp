@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/interpretation_pages.h"
 
-#include "model/chart_view_state.h"
 #include "model/date_forms.h"
 #include "model/messages.h"
 #include "model/text_wrap.h"
-#include "platform/alerts.h"
-#include "platform/app_context.h"
-#include "print/chart_page.h"
+#include "platform/print_document.h"
 
 namespace wavelon {
 
@@ -117,67 +114,57 @@ int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn&
     return LayoutTextBlock(widths, text, column, draw);
 }
 
-void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObject earlierFont,
-                         std::string_view message, int16_t code) {
-    Canvas& canvas = run.canvas();
-    canvas.SelectObject(earlierFont);
-    canvas.DeleteObject(style.normalFont);
-    canvas.DeleteObject(style.boldFont);
-    run.document->AbortDoc();
-    AppContext& app = run.app;
-    FinishPrintJob(run, code);
-    if (!message.empty()) {
-        app.alerts().beep(AlertIcon::Exclamation);
-        app.alerts().messageBox(app.ownerWindow(), MessageText(message),
-                                MessageText(PrintErrorCaption), AlertIcon::Exclamation);
-    }
-}
-
-bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHeight) {
-    Canvas& canvas = run.canvas();
+bool PrintInterpretation(PageSequence& pages, const InterpretationContent& content,
+                         const MessageFileAccess& messages) {
+    Canvas& canvas = pages.canvas();
     TextBlockStyle style;
-    style.normalFont = canvas.CreateFontIndirect(InterpretationFont(run.measures, false));
-    style.boldFont = canvas.CreateFontIndirect(InterpretationFont(run.measures, true));
+    style.normalFont = canvas.CreateFontIndirect(InterpretationFont(content.measures, false));
+    style.boldFont = canvas.CreateFontIndirect(InterpretationFont(content.measures, true));
     const CanvasObject earlierFont = canvas.SelectObject(style.normalFont);
     const TextMetrics metrics = canvas.GetTextMetrics();
     style.lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     style.indent = metrics.tmAveCharWidth;
     style.rightReserve = metrics.tmMaxCharWidth;
     SelectTextSettings(canvas, style.normalFont);
+    const auto releaseFonts = [&canvas, &style, earlierFont] {
+        canvas.SelectObject(earlierFont);
+        canvas.DeleteObject(style.normalFont);
+        canvas.DeleteObject(style.boldFont);
+    };
+    const auto abandon = [&pages, &releaseFonts](int16_t code, std::string_view message) {
+        releaseFonts();
+        pages.Abandon(code, message);
+        return false;
+    };
 
-    const ChartDays& days = run.days;
+    const ChartDays& days = content.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
-    TextFlow flow(run.measures, run.margins, run.choice, text, titleHeight, style.lineHeight,
-                  run.TextColumns);
+    TextFlow flow(content.measures, content.margins, content.choice, content.text,
+                  content.titleHeight, style.lineHeight, content.columns);
     BlockWidths widths(canvas, style);
     std::string block;
     block.reserve(TextBlockRoom);
     bool yearShown = false;
     for (const DayRun& dayRun : GroupRuns(days.FirstDay, last, days.BirthDay)) {
-        block = RunHeading(dayRun.first, dayRun.last, yearShown, run.app.names);
+        block = RunHeading(dayRun.first, dayRun.last, yearShown, *content.names);
         const auto room = static_cast<uint16_t>(TextBlockRoom - 1 - block.size());
-        if (!ReadMessage(run.messages, dayRun.states, block, room)) {
-            AbortInterpretation(run, style, earlierFont, {}, SP_APPABORT);
-            return false;
+        if (!ReadMessage(messages, dayRun.states, block, room)) {
+            return abandon(SP_APPABORT, {});
         }
         const int32_t height = LayoutTextBlock(widths, block, flow.column(), false);
         if (height > flow.tallestBlock()) {
-            AbortInterpretation(run, style, earlierFont, PageTooSmallText, SP_APPABORT);
-            return false;
+            return abandon(SP_APPABORT, PageTooSmallText);
         }
         if (flow.place(height) == TextFlow::Move::NextPage) {
-            const int16_t result = EndPage(run);
+            const int16_t result = pages.EndPage();
             if (result < 0) {
-                AbortInterpretation(run, style, earlierFont, {}, result);
-                return false;
+                return abandon(result, {});
             }
             SelectTextSettings(canvas, style.normalFont);
         }
         flow.advance(LayoutTextBlock(widths, block, flow.column(), true));
     }
-    canvas.SelectObject(earlierFont);
-    canvas.DeleteObject(style.normalFont);
-    canvas.DeleteObject(style.boldFont);
+    releaseFonts();
     return true;
 }
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "interp/message_file.h"
 #include "model/calendar.h"
 #include "model/canvas.h"
+#include "model/chart_view_state.h"
 #include "model/cycles.h"
 #include "model/display_names.h"
 #include "model/page_layout.h"
-#include "print/print_run.h"
+#include "model/page_margins.h"
+#include "model/printer_measures.h"
+#include "print/page_sequence.h"
 
 #include <array>
 #include <cstdint>
@@ -87,14 +91,22 @@ int32_t LayoutTextBlock(BlockWidths& widths, std::string_view text, const TextCo
 int32_t LayoutTextBlock(Canvas& canvas, std::string_view text, const TextColumn& column,
                         const TextBlockStyle& style, bool draw);
 
-// Prints the interpretation of every day of the chart, one block per run of
-// days, in `text` on the first page and on further pages as needed. On
-// failure the document is cancelled and the job finished.
-bool PrintInterpretation(PrintRun& run, const CanvasRect& text, int32_t titleHeight);
+// Everything the printed interpretation shows, and where it starts.
+struct InterpretationContent {
+    PrinterMeasures measures;
+    PageMargins margins;
+    PageChoice choice;
+    ChartDays days;
+    const DisplayNames* names = &EnglishNames(); // the headings' day and month names
+    CanvasRect text;                             // the room on the first page
+    int32_t titleHeight = 0;
+    int16_t columns = 1;
+};
 
-// Cancels the document, finishes the job with `code` and then shows
-// `message` when there is one.
-void AbortInterpretation(PrintRun& run, const TextBlockStyle& style, CanvasObject earlierFont,
-                         std::string_view message, int16_t code);
+// Prints the interpretation of every day of the chart, one block per run of
+// days read from `messages`, on the first page and on further pages of
+// `pages` as needed. On failure the job has been abandoned.
+bool PrintInterpretation(PageSequence& pages, const InterpretationContent& content,
+                         const MessageFileAccess& messages);
 
 } // namespace wavelon

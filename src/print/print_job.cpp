@@ -4,36 +4,42 @@
 #include "model/chart_view_state.h"
 #include "model/help_contexts.h"
 #include "model/margins.h"
-#include "model/messages.h"
-#include "platform/alerts.h"
 #include "platform/app_context.h"
-#include "print/abort_dialog.h"
 #include "print/chart_page.h"
 #include "print/interpretation_pages.h"
+#include "print/job_pages.h"
 #include "print/page_title.h"
+#include "print/print_progress.h"
 #include "print/printer_device.h"
-
-#include <QCoreApplication>
 
 namespace wavelon {
 
 namespace {
 
-void ShowProgressDialog(PrintRun& run) {
-    AppContext& app = run.app;
-    QWidget* window = app.ownerWindow();
-    run.ProgressDialog = new AbortDialog(
-        window, [&run] { run.Aborted = true; },
-        [&app, window] { app.ShowHelp(HelpCommand::Context, PrintingHelpContext, window); });
-    ShowProgress(run, 1);
-    run.ProgressDialog->show();
-    run.ProgressDialog->activateWindow();
-    run.ProgressDialog->setFocus();
-    if (window) {
-        window->setEnabled(false);
-    }
-    // A window owned by the main window is disabled with it unless told otherwise.
-    run.ProgressDialog->setEnabled(true);
+ChartPageContent ChartContentOf(const AppContext& app, const PageSetup& page,
+                                const ChartDays& days) {
+    ChartPageContent content;
+    content.measures = page.measures;
+    content.choice = page.choice;
+    content.colour = page.measures.ColourPrinter && app.printOptions.UseColour;
+    content.days = days;
+    content.sineTable = &app.sineTable;
+    content.names = &app.names;
+    return content;
+}
+
+InterpretationContent TextContentOf(const AppContext& app, const PageSetup& page,
+                                    const ChartDays& days, const JobLayout& layout) {
+    InterpretationContent content;
+    content.measures = page.measures;
+    content.margins = page.margins;
+    content.choice = page.choice;
+    content.days = days;
+    content.names = &app.names;
+    content.text = layout.Text;
+    content.titleHeight = layout.TitleHeight;
+    content.columns = layout.TextColumns;
+    return content;
 }
 
 } // namespace
@@ -63,70 +69,66 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     }
     MessageFileAccess messages = MessageFileOf(app);
     messages.path = setup.messageFile;
-    PrintRun run(app, std::move(messages));
-    run.closePrinter = [&printer] { printer.ClosePrinter(); };
-    run.document = setup.openDocument ? setup.openDocument(app, printer.info)
-                                      : OpenSpooledDocument(app, printer.info);
-    if (!run.document) {
-        FinishPrintJob(run, ReportedFailure(SP_ERROR));
-        return false;
-    }
 
     const ChartViewState& view = *chart;
-    run.measures = static_cast<const PrinterMeasures&>(printer.info);
-    run.margins = PageMarginsOf(app.settings.Margins, app.settings.MarginUnits, run.measures);
-    run.colourPrinter = printer.info.ColourPrinter;
-    run.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
-    run.useColour = app.printOptions.UseColour;
-    run.title = PageTitle(app);
-    run.days =
-        ChartDays{view.FirstDay, person->BirthDay, app.settings.DaysInView, app.settings.NumCycles};
-    run.Aborted = false;
+    PageSetup page;
+    page.measures = printer.info;
+    page.margins = PageMarginsOf(app.settings.Margins, app.settings.MarginUnits, page.measures);
+    page.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
+    page.title = PageTitle(app);
+    const ChartDays days{view.FirstDay, person->BirthDay, app.settings.DaysInView,
+                         app.settings.NumCycles};
 
-    int16_t result = run.document->SetAbortProc([&run] { return PrintAbortProc(run); });
-    if (result < 0) {
-        FinishPrintJob(run, result);
-        return false;
-    }
-    run.document->SetHandOverNotice([&run] {
-        if (run.ProgressDialog) {
-            run.ProgressDialog->ShowHandOver();
-        }
+    PrintProgress progress(window, [&app, window] {
+        app.ShowHelp(HelpCommand::Context, PrintingHelpContext, window);
     });
-    result = run.document->StartDoc(QString::fromUtf8(DocumentNamePrefix) +
-                                    QString::fromStdString(person->Name));
-    if (result < 0) {
-        FinishPrintJob(run, result);
+    JobPages pages(page,
+                   setup.openDocument ? setup.openDocument(app, printer.info)
+                                      : OpenSpooledDocument(app, printer.info),
+                   progress, app.alerts(), [&printer] { printer.ClosePrinter(); });
+    if (!pages.hasDocument()) {
+        pages.Finish(ReportedFailure(SP_ERROR));
         return false;
     }
-    run.canvas().SetMapMode(gdi::MM_TEXT);
-    run.PageNumber = 1;
+    PrintDocument& document = pages.document();
+    int16_t result = document.SetAbortProc([&progress] { return progress.goOn(); });
+    if (result < 0) {
+        pages.Finish(result);
+        return false;
+    }
+    document.SetHandOverNotice([&progress] { progress.showHandOver(); });
+    result = document.StartDoc(QString::fromUtf8(DocumentNamePrefix) +
+                               QString::fromStdString(person->Name));
+    if (result < 0) {
+        pages.Finish(result);
+        return false;
+    }
+    pages.canvas().SetMapMode(gdi::MM_TEXT);
 
-    const JobLayout layout = LayOutJob(run.measures, run.margins, run.choice);
-    ShowProgressDialog(run);
+    const JobLayout layout = LayOutJob(page.measures, page.margins, page.choice);
+    progress.show();
 
-    if (run.choice.printsChart()) {
-        DrawChartPage(run, layout.Chart);
-        run.canvas().SetViewportOrg(0, 0);
+    if (page.choice.printsChart()) {
+        DrawChartPage(pages.canvas(), ChartContentOf(app, page, days), layout.Chart);
+        pages.canvas().SetViewportOrg(0, 0);
     }
     if (layout.TextOnNextPage) {
-        result = EndPage(run);
+        result = pages.EndPage();
         if (result < 0) {
-            FinishPrintJob(run, result);
+            pages.Finish(result);
             return false;
         }
     }
-    if (run.choice.printsText()) {
-        run.TextColumns = layout.TextColumns;
-        if (!PrintInterpretation(run, layout.Text, layout.TitleHeight)) {
+    if (page.choice.printsText()) {
+        if (!PrintInterpretation(pages, TextContentOf(app, page, days, layout), messages)) {
             return false;
         }
     }
-    result = EndPage(run);
+    result = pages.EndPage();
     if (result > 0) {
-        result = run.document->EndDoc();
+        result = document.EndDoc();
     }
-    FinishPrintJob(run, result);
+    pages.Finish(result);
     return result > 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include "interp/message_file.h"
 #include "platform/print_document.h"
-#include "print/print_run.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include "app/chart_window.h"
 #include "cups/test_spooler.h"
 #include "model/calendar.h"
+#include "model/page_layout.h"
 #include "platform/dev_mode.h"
 #include "platform/printer_setup_dialog.h"
 #include "platform/qt_printer_system.h"

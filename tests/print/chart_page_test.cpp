@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/calendar.h"
 #include "print/chart_page.h"
+#include "print/page_frame.h"
 #include "support/page_measures.h"
 #include "support/recording_canvas.h"
 #include "support/sized_font.h"

@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/messages.h"
 #include "print/interpretation_pages.h"
 #include "print_job_fixture.h"
 #include "support/recording_canvas.h"
 #include "support/sized_font.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sstream>
 
 namespace wavelon {
 namespace {
@@ -196,6 +202,134 @@ TEST_F(InterpretationJobTest, EachBlockGetsTheTextOfItsDays) {
                                [&](const std::string& text) { return text.starts_with(opening); }),
                   texts.end())
             << opening;
+    }
+}
+
+// Pages whose ends answer as a test says, and that note how the text gave
+// up on them.
+class ScriptedPages final : public PageSequence {
+public:
+    struct Abandoned {
+        int16_t code = 0;
+        std::string message;
+        int liveObjects = 0; // on the canvas when the text gave up
+    };
+
+    Canvas& canvas() override { return canvas_; }
+    int16_t EndPage() override {
+        ++pagesEnded;
+        callsAtLastEnd = canvas_.calls().size();
+        return endAnswer;
+    }
+    void Abandon(int16_t code, std::string_view message) override {
+        abandoned = Abandoned{code, std::string(message), canvas_.liveObjectCount()};
+    }
+
+    size_t textsSinceLastEnd() const {
+        return static_cast<size_t>(std::count_if(
+            canvas_.calls().begin() + static_cast<std::ptrdiff_t>(callsAtLastEnd),
+            canvas_.calls().end(), [](const CanvasCall& call) { return call.name == "TextOut"; }));
+    }
+
+    RecordingCanvas canvas_;
+    int16_t endAnswer = 1;
+    int pagesEnded = 0;
+    size_t callsAtLastEnd = 0;
+    std::optional<Abandoned> abandoned;
+};
+
+// The interpretation of 31 days on a 300 dots-per-inch page, which takes
+// more than one page, drawn on pages of its own rather than a job's.
+class InterpretationPagesTest : public testing::Test {
+protected:
+    InterpretationPagesTest() {
+        content.measures.HorzRes = 2400;
+        content.measures.VertRes = 3150;
+        content.measures.LogPixelsX = 300;
+        content.measures.LogPixelsY = 300;
+        content.margins = PageMargins{75, 75, 90, 60};
+        content.choice = PageChoice{PrintInterpretationOnly, FullPageChart};
+        content.days = ChartDays{test::Birth + 1000, test::Birth, 31, 4};
+        const JobLayout layout = LayOutJob(content.measures, content.margins, content.choice);
+        content.text = layout.Text;
+        content.titleHeight = layout.TitleHeight;
+        content.columns = layout.TextColumns;
+        messages.open = [bytes = test::MessageFile()](const std::filesystem::path&) {
+            return std::make_shared<std::stringbuf>(bytes);
+        };
+    }
+
+    size_t runsShown() const {
+        const ChartDays& days = content.days;
+        return GroupRuns(days.FirstDay, days.FirstDay + days.DaysInView - 1, days.BirthDay).size();
+    }
+
+    InterpretationContent content;
+    MessageIndexCache index;
+    test::RecordingAlerts alerts;
+    MessageFileAccess messages{index, "Wavelon.dat", alerts};
+    ScriptedPages pages;
+};
+
+TEST_F(InterpretationPagesTest, EveryRunGetsItsBlockAcrossThePagesEnded) {
+    ASSERT_TRUE(PrintInterpretation(pages, content, messages));
+    EXPECT_FALSE(pages.abandoned);
+    EXPECT_GE(pages.pagesEnded, 1);
+    const auto bold = [](const CanvasCall& call) {
+        return call.state.font.lfWeight == gdi::FW_BOLD;
+    };
+    const std::vector<CanvasCall> texts = pages.canvas_.callsNamed("TextOut");
+    EXPECT_EQ(static_cast<size_t>(std::count_if(texts.begin(), texts.end(), bold)), runsShown());
+    // The last page is the job's to end.
+    EXPECT_GT(pages.textsSinceLastEnd(), 0u);
+    EXPECT_EQ(pages.canvas_.liveObjectCount(), 0);
+}
+
+TEST_F(InterpretationPagesTest, APageEndRefusedStopsTheTextWithItsFontsGivenBack) {
+    constexpr std::array<int16_t, 3> Answers = {
+        SP_ERROR, SP_APPABORT, static_cast<int16_t>(SP_OUTOFDISK | SP_NOTREPORTED)};
+    for (const int16_t answer : Answers) {
+        pages = ScriptedPages{};
+        pages.endAnswer = answer;
+        EXPECT_FALSE(PrintInterpretation(pages, content, messages));
+        ASSERT_TRUE(pages.abandoned) << answer;
+        EXPECT_EQ(pages.abandoned->code, answer);
+        EXPECT_EQ(pages.abandoned->message, "");
+        EXPECT_EQ(pages.abandoned->liveObjects, 0) << answer;
+        EXPECT_EQ(pages.pagesEnded, 1);
+        EXPECT_EQ(pages.textsSinceLastEnd(), 0u) << answer;
+    }
+}
+
+TEST_F(InterpretationPagesTest, TextThatCannotBeReadOrPlacedIsAbandonedAsCancelled) {
+    const struct {
+        const char* name;
+        bool readable;
+        int32_t textHeight;
+        std::string_view message;
+    } cases[] = {
+        {"no message file", false, 0, {}},
+        {"a block taller than the room", true, 300, PageTooSmallText},
+    };
+    for (const auto& c : cases) {
+        pages = ScriptedPages{};
+        InterpretationContent small = content;
+        if (c.textHeight > 0) {
+            small.text.bottom = small.text.top + c.textHeight;
+        }
+        MessageFileAccess file = messages;
+        if (!c.readable) {
+            file.open = [](const std::filesystem::path&) {
+                return std::shared_ptr<std::streambuf>();
+            };
+        }
+        EXPECT_FALSE(PrintInterpretation(pages, small, file)) << c.name;
+        ASSERT_TRUE(pages.abandoned) << c.name;
+        EXPECT_EQ(pages.abandoned->code, SP_APPABORT) << c.name;
+        EXPECT_EQ(pages.abandoned->message, c.message) << c.name;
+        EXPECT_EQ(pages.abandoned->liveObjects, 0) << c.name;
+        EXPECT_EQ(pages.pagesEnded, 0) << c.name;
+        EXPECT_TRUE(pages.canvas_.callsNamed("TextOut").empty()) << c.name;
     }
 }
 

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "print/page_frame.h"
+
+namespace wavelon {
+
+namespace {
+
+constexpr uint8_t SwissVariablePitch = gdi::VARIABLE_PITCH | gdi::FF_SWISS;
+
+} // namespace
+
+LogFont PageFont(FontSize size) {
+    LogFont font;
+    font.lfHeight = size.height;
+    font.lfWidth = size.width;
+    font.lfPitchAndFamily = SwissVariablePitch;
+    font.lfFaceName = PageFontFace;
+    return font;
+}
+
+void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMargins& margins,
+                   PageChoice choice, int16_t pageNumber, std::string_view title) {
+    const int32_t footerHeight = FooterHeight(measures);
+    const int32_t titleHeight = TitleHeight(measures, margins, choice);
+    const CanvasObject footerFont =
+        canvas.CreateFontIndirect(PageFont(FontSize{footerHeight, measures.LogPixelsX * 4 / 75}));
+    const CanvasObject titleFont = canvas.CreateFontIndirect(
+        PageFont(FontSize{titleHeight, FontWidthFor(titleHeight, measures)}));
+    canvas.SetTextAlign(gdi::TA_CENTER);
+
+    const CanvasObject previousFont = canvas.SelectObject(titleFont);
+    const int32_t titleWidth = canvas.GetTextExtent(title).cx;
+    canvas.SelectObject(footerFont);
+    const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
+    const PageFrame frame = LayOutPageFrame(measures, margins, choice, pageNumber, titleHeight,
+                                            titleWidth, footerWidth);
+
+    canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
+    canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
+    canvas.Rectangle(frame.Frame.left, frame.Frame.top, frame.Frame.right, frame.Frame.bottom);
+
+    canvas.SelectObject(titleFont);
+    canvas.SelectObject(
+        canvas.GetStockObject(frame.GreyTitle ? gdi::LTGRAY_BRUSH : gdi::WHITE_BRUSH));
+    canvas.SetBkMode(gdi::OPAQUE);
+    canvas.Rectangle(frame.TitleBox.left, frame.TitleBox.top, frame.TitleBox.right,
+                     frame.TitleBox.bottom);
+    canvas.SelectObject(canvas.GetStockObject(gdi::WHITE_BRUSH));
+    canvas.SetBkMode(gdi::TRANSPARENT);
+    canvas.TextOut(frame.TitleAt.x, frame.TitleAt.y, title);
+
+    // The footer's white box hides the frame line it straddles.
+    canvas.SetBkMode(gdi::OPAQUE);
+    canvas.SelectObject(footerFont);
+    canvas.Rectangle(frame.FooterBox.left, frame.FooterBox.top, frame.FooterBox.right,
+                     frame.FooterBox.bottom);
+    canvas.SetBkMode(gdi::TRANSPARENT);
+    canvas.TextOut(frame.FooterAt.x, frame.FooterAt.y, FooterText);
+
+    canvas.SelectObject(previousFont);
+    canvas.DeleteObject(footerFont);
+    canvas.DeleteObject(titleFont);
+}
+
+} // namespace wavelon
