@@ -1,52 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/application.h"
-#include "app/chart_window.h"
 #include "cli/entry.h"
-#include "platform/display.h"
-#include "platform/help_viewer.h"
-#include "platform/locked_file_storage.h"
-#include "platform/qt_alerts.h"
-#include "platform/system_clock.h"
-#include "platform/translation.h"
-#include "platform/window_size_memory.h"
-
-#include <QApplication>
-#include <clocale>
+#include "cli/gui_library.h"
 
 int main(int argc, char* argv[]) {
-    // The command line runs without a window, and without a display.
-    if (const std::optional<int> status = wavelon::RunWithoutWindow(argc, argv)) {
+    // The text commands run here, with Qt Core alone and without a display;
+    // pictures and the window come from the Gui library.
+    if (const std::optional<int> status = wavelon::RunWithoutWindow(argc, argv, nullptr)) {
         return *status;
     }
-    wavelon::DisplayOpening displayOpening;
-    QApplication qtApp(argc, argv);
-    displayOpening.opened();
-    QApplication::setApplicationName(QStringLiteral("Wavelon"));
-    // So that task bars match the window to the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.wavelon"));
-    // The interface speaks the user's language; numbers, dates and files do
-    // not change with it (QApplication took the whole locale from the user).
-    std::setlocale(LC_NUMERIC, "C");
-    wavelon::InstallTranslations(QLocale::system(), QCoreApplication::applicationFilePath());
-
-    wavelon::SystemClock clock;
-    wavelon::QtAlerts alerts;
-    // Beside the settings file, which keeps only the keys of its own format.
-    wavelon::HelpViewer help(wavelon::WindowSizeMemory::fileBeside(wavelon::DefaultSettingsPath()));
-    {
-        wavelon::Application app({clock, alerts, help, wavelon::DefaultSettingsPath(),
-                                  QCoreApplication::applicationFilePath(),
-                                  wavelon::DisplayIsMonochrome});
-        app.InitMainWindow();
-        // The mouse's way to the About box, beside the window menu's entry.
-        help.setAboutCommand([&app] {
-            if (wavelon::ChartWindow* window = app.MainWindow()) {
-                window->aboutCommand();
-            }
-        });
-        app.MainWindow()->show();
-        QApplication::exec();
-        help.setAboutCommand(nullptr);
-    }
-    return 0;
+    return wavelon::RunGuiLibrary(argc, argv);
 }

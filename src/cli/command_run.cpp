@@ -1,42 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_run.h"
 
-#include "chart/chart_export.h"
+#include "cli/command_output.h"
 #include "cli/json_text.h"
-#include "cli/terminal_text.h"
-#include "interp/interpretation_window.h"
+#include "interp/interpretation_text.h"
 #include "interp/message_file.h"
 #include "model/clock.h"
 #include "model/compatibility.h"
 #include "model/critical_days_csv.h"
 #include "model/iso_date.h"
-#include "model/navigation.h"
 #include "model/profile_file.h"
 #include "model/settings.h"
 #include "model/view_choices.h"
 #include "platform/alerts.h"
 #include "platform/locked_file_storage.h"
-#include "platform/output_target.h"
-#include "platform/safe_file_write.h"
 
-#include <QDir>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <functional>
 #include <ostream>
 
 namespace wavelon {
 namespace {
 
-constexpr int ExitFailed = 1;
-constexpr int ExitWrongArguments = 2;
 constexpr int DefaultCriticalDays = 90;
-constexpr int DefaultPictureWidth = 960;
-constexpr int DefaultPictureHeight = 540;
 constexpr std::array<std::string_view, 3> StateNames = {"Positive", "Critical", "Negative"};
 
 // A message box becomes one line on the error stream.
@@ -80,56 +68,10 @@ std::string Fixed(double value) {
     return std::string(text.data(), result.ptr);
 }
 
-bool ToStandardOutput(const CommandLine& line) {
-    return line.output.empty() || line.output == StandardOutputName;
-}
-
-int ShownCycles(const CommandLine& line, const Settings& settings) {
-    return line.intuitional ? (*line.intuitional ? CycleCount : CycleCount - 1)
-                            : settings.NumCycles;
-}
-
 std::string Padded(std::string_view text, size_t width) {
     std::string padded(text);
     padded.resize(std::max(width, text.size()), ' ');
     return padded;
-}
-
-// The file -o names, whole or not at all; a pipe or a device is written
-// into, as a shell's redirection would.
-int WriteOutput(const CommandLine& line, const CommandEnvironment& env,
-                const std::function<QString(const QString&)>& write) {
-    const OutputTarget target = ResolveOutputTarget(QFile::decodeName(line.output.c_str()));
-    const QString reason = target.path.isEmpty() ? target.refusal : write(target.path);
-    if (reason.isEmpty()) {
-        return 0;
-    }
-    env.err << "wavelon: -o: cannot write " << line.output << ": " << reason.toStdString()
-            << "; a file that was already there is left as it was\n";
-    return ExitFailed;
-}
-
-// Writes to the file -o names, or to standard output without one. Text is
-// for a terminal, which must not get control characters from the files.
-int Deliver(std::string text, const CommandLine& line, const CommandEnvironment& env) {
-    if (line.format == OutputFormat::Text) {
-        text = TerminalText(text);
-    }
-    if (ToStandardOutput(line)) {
-        env.out << text;
-        return env.out ? 0 : ExitFailed;
-    }
-    return WriteOutput(line, env, [&text](const QString& path) {
-        return WriteFileSafely(path,
-                               QByteArrayView(text.data(), static_cast<qsizetype>(text.size())),
-                               SpecialTarget::WriteInto);
-    });
-}
-
-int Refuse(const CommandEnvironment& env, std::string_view argument, std::string_view reason,
-           int status = ExitWrongArguments) {
-    env.err << "wavelon: " << argument << ": " << reason << "\n";
-    return status;
 }
 
 std::string CriticalText(const PersonRecord& person, DayNumber first, DayNumber last,
@@ -303,62 +245,12 @@ int RunCompare(const CommandLine& line, const PersonRecord& first, const PersonR
     return Deliver(text, line, env);
 }
 
-// The export writes files only: the picture is made in a private folder and
-// copied out.
-int WritePictureToStandardOutput(const ChartPicture& picture, const SineTable& sineTable,
-                                 const CommandLine& line, const CommandEnvironment& env) {
-    const QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(QStringLiteral("chart"));
-    const QString reason = folder.isValid()
-                               ? ExportChartPicture(picture, sineTable, line.imageFormat, path)
-                               : QStringLiteral("no temporary folder");
-    QFile file(path);
-    if (!reason.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        env.err << "wavelon: -o: cannot make the picture: "
-                << (reason.isEmpty() ? file.errorString() : reason).toStdString() << "\n";
-        return ExitFailed;
-    }
-    const QByteArray bytes = file.readAll();
-    env.out.write(bytes.constData(), bytes.size());
-    return env.out ? 0 : ExitFailed;
-}
-
-int RunChart(const CommandLine& line, const PersonRecord& person, const Settings& settings,
-             const CommandEnvironment& env) {
-    ChartPicture picture;
-    picture.settings = settings;
-    if (line.days) {
-        picture.settings.DaysInView = static_cast<int16_t>(*line.days);
-    }
-    picture.settings.NumCycles = static_cast<int16_t>(ShownCycles(line, settings));
-    if (line.mono) {
-        picture.settings.ColourDisplay = false;
-    }
-    picture.person = person;
-    picture.today = TodayOf(env.clock);
-    picture.width = line.width > 0 ? line.width : DefaultPictureWidth;
-    picture.height = line.height > 0 ? line.height : DefaultPictureHeight;
-    // The view a new main window shows, or the one that starts on --from.
-    picture.view = InitialViewState(env.clock, picture.settings.DaysInView);
-    LoadPerson(picture.view, NavigationContext{picture.settings.DaysInView, &person, false}, false);
-    if (line.from) {
-        if (*line.from < person.BirthDay) {
-            return Refuse(env, "--from",
-                          BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
-        }
-        picture.view.FirstDay = *line.from;
-    }
-    SineTable sineTable = BuildSineTable();
-    if (line.output == StandardOutputName) {
-        return WritePictureToStandardOutput(picture, sineTable, line, env);
-    }
-    return WriteOutput(line, env, [&](const QString& path) {
-        return ExportChartPicture(picture, sineTable, line.imageFormat, path,
-                                  SpecialTarget::WriteInto);
-    });
-}
-
 } // namespace
+
+int ShownCycles(const CommandLine& line, const Settings& settings) {
+    return line.intuitional ? (*line.intuitional ? CycleCount : CycleCount - 1)
+                            : settings.NumCycles;
+}
 
 FoundPerson FindPerson(const PersonArgument& argument, const PeopleList& people) {
     if (argument.born) {
@@ -436,7 +328,7 @@ std::string PersonLabel(const PersonRecord& person) {
     return person.Name.empty() ? "someone born " + born : person.Name + " (born " + born + ")";
 }
 
-int RunCommand(const CommandLine& line, const CommandEnvironment& env) {
+int RunCommandWith(const CommandLine& line, const CommandEnvironment& env, ChartDrawing drawChart) {
     switch (line.command) {
     case Subcommand::Help:
         env.out << UsageText();
@@ -464,7 +356,7 @@ int RunCommand(const CommandLine& line, const CommandEnvironment& env) {
     }
     switch (line.command) {
     case Subcommand::Chart:
-        return RunChart(line, people.at(0), data.settings, env);
+        return drawChart ? drawChart(line, people.at(0), data.settings, env) : ExitFailed;
     case Subcommand::Critical:
         return RunCritical(line, people.at(0), data.settings, env);
     case Subcommand::Day:

@@ -1,31 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/command_environment.h"
 #include "cli/command_line.h"
-#include "model/critical_days_ical.h"
 #include "model/people.h"
 
-#include <QString>
-#include <filesystem>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
 namespace wavelon {
 
-class Clock;
-
-// What a command reads and where it writes, so that tests can run one.
-struct CommandEnvironment {
-    std::ostream& out;
-    std::ostream& err;
-    const Clock& clock;
-    QString settingsPath;              // read, never written
-    std::filesystem::path messageFile; // the interpretation messages; empty when none was found
-    UtcTime now;                       // the time stamp of a calendar export
-    // The language of the CSV and iCalendar files; the rest stays English.
-    TextLookup exportText = EnglishText;
-};
+struct Settings;
 
 // A person the command line names, found in the people list.
 struct FoundPerson {
@@ -42,9 +27,23 @@ FoundPerson FindPerson(const PersonArgument& argument, const PeopleList& people)
 // "Ann (born 1990-05-01)", or "someone born 1990-05-01" without a name.
 std::string PersonLabel(const PersonRecord& person);
 
+// The cycles a command shows: as --intuitional or --no-intuitional says,
+// else as the settings do.
+int ShownCycles(const CommandLine& line, const Settings& settings);
+
+// Draws the chart command's picture of `person` and returns its exit status.
+using ChartDrawing = int (*)(const CommandLine& line, const PersonRecord& person,
+                             const Settings& settings, const CommandEnvironment& environment);
+
 // Runs a parsed command and returns its exit status: 0 done, 1 failed, 2
-// wrong arguments. The chart command needs a QGuiApplication; the others
-// need only the core of Qt.
+// wrong arguments. The chart command's picture is drawn by `drawChart`; the
+// other commands need only the core of Qt, and run where no drawing is at
+// hand (a chart command then fails).
+int RunCommandWith(const CommandLine& line, const CommandEnvironment& environment,
+                   ChartDrawing drawChart);
+
+// Every command, the chart drawn by DrawChartPicture (cli/chart_picture.h),
+// which needs a QGuiApplication.
 int RunCommand(const CommandLine& line, const CommandEnvironment& environment);
 
 } // namespace wavelon

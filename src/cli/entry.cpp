@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
 #include <iostream>
@@ -111,7 +110,7 @@ DisplayOpening::~DisplayOpening() {
     opened();
 }
 
-std::optional<int> RunWithoutWindow(int argc, char** argv) {
+std::optional<int> RunWithoutWindow(int argc, char** argv, const PictureCommands* pictures) {
     GuardClosedStandardStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (!WantsCommandLine(args)) {
@@ -128,17 +127,16 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
         return 2;
     }
     const CommandLine& line = *parsed.line;
-    qInstallMessageHandler(KeepQtQuiet);
-    // Only a chart is drawn, and it is drawn off screen; nothing else needs
-    // more than the core of Qt.
-    std::unique_ptr<QCoreApplication> qtApp;
-    int qtArgc = 1;
-    if (line.command == Subcommand::Chart) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qtApp = std::make_unique<QGuiApplication>(qtArgc, argv);
-    } else {
-        qtApp = std::make_unique<QCoreApplication>(qtArgc, argv);
+    const bool drawsPicture = line.command == Subcommand::Chart;
+    if (drawsPicture && !pictures) {
+        return std::nullopt;
     }
+    qInstallMessageHandler(KeepQtQuiet);
+    // Only a chart is drawn; nothing else needs more than the core of Qt.
+    int qtArgc = 1;
+    const std::unique_ptr<QCoreApplication> qtApp =
+        drawsPicture ? pictures->application(qtArgc, argv)
+                     : std::make_unique<QCoreApplication>(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wavelon"));
     // Qt took the whole locale from the user; numbers in files do not change
     // with it.
@@ -163,7 +161,7 @@ std::optional<int> RunWithoutWindow(int argc, char** argv) {
                                          LocateMessageFile(QCoreApplication::applicationFilePath()),
                                          UtcNow(),
                                          exportLanguage.lookup};
-    const int status = RunCommand(line, environment);
+    const int status = RunCommandWith(line, environment, pictures ? pictures->draw : nullptr);
     return standardOutput.finish("wavelon", status);
 }
 

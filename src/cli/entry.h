@@ -1,14 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/command_run.h"
+
+#include <memory>
 #include <optional>
+
+class QCoreApplication;
 
 namespace wavelon {
 
+// How a process runs the chart command: the Qt application the drawing
+// needs, and the drawing.
+struct PictureCommands {
+    std::unique_ptr<QCoreApplication> (*application)(int& argc, char** argv);
+    ChartDrawing draw;
+};
+
 // What main() asks first: runs the command the arguments name, or reports
 // that the window cannot open without a display, and returns the exit
-// status; nothing when the window should open.
-std::optional<int> RunWithoutWindow(int argc, char** argv);
+// status; nothing when the window should open, or when the command draws a
+// picture and `pictures` is null. The program's executable has no pictures:
+// it loads Qt Core alone and leaves pictures and the window to its Gui
+// library, whose main asks again with them.
+std::optional<int> RunWithoutWindow(int argc, char** argv, const PictureCommands* pictures);
 
 // Held while the window system opens (the QApplication is made): when no
 // display can be opened, one line says so and the program ends with status 1,

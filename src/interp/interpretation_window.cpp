@@ -2,8 +2,6 @@
 #include "interp/interpretation_window.h"
 
 #include "interp/message_file.h"
-#include "model/cycles.h"
-#include "model/date_forms.h"
 #include "model/help_contexts.h"
 #include "platform/accessibility.h"
 #include "platform/app_context.h"
@@ -22,9 +20,6 @@
 
 namespace wavelon {
 namespace {
-
-// The composed text never exceeds this, heading included.
-constexpr size_t TextRoom = 4095;
 
 // The smallest window still shows a few words a line and a few lines.
 constexpr int MinimumColumns = 12;
@@ -224,17 +219,6 @@ void InterpretationWindow::mousePressEvent(QMouseEvent* event) {
 void InterpretationWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     edit_->setGeometry(rect());
-}
-
-std::string InterpretationHeading(DayNumber day, const DisplayNames& names) {
-    return LongDate(day, names) + "\r\n\r\n";
-}
-
-bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
-                        std::string& text, const DisplayNames& names) {
-    text = InterpretationHeading(day, names);
-    const auto room = static_cast<uint16_t>(TextRoom - text.size());
-    return ReadMessage(file, CycleStates(day, birthDay), text, room);
 }
 
 void ShowInterpretation(AppContext& app, DayNumber day) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "interp/interpretation_text.h"
 #include "model/calendar.h"
 #include "model/display_names.h"
 
@@ -13,7 +14,6 @@
 namespace wavelon {
 
 class AppContext;
-struct MessageFileAccess;
 
 // The text of the interpretation window: read-only, with a caret that a
 // screen reader follows. It takes the focus when its window does.
@@ -65,15 +65,6 @@ bool ActivateInterpretation(AppContext& app);
 // Where a new interpretation window stands, its frame included, on a screen
 // whose work area is `workArea`.
 QRect InterpretationFrame(const QRect& workArea);
-
-// The heading of a day's interpretation: "Tuesday 5 May 1992" and a blank
-// line, in the language of `names`.
-std::string InterpretationHeading(DayNumber day, const DisplayNames& names = EnglishNames());
-
-// The window's whole text for `day`: the heading and the day's message.
-// False when the message could not be read; the failure has been reported.
-bool InterpretationText(const MessageFileAccess& file, DayNumber day, DayNumber birthDay,
-                        std::string& text, const DisplayNames& names = EnglishNames());
 
 // Shows the interpretation of `day` for the selected person, opening the
 // window when none is open. Does nothing while the people list is empty;

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/translation.h"
 
-#include "model/date_forms.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -105,22 +101,8 @@ std::string TranslatedCoreText(const char* context, const char* english) {
     return QCoreApplication::translate(context, english).toStdString();
 }
 
-DisplayNames TranslatedDisplayNames() {
-    DisplayNames names = DisplayNamesFrom(TranslatedCoreText);
-    if (const std::optional<QLocale>& locale = Translated()) {
-        names.LongDateForm = locale->dateFormat(QLocale::LongFormat).toStdString();
-        names.ShortDateForm = WithFullYears(locale->dateFormat(QLocale::ShortFormat).toStdString());
-    }
-    if (names.Days != EnglishNames().Days) {
-        // The chart's labels are drawn in Helvetica.
-        const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 12));
-        names.WidestDay = *std::max_element(
-            names.Days.begin(), names.Days.end(), [&metrics](const auto& a, const auto& b) {
-                return metrics.horizontalAdvance(QString::fromStdString(a)) <
-                       metrics.horizontalAdvance(QString::fromStdString(b));
-            });
-    }
-    return names;
+std::optional<QLocale> TranslationLocale() {
+    return Translated();
 }
 
 } // namespace wavelon

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,9 +49,13 @@ QString TranslatedText(const char* context, std::string_view english);
 // The same as a TextLookup for the core.
 std::string TranslatedCoreText(const char* context, const char* english);
 
+// The locale of the installed translation of the program's texts; none for
+// English.
+std::optional<QLocale> TranslationLocale();
+
 // The day, month and cycle names and the date forms in the interface's
-// language. The widest day is the translated name widest in the chart's face;
-// English keeps its own date forms, whatever the country.
+// language (translated_display_names.cpp, as it needs Qt Gui). The widest day is the translated
+// name widest in the chart's face; English keeps its own date forms, whatever the country.
 DisplayNames TranslatedDisplayNames();
 
 } // namespace wavelon

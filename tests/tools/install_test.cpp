@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Installs the build as a user or a package would, and checks that every file
 // lies where the program and the desktop look for it.
+#include "cli/gui_library.h"
 #include "dat/message_source.h"
 #include "platform/help_file_path.h"
 #include "support/temp_folder.h"
@@ -28,6 +29,7 @@ namespace {
 const QString BuildDir = QStringLiteral(WAVELON_BUILD_DIR);
 const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
 const QString AppId = QStringLiteral(WAVELON_APP_ID);
+const QString GuiLibrary = QStringLiteral(WAVELON_GUI_LIBRARY);
 const QString Homepage = QStringLiteral(WAVELON_HOMEPAGE);
 const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
 const QString IconSource =
@@ -263,6 +265,65 @@ TEST_F(InstalledTreeTest, BashCompletesTheCommandsAndOptions) {
                           "wavelon day Ann --no: --no-intuitional\n"
                           "wavelon-dat --: --list --help --version\n"
                           "wavelon-dat --list W: FILES\n");
+}
+
+// The window and the pictures come from a private library, found from the
+// program's folder; a library is not a program.
+TEST_F(InstalledTreeTest, GuiLibraryLiesWhereTheInstalledProgramLoadsIt) {
+    const QFileInfo library(installed(GuiLibrary));
+    EXPECT_TRUE(library.isFile()) << GuiLibrary.toStdString();
+    EXPECT_FALSE(library.isExecutable());
+    EXPECT_EQ(GuiLibraryPath(installed(QStringLiteral("bin/wavelon"))).toStdString(),
+              library.filePath().toStdString());
+}
+
+TEST_F(InstalledTreeTest, GuiLibraryIsStrippedAndHardened) {
+    REQUIRE_TOOL("readelf", "binutils");
+    const ProgramRun sections =
+        RunProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"),
+                                               QStringLiteral("--wide"), installed(GuiLibrary)});
+    ASSERT_EQ(sections.exitCode, 0) << sections.output;
+    EXPECT_NE(sections.output.find(".text"), std::string::npos) << sections.output;
+    for (const char* section : {".symtab", ".debug_info", ".debug_line", ".comment"}) {
+        EXPECT_EQ(sections.output.find(section), std::string::npos) << "it has " << section;
+    }
+#ifdef WAVELON_HARDENED_BUILD
+    const ProgramRun dynamic = RunProgram(
+        QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral("--segments"),
+                                    QStringLiteral("--wide"), installed(GuiLibrary)});
+    EXPECT_NE(dynamic.output.find("GNU_RELRO"), std::string::npos);
+    EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos);
+#endif
+}
+
+// The installed program, away from the build, opens its window and draws a
+// chart from its library.
+TEST_F(InstalledTreeTest, InstalledProgramOpensItsWindowAndDrawsAChart) {
+    test::TempFolder home;
+    QDir(home.path()).mkpath(QStringLiteral("Wavelon"));
+    home.write(QStringLiteral("Wavelon/Wavelon.ini"), "[Wavelon]\nPerson0=Ann:726953\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const auto run = [&](const QStringList& arguments, const QProcessEnvironment& variables) {
+        QProcess process;
+        process.setProcessEnvironment(variables);
+        process.setWorkingDirectory(home.path());
+        process.start(installed(QStringLiteral("bin/wavelon")), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return process.readAllStandardOutput().toStdString();
+    };
+    QProcessEnvironment firstFrame = environment;
+    firstFrame.insert(QStringLiteral("WAVELON_FIRST_FRAME"), QStringLiteral("1"));
+    EXPECT_TRUE(run({}, firstFrame).starts_with("first-frame ")) << "no chart frame";
+
+    run({QStringLiteral("chart"), QStringLiteral("Ann"), QStringLiteral("-o"),
+         home.file(QStringLiteral("chart.png"))},
+        environment);
+    const QImage chart(home.file(QStringLiteral("chart.png")));
+    EXPECT_EQ(chart.size(), QSize(960, 540));
+    EXPECT_GT(DistinctColours(chart), 2);
 }
 
 TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
@@ -609,6 +670,10 @@ TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
               (QStringList{QStringLiteral("wavelon"), QStringLiteral("wavelon-dat")}));
     EXPECT_EQ(LocateHelpFile(unpacked(QStringLiteral("/usr/bin/wavelon"))).toStdString(),
               unpacked(QStringLiteral("/usr/share/wavelon/wavelon.hlp")).toStdString());
+    EXPECT_TRUE(QFileInfo(unpacked(QStringLiteral("/usr/") + GuiLibrary)).isFile())
+        << GuiLibrary.toStdString();
+    EXPECT_EQ(GuiLibraryPath(unpacked(QStringLiteral("/usr/bin/wavelon"))).toStdString(),
+              unpacked(QStringLiteral("/usr/") + GuiLibrary).toStdString());
     std::map<QString, QString> entry =
         ReadDesktopEntry(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"));
     EXPECT_EQ(entry[QStringLiteral("Exec")].toStdString(), "/usr/bin/wavelon");
