@@ -85,6 +85,12 @@ bool Application::SaveSettings(uint16_t mask) {
     return false;
 }
 
+bool Application::commitMargins(const MarginChoices& choices, const MarginSet& margins,
+                                bool inches) {
+    const uint16_t mask = choices.commit(settings, margins, inches);
+    return mask == 0 || SaveSettings(mask);
+}
+
 bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
     if (!settingsUnreadable_.isEmpty()) {
         people = edit.edited;

@@ -49,6 +49,8 @@ public:
     ChartWindow* MainWindow() const { return mainWindow_.get(); }
 
     bool SaveSettings(uint16_t mask) override;
+    bool commitMargins(const MarginChoices& choices, const MarginSet& margins,
+                       bool inches) override;
     bool CommitPeopleEdit(const PeopleEdit& edit) override;
     bool RefreshPeople() override;
     void ShowHelp(HelpCommand command, uint32_t context, QWidget* window) override;

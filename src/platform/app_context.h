@@ -4,6 +4,7 @@
 #include "model/cycles.h"
 #include "model/display_names.h"
 #include "model/help_contexts.h"
+#include "model/margin_choices.h"
 #include "model/message_index_cache.h"
 #include "model/people.h"
 #include "model/people_merge.h"
@@ -47,6 +48,13 @@ public:
     // could not be written, or is not written in this run because it could
     // not be read at start-up.
     virtual bool SaveSettings(uint16_t mask) = 0;
+
+    // The Print dialog's OK: `margins` as shown, in inches or not as
+    // `inches` says, with the choices the dialog made, become the settings'
+    // and the keys those choices name are written. False when they could
+    // not be written.
+    virtual bool commitMargins(const MarginChoices& choices, const MarginSet& margins,
+                               bool inches) = 0;
 
     // Applies an edit of the people list to the list as the settings file
     // holds it now, which another copy of the program may have changed

@@ -233,10 +233,7 @@ void PrintDialog::accept() {
     if (!validateMarginEdits() || !checkMarginsAgainstPrinter()) {
         return;
     }
-    const uint16_t mask = choices_.commit(app_.settings, margins_, isChecked(InchesButton));
-    if (mask != 0) {
-        app_.SaveSettings(mask);
-    }
+    app_.commitMargins(choices_, margins_, isChecked(InchesButton));
 
     PrintOptions& options = app_.printOptions;
     if (titleEdited_) {

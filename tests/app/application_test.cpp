@@ -61,6 +61,42 @@ TEST(Application, ShutdownSavesNothing) {
     EXPECT_EQ(fixture.settingsText(), text);
 }
 
+TEST(Application, CommittedMarginsBecomeTheSettingsAndWriteOnlyTheKeysTheChoicesName) {
+    const std::string text = "[Wavelon]\nPerson0=A:700000\n";
+    const MarginSet margins{38100, 25400, 5334, 31344};
+    const struct {
+        const char* name;
+        std::function<void(MarginChoices&)> choose;
+        bool inches;
+        std::string written;
+        bool custom;
+    } cases[] = {
+        {"nothing chosen", [](MarginChoices&) {}, true, "", false},
+        {"margins typed",
+         [](MarginChoices& choices) {
+             choices.sideTyped();
+             choices.editedFlag() = true;
+         },
+         true, "LMargin=38100\nRMargin=25400\nTMargin=5334\nBMargin=31344\nMarginUnits=1\n", true},
+        {"the printer's defaults in centimetres",
+         [](MarginChoices& choices) { choices.changeUnits(false); }, false, "MarginUnits=0\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        AppFixture fixture;
+        fixture.writeSettings(text);
+        Application& app = fixture.start();
+        MarginChoices choices(app.settings);
+        c.choose(choices);
+        EXPECT_TRUE(app.commitMargins(choices, margins, c.inches)) << c.name;
+        EXPECT_EQ(fixture.settingsText(), text + c.written) << c.name;
+        EXPECT_EQ(app.settings.Margins, margins) << c.name;
+        EXPECT_EQ(app.settings.MarginUnits, c.inches) << c.name;
+        EXPECT_EQ(app.settings.CustomMargins, c.custom) << c.name;
+        EXPECT_TRUE(fixture.alerts.events().empty()) << c.name;
+    }
+}
+
 TEST(Application, AFailedSaveIsReportedAndTheFileKept) {
     AppFixture fixture;
     const std::string text = "[Wavelon]\nDaysInView=40\n";
