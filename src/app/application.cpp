@@ -94,6 +94,7 @@ bool Application::commitMargins(const MarginChoices& choices, const MarginSet& m
 bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
     if (!settingsUnreadable_.isEmpty()) {
         people = edit.edited;
+        emit events_.peopleChanged();
         return false;
     }
     PeopleList merged;
@@ -108,12 +109,14 @@ bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
         const int16_t stored = people.StoredCount;
         people = edit.edited;
         people.StoredCount = stored;
+        emit events_.peopleChanged();
         ReportSettingsNotSaved();
         return false;
     }
     people = merged;
     people.StoredCount = merged.Count;
     peopleInFile_ = people;
+    emit events_.peopleChanged();
     return true;
 }
 
@@ -134,7 +137,40 @@ bool Application::RefreshPeople() {
     }
     people = WithSelectionOf(inFile, people);
     peopleInFile_ = people;
+    emit events_.peopleChanged();
     return true;
+}
+
+void Application::selectPerson(int16_t index) {
+    people.Selected = index;
+    emit events_.peopleChanged();
+    SaveSettings(SaveSelectedPerson);
+}
+
+uint16_t Application::applyView(const ViewChoices& choices) {
+    const uint16_t changed = ViewChangeMask(settings, choices);
+    if (changed == 0) {
+        return 0;
+    }
+    ApplyViewChoices(settings, choices);
+    // The windows follow before a failed save's box can let them paint.
+    emit events_.settingsChanged(changed);
+    SaveSettings(changed);
+    return changed;
+}
+
+void Application::setLegendShown(bool shown, ChangeLasts lasts) {
+    settings.DisplayLegend = shown;
+    if (lasts == ChangeLasts::InFile) {
+        emit events_.settingsChanged(SaveDisplayLegend);
+        SaveSettings(SaveDisplayLegend);
+    }
+}
+
+void Application::setWindowState(int16_t state) {
+    settings.WindowState = state;
+    emit events_.settingsChanged(SaveWindowState);
+    SaveSettings(SaveWindowState);
 }
 
 void Application::ReportSettingsNotSaved() {

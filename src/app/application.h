@@ -3,6 +3,7 @@
 
 #include "model/settings.h"
 #include "platform/app_context.h"
+#include "platform/app_events.h"
 #include "platform/help_engine.h"
 
 #include <QString>
@@ -53,6 +54,10 @@ public:
                        bool inches) override;
     bool CommitPeopleEdit(const PeopleEdit& edit) override;
     bool RefreshPeople() override;
+    void selectPerson(int16_t index) override;
+    uint16_t applyView(const ViewChoices& choices) override;
+    void setLegendShown(bool shown, ChangeLasts lasts) override;
+    void setWindowState(int16_t state) override;
     void ShowHelp(HelpCommand command, uint32_t context, QWidget* window) override;
 
     const Clock& clock() const override { return services_.clock; }
@@ -62,6 +67,7 @@ public:
 
     FileChooser& files() const override;
     MessageIndexCache& messageIndex() override { return messageIndex_; }
+    AppEvents& events() override { return events_; }
 
     QWidget* ownerWindow() const override;
     ChartViewState* chartView() const override;
@@ -75,6 +81,8 @@ private:
     // The people list as this run last read it from the file or wrote it there.
     PeopleList peopleInFile_;
     MessageIndexCache messageIndex_;
+    // Outlives the main window, whose windows follow it.
+    AppEvents events_;
     std::unique_ptr<ProfileFile> settingsFile_;
     std::unique_ptr<PrinterSystem> systemPrinters_;
     std::unique_ptr<FileChooser> systemFiles_;

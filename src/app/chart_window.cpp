@@ -21,6 +21,7 @@
 #include "model/window_state.h"
 #include "platform/accessibility.h"
 #include "platform/app_context.h"
+#include "platform/app_events.h"
 #include "platform/bitmaps.h"
 #include "platform/frame_placement.h"
 #include "platform/help_hook.h"
@@ -138,6 +139,7 @@ ChartWindow::ChartWindow(AppContext& app) : app_(app) {
     LoadPerson(false);
     refreshCyclePens();
     refreshWindowIcon();
+    connect(&app_.events(), &AppEvents::settingsChanged, this, &ChartWindow::followSettings);
     restoreSavedWindowState();
 }
 
@@ -159,6 +161,23 @@ ChartWindow::~ChartWindow() {
 
 QWidget* ChartWindow::chartArea() const {
     return area_;
+}
+
+void ChartWindow::followSettings(uint16_t keys) {
+    // A legend switched off leaves the chart as it is; one switched on opens
+    // at the next paint.
+    const bool legendOn = (keys & SaveDisplayLegend) != 0 && app_.settings.DisplayLegend;
+    if ((keys & (SaveDaysInView | SaveColourDisplay | SaveShowIntuitional)) == 0 && !legendOn) {
+        return;
+    }
+    refreshCyclePens();
+    if ((keys & SaveColourDisplay) != 0) {
+        area_->update();
+    } else {
+        const Rect16& r = view_.ChartRect;
+        area_->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
+    }
+    describeSelection(); // the cycles shown may have changed
 }
 
 void ChartWindow::refreshCyclePens() {
@@ -374,8 +393,7 @@ void ChartWindow::windowStateChanged() {
         return;
     }
     countedWindowState_ = state;
-    app_.settings.WindowState = state;
-    app_.SaveSettings(SaveWindowState);
+    app_.setWindowState(state);
     if (app_.currentLegend) {
         RequestLegendReposition(app_);
         legendSettle_->start();

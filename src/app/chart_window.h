@@ -96,6 +96,8 @@ private:
     // Keeps the legend at its corner while the window manager finishes a
     // change of the window state.
     void followWindowManager();
+    // Repaints what a change of the settings `keys` names changes.
+    void followSettings(uint16_t keys);
     // The chart's text for screen readers: the selected day and its states.
     void describeSelection();
 

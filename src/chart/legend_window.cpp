@@ -6,6 +6,7 @@
 #include "model/help_contexts.h"
 #include "platform/accessibility.h"
 #include "platform/app_context.h"
+#include "platform/app_events.h"
 #include "platform/qt_canvas.h"
 #include "platform/task_bar.h"
 
@@ -76,15 +77,16 @@ LegendWindow::LegendWindow(AppContext& app, ChartHost& owner)
     if (isWindow()) {
         KeepOffTaskBar(*this);
     }
+    connect(&app_.events(), &AppEvents::settingsChanged, this, &LegendWindow::followSettings);
 }
 
 LegendWindow::~LegendWindow() {
     // Going with the main window, or after a close already handled: the
     // setting stays as it is.
-    retire(false);
+    retire(ChangeLasts::ThisRun);
 }
 
-void LegendWindow::retire(bool save) {
+void LegendWindow::retire(std::optional<ChangeLasts> switchedOff) {
     if (retired_) {
         return;
     }
@@ -92,10 +94,19 @@ void LegendWindow::retire(bool save) {
     if (app_.currentLegend == this) {
         app_.currentLegend = nullptr;
     }
-    app_.settings.DisplayLegend = false;
-    if (save) {
-        app_.SaveSettings(SaveDisplayLegend);
+    if (switchedOff) {
+        app_.setLegendShown(false, *switchedOff);
     }
+}
+
+void LegendWindow::followSettings(uint16_t keys) {
+    if ((keys & ViewKeys) == 0 || retired_) {
+        return;
+    }
+    // The next chart paint opens the legend afresh, measured for the new
+    // cycles and drawn in the new pens, while the settings say it is on.
+    retire(std::nullopt);
+    close();
 }
 
 void LegendWindow::PlaceLegend() {
@@ -240,7 +251,7 @@ void LegendWindow::closeEvent(QCloseEvent* event) {
     // The window goes later, but the legend ends now. Only the user's double
     // click switches it off in the file: the window system and the program's
     // own shutdown close every window, and the legend must come back next run.
-    retire(closingByUser_);
+    retire(closingByUser_ ? ChangeLasts::InFile : ChangeLasts::ThisRun);
 }
 
 void LegendWindow::showHelp() {

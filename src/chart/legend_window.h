@@ -6,11 +6,13 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace wavelon {
 
 class AppContext;
 class ChartHost;
+enum class ChangeLasts;
 
 // The small floating window that names the cycles beside a sample of each
 // cycle's pen. It has no caption or border: a press anywhere drags it, a
@@ -44,9 +46,11 @@ protected:
 
 private:
     void showHelp();
-    // What every end of the legend does, whoever causes it; runs once. Writes
-    // the switched-off legend to the settings file when `save` is set.
-    void retire(bool save);
+    // What every end of the legend does, whoever causes it; runs once. The
+    // legend is switched off for as long as `switchedOff` says, if at all.
+    void retire(std::optional<ChangeLasts> switchedOff);
+    // Closes, to be opened afresh, when the View dialog changed what it shows.
+    void followSettings(uint16_t keys);
 
     AppContext& app_;
     ChartHost& owner_;

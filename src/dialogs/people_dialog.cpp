@@ -175,7 +175,7 @@ void PeopleDialog::accept() {
     if (editor_.listChanged()) {
         app_.CommitPeopleEdit(editor_.edit());
     } else {
-        app_.SaveSettings(editor_.commitTo(app_.people));
+        app_.selectPerson(editor_.list().Selected);
     }
     if (loadPerson_) {
         loadPerson_();

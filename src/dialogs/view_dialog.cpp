@@ -2,7 +2,6 @@
 #include "dialogs/view_dialog.h"
 
 #include "chart/chart_host.h"
-#include "chart/legend_window.h"
 #include "chart/scroll_actions.h"
 #include "dialogs/date_entry.h"
 #include "model/clock.h"
@@ -63,11 +62,6 @@ std::optional<ScrollCode> PeriodCodeOfKey(const QKeyEvent& event) {
         return std::nullopt;
     }
     return found->code;
-}
-
-void InvalidateChartRect(ChartHost& window) {
-    const Rect16& r = window.viewState().ChartRect;
-    window.chartArea()->update(QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)));
 }
 
 } // namespace
@@ -196,33 +190,16 @@ void ViewDialog::accept() {
             return;
         }
     }
-    const ViewChoices chosen = choices();
-    const uint16_t mask = ViewChangeMask(app_.settings, chosen);
-    if (mask != 0) {
-        apply(chosen, mask);
-    }
+    // The chart and the legend follow the change from its announcement.
+    const uint16_t changed = app_.applyView(choices());
     if (date) {
         owner_.goToDay(*date);
     }
-    const bool cyclesChanged = (mask & SaveShowIntuitional) != 0;
+    const bool cyclesChanged = (changed & SaveShowIntuitional) != 0;
     if ((date || cyclesChanged) && !app_.currentInterpretation.isNull() && refreshInterpretation_) {
         refreshInterpretation_(owner_.viewState().SelectedDay);
     }
     TemplateDialog::accept();
-}
-
-void ViewDialog::apply(const ViewChoices& chosen, uint16_t mask) {
-    // The next chart paint opens the legend afresh, measured for the new
-    // cycles and drawn in the new pens.
-    CloseLegendQuietly(app_);
-    ApplyViewChoices(app_.settings, chosen);
-    owner_.refreshCyclePens();
-    if ((mask & SaveColourDisplay) != 0) {
-        owner_.chartArea()->update();
-    } else {
-        InvalidateChartRect(owner_);
-    }
-    app_.SaveSettings(mask);
 }
 
 int RunViewDialog(AppContext& app, ChartHost& owner, InterpretationRefresh refreshInterpretation) {

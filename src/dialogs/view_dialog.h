@@ -47,7 +47,6 @@ private:
     std::optional<DayNumber> readGoToDate();
     void refuseDate(const QString& text);
     ViewChoices choices() const;
-    void apply(const ViewChoices& choices, uint16_t mask);
 
     AppContext& app_;
     ChartHost& owner_;

@@ -140,6 +140,13 @@ void CompareWindow::followPeople() {
     chooseSecond(index);
 }
 
+void CompareWindow::followSettings(uint16_t keys) {
+    ExtraWindow::followSettings(keys);
+    if ((keys & (SaveDaysInView | SaveColourDisplay | SaveShowIntuitional)) != 0) {
+        chart_->update();
+    }
+}
+
 void CompareWindow::offerPeople() {
     const PersonRecord* person = app_.people.selectedPerson();
     first_ = person ? *person : PersonRecord{};

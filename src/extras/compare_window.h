@@ -57,6 +57,9 @@ protected:
     // Follows the selected person and keeps the second one while the list
     // holds them; closes when no one is left.
     void followPeople() override;
+    // Redraws both curves after the View dialog changed how the chart is
+    // shown.
+    void followSettings(uint16_t keys) override;
 
 private:
     // The selected person, and everyone else in the list to choose from.

@@ -5,6 +5,7 @@
 #include "platform/accessibility.h"
 #include "platform/alerts.h"
 #include "platform/app_context.h"
+#include "platform/app_events.h"
 #include "platform/window_keys.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,12 @@ ExtraWindow::ExtraWindow(AppContext& app, QWidget* owner, uint32_t helpContext)
     // Qt would present a plain widget as a filler, not as the dialog it is.
     SetAccessibleRole(this, QAccessible::Dialog);
     CloseOnKeys(this, CloseWindowKeys());
+    connect(&app_.events(), &AppEvents::peopleChanged, this, [this] { followPeopleIfChanged(); });
+    connect(&app_.events(), &AppEvents::settingsChanged, this, [this](uint16_t keys) {
+        if (isVisible()) {
+            followSettings(keys);
+        }
+    });
 }
 
 void ExtraWindow::markPeopleShown() {
@@ -32,28 +39,22 @@ void ExtraWindow::markPeopleShown() {
     shownCycles_ = app_.settings.NumCycles;
 }
 
+void ExtraWindow::followSettings(uint16_t keys) {
+    if ((keys & SaveShowIntuitional) != 0) {
+        followPeopleIfChanged();
+    }
+}
+
 void ExtraWindow::followPeopleIfChanged() {
+    if (!isVisible()) {
+        return;
+    }
     if (SamePeople(shownPeople_, app_.people) && shownPeople_.Selected == app_.people.Selected &&
         shownCycles_ == app_.settings.NumCycles) {
         return;
     }
     markPeopleShown();
     followPeople();
-}
-
-bool ExtraWindow::event(QEvent* event) {
-    // The People and View dialogs are modal: the window learns that one has
-    // closed when it is no longer blocked.
-    switch (event->type()) {
-    case QEvent::WindowUnblocked:
-    case QEvent::WindowActivate:
-    case QEvent::Show:
-        followPeopleIfChanged();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
 }
 
 void ExtraWindow::addHelpAndCloseButtons(QDialogButtonBox* buttons) {

@@ -28,7 +28,6 @@ public:
     void markPeopleShown();
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     // Shows `text` in a box owned by this window, with the program's name
@@ -40,14 +39,19 @@ protected:
     // The Help and Close buttons every such window ends with.
     void addHelpAndCloseButtons(QDialogButtonBox* buttons);
 
-    // Called when the people or the cycles may have changed while the window
-    // was open (a dialog of the main window closed, or the window came
-    // forward), and only when they did.
+    // Called when the people or the cycles changed while the window was
+    // open.
     virtual void followPeople() {}
+    // Called on every change of the settings while the window is open, with
+    // the SettingsKeys bits of what changed; follows a change of the cycles.
+    virtual void followSettings(uint16_t keys);
 
     AppContext& app_;
 
 private:
+    // What an announcement of the people or the settings leads to: nothing
+    // while the window is hidden (it takes the people afresh when shown), or
+    // when the announcement changed nothing the window shows.
     void followPeopleIfChanged();
 
     uint32_t helpContext_;

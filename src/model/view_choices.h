@@ -41,6 +41,10 @@ struct ViewChoices {
     int16_t daysInView = 31;
 };
 
+// The keys the View dialog sets.
+inline constexpr uint16_t ViewKeys =
+    SaveDaysInView | SaveDisplayLegend | SaveColourDisplay | SaveShowIntuitional;
+
 // The SaveSettings bits of the keys whose value the choices change.
 uint16_t ViewChangeMask(const Settings& settings, const ViewChoices& choices);
 

@@ -9,6 +9,7 @@
 #include "model/people.h"
 #include "model/people_merge.h"
 #include "model/settings.h"
+#include "model/view_choices.h"
 #include "platform/help_engine.h"
 #include "platform/print_options.h"
 #include "platform/window_system.h"
@@ -22,15 +23,24 @@ class QWidget;
 namespace wavelon {
 
 class Alerts;
+class AppEvents;
 class Clock;
 class FileChooser;
 class PrinterSystem;
 struct ChartViewState;
 
+// How long a change of a setting holds.
+enum class ChangeLasts {
+    InFile,  // written to the settings file
+    ThisRun, // for the rest of this run; the file keeps what it has
+};
+
 // What the chart, the interpretation, the dialogs and printing get from the
 // program: the state that outlives their windows and the services they use.
 // The application owns both; the features never see it or its main window,
-// only the window that owns theirs as a plain widget.
+// only the window that owns theirs as a plain widget. The people and the
+// settings are changed through the operations below, which save the keys a
+// change writes and announce it on events().
 class AppContext {
 public:
     AppContext(const AppContext&) = delete;
@@ -43,6 +53,8 @@ public:
     virtual FileChooser& files() const = 0;
     // The message file's index, read by the first lookup of the run.
     virtual MessageIndexCache& messageIndex() = 0;
+    // Where the changes below are announced to the open windows.
+    virtual AppEvents& events() = 0;
 
     // Writes the keys `mask` names (see SettingsKeys); false when the file
     // could not be written, or is not written in this run because it could
@@ -65,6 +77,17 @@ public:
     // program changed it there and this one has nothing unsaved; true when
     // `people` changed.
     virtual bool RefreshPeople() = 0;
+    // Makes the person at `index` the selected one and saves the selection.
+    virtual void selectPerson(int16_t index) = 0;
+
+    // Takes the View dialog's choices, announces and saves what they change;
+    // the SettingsKeys bits of it, 0 when they change nothing.
+    virtual uint16_t applyView(const ViewChoices& choices) = 0;
+    // Switches the legend on or off: the user's choice goes to the file;
+    // a legend the window system closed stays off for this run, unannounced.
+    virtual void setLegendShown(bool shown, ChangeLasts lasts) = 0;
+    // The main window's show state, saved.
+    virtual void setWindowState(int16_t state) = 0;
 
     // The one way to the help engine. The context NoDialogHelpContext shows
     // the contents.
