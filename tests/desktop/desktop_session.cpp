@@ -49,6 +49,13 @@ std::vector<unsigned long> WindowIds(const QString& text) {
     return ids;
 }
 
+// Whether xwininfo tells of a window that is on the screen beside the window
+// manager, as a menu or a tooltip is.
+bool IsPopUp(const QString& windowInfo) {
+    return windowInfo.contains(QStringLiteral("IsViewable")) &&
+           windowInfo.contains(QStringLiteral("Override Redirect State: yes"));
+}
+
 QString Hex(unsigned long window) {
     return QStringLiteral("0x") + QString::number(window, 16);
 }
@@ -548,6 +555,77 @@ std::optional<unsigned long> DesktopSession::waitForWindow(const QString& title,
         },
         QStringLiteral("the window \"") + title + QStringLiteral("\" to be shown"), limit);
     return found;
+}
+
+std::optional<unsigned long> DesktopSession::waitForMenu(std::chrono::milliseconds limit) {
+    std::optional<unsigned long> found;
+    waitUntil(
+        [&] {
+            // Menus are no managed windows: they are looked for among all
+            // the program's windows on the screen, and told from the others
+            // by passing the window manager by.
+            const ToolResult visible =
+                tool(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                      QStringLiteral("--pid"), QString::number(programId())});
+            for (const QString& line :
+                 visible.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const unsigned long window = line.trimmed().toULong();
+                if (window != 0 &&
+                    IsPopUp(tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), Hex(window)})
+                                .output) &&
+                    !property(window, QStringLiteral("_NET_WM_WINDOW_TYPE"))
+                         .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        QStringLiteral("a menu of the program to open"), limit);
+    return found;
+}
+
+bool DesktopSession::waitForWindowManager(std::chrono::milliseconds limit) {
+    const auto workspaces = [this] {
+        return tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                              QStringLiteral("_NET_NUMBER_OF_DESKTOPS")})
+            .output.section(QLatin1Char('='), 1)
+            .trimmed()
+            .toInt();
+    };
+    const int count = workspaces();
+    if (count <= 0) {
+        ADD_FAILURE() << "the window manager tells no number of workspaces";
+        return false;
+    }
+    // Each answer comes after what was sent before the request: the keys, a
+    // window's change of state.
+    for (const int asked : {count + 1, count}) {
+        tool(QStringLiteral("xdotool"),
+             {QStringLiteral("set_num_desktops"), QString::number(asked)});
+        if (!waitUntil([&] { return workspaces() == asked; },
+                       QStringLiteral("the window manager to answer with %1 workspaces").arg(asked),
+                       limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QImage DesktopSession::waitForStillPicture(const QRect& area, const QString& awaited,
+                                           std::chrono::milliseconds limit) {
+    QImage last;
+    int same = 0;
+    const bool still = waitUntil(
+        [&] {
+            const QImage now = screen().copy(area);
+            same = !now.isNull() && now == last ? same + 1 : 0;
+            last = now;
+            return same >= 2;
+        },
+        awaited, limit);
+    return still ? last : QImage();
 }
 
 QImage DesktopSession::screen() const {

@@ -120,6 +120,20 @@ public:
     std::optional<unsigned long> waitForWindow(const QString& title,
                                                std::chrono::milliseconds limit = 10s);
 
+    // Waits for a pop-up menu of the program to be mapped, and gives its
+    // window: from then on the menu takes the keys (X11 only).
+    std::optional<unsigned long> waitForMenu(std::chrono::milliseconds limit = 10s);
+    // Waits until the window manager has handled every request and key sent
+    // to it before the call: it is asked to add a workspace and to take it
+    // away again, and it answers each in turn on the root window (openbox
+    // only).
+    bool waitForWindowManager(std::chrono::milliseconds limit = 10s);
+    // Waits until `area` of the screen has stopped changing, the same in
+    // three pictures in a row, and gives what it shows; a null image at the
+    // time limit.
+    QImage waitForStillPicture(const QRect& area, const QString& awaited,
+                               std::chrono::milliseconds limit = 10s);
+
     // Saves a picture of the whole screen in the build folder, named after the
     // running test and `label`; returns its path.
     QString screenshot(const QString& label) const;

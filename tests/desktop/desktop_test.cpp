@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace wavelon::test {
@@ -186,8 +185,10 @@ TEST_F(DesktopTest, InterpretationIsReachedScrolledAndClosedByKeyboard) {
                       QStringLiteral("the interpretation window to be small"));
     const QRect text = session.clientRect(interpretation);
     const auto textPicture = [&] { return session.screen().copy(text); };
-    QThread::msleep(300);
-    const QImage top = textPicture();
+    // Laid out and painted again at its new size.
+    const QImage top =
+        session.waitForStillPicture(text, QStringLiteral("the text to be painted at its size"));
+    ASSERT_FALSE(top.isNull());
     session.keys({QStringLiteral("Page_Down")});
     EXPECT_TRUE(session.waitUntil([&] { return textPicture() != top; },
                                   QStringLiteral("Page Down to scroll the text")));
@@ -221,8 +222,9 @@ TEST_F(DesktopTest, WindowMenuOpensByMouseAndItsWindowsStayAboveTheChart) {
                                       QStringLiteral("e")};
     for (qsizetype i = 0; i < titles.size(); ++i) {
         session.activate(main);
-        session.click(main, QPoint(5 * 52 + 60, 20));
-        QThread::msleep(300); // the menu maps before it takes keys
+        // Each click a little further on, so that no two make a double click.
+        session.click(main, QPoint(5 * 52 + 60 + 20 * static_cast<int>(i), 20));
+        ASSERT_TRUE(session.waitForMenu().has_value()) << titles[i].toStdString();
         session.keys({accelerators[i]});
         WAVELON_REQUIRE_WINDOW(shown, session.waitForWindow(titles[i]));
         EXPECT_EQ(session.transientFor(shown), main) << titles[i].toStdString();
@@ -391,7 +393,7 @@ TEST_F(DesktopTest, LegendStaysOffTheTaskBarAndNeverTakesTheKeyboard) {
 
     // The window manager's cycle has nothing else to offer.
     session.keys({QStringLiteral("alt+Tab")});
-    QThread::msleep(300);
+    ASSERT_TRUE(session.waitForWindowManager());
     EXPECT_EQ(activeWindow(), main);
 }
 
@@ -488,7 +490,7 @@ TEST_F(DesktopTest, MinimisingADialogLeavesTheSettingsFileAsItWas) {
     WAVELON_REQUIRE_WINDOW(people, session.waitForWindow(QStringLiteral("Wavelon: People")));
     session.tool(QStringLiteral("xdotool"),
                  {QStringLiteral("windowminimize"), QString::number(people)});
-    QThread::msleep(800);
+    ASSERT_TRUE(session.waitForWindowManager());
     // Back to the dialog, and out of it.
     session.tool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
                                             QStringLiteral("0x") + QString::number(people, 16)});
@@ -498,7 +500,15 @@ TEST_F(DesktopTest, MinimisingADialogLeavesTheSettingsFileAsItWas) {
     session.keys({QStringLiteral("Escape")});
     session.waitUntil([&] { return !session.windowTitled(QStringLiteral("Wavelon: People")); },
                       QStringLiteral("the dialog to close"));
-    QThread::msleep(300);
+    // Whatever the window manager did last, the program has had it once it
+    // answers a key sent after: the chart moves a day on.
+    ASSERT_TRUE(session.waitForWindowManager());
+    session.activate(main);
+    const QRect chart = session.clientRect(main);
+    const QImage before = session.screen().copy(chart);
+    session.keys({QStringLiteral("Right")});
+    ASSERT_TRUE(session.waitUntil([&] { return session.screen().copy(chart) != before; },
+                                  QStringLiteral("the chart to move a day on")));
     EXPECT_EQ(session.settingsText().toStdString(), settings.toStdString());
 }
 
@@ -518,7 +528,7 @@ TEST_F(DesktopTest, GermanLocaleGivesTheGermanInterface) {
                       QStringLiteral("the People dialog to close"));
     session.activate(main);
     session.click(main, QPoint(5 * 52 + 60, 20));
-    QThread::msleep(300); // the menu maps before it takes keys
+    ASSERT_TRUE(session.waitForMenu().has_value());
     session.keys({QStringLiteral("k")});
     WAVELON_REQUIRE_WINDOW(critical,
                            session.waitForWindow(QStringLiteral("Wavelon: Kritische Tage")));

@@ -5,7 +5,6 @@
 #include "desktop/desktop_fixture.h"
 
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace wavelon::test {
@@ -92,7 +91,7 @@ TEST_F(KeyboardTest, AltEInTheExportWindowOpensTheFileDialog) {
     session.activate(main);
     // The menu opened by a click on the toolbar strip, its item by its letter.
     session.click(main, QPoint(400, 20));
-    QThread::msleep(300);
+    ASSERT_TRUE(session.waitForMenu().has_value());
     session.keys({QStringLiteral("e")});
     WAVELON_REQUIRE_WINDOW(exporting, waitForTitleStart(QStringLiteral("Wavelon: Export chart")));
     ASSERT_TRUE(session.waitUntil([&] { return activeWindow() == exporting; },

@@ -4,7 +4,6 @@
 // file stays as it was.
 #include "desktop/desktop_fixture.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace wavelon::test {
@@ -42,7 +41,7 @@ TEST_P(LanguageTest, TheLocaleGivesItsInterface) {
                       QStringLiteral("the People dialog to close"));
     session.activate(main);
     session.click(main, QPoint(5 * 52 + 60, 20));
-    QThread::msleep(300); // the menu maps before it takes keys
+    ASSERT_TRUE(session.waitForMenu().has_value());
     session.keys({QString::fromLatin1(language.criticalKey)});
     WAVELON_REQUIRE_WINDOW(critical,
                            session.waitForWindow(QString::fromUtf8(language.criticalTitle)));

@@ -7,7 +7,6 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/screen_picture.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace wavelon::test {
@@ -223,7 +222,8 @@ TEST_F(WaylandTest, MinimisingLeavesTheSettingsFileAsItWas) {
             return ChartPixelCount(screen) < 1000 && !FindLegend(screen);
         },
         QStringLiteral("the window and its legend to go")));
-    QThread::msleep(500);
+    // The window goes once the program has handled the click: a save it
+    // made then is in the file by now.
     EXPECT_EQ(session.settingsText().toStdString(), before.toStdString());
 }
 
