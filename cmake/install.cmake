@@ -46,15 +46,16 @@ if(WAVELON_INSTALL_STRIP)
   install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP 1)\nendif()")
 endif()
 install(TARGETS wavelon wavelon-dat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program's window and pictures, a private library it loads from its own
-# folder; a library, so not executable.
-install(TARGETS wavelon_gui LIBRARY DESTINATION ${WAVELON_GUI_LIBRARY_DIR}
+# The program's window and pictures, private libraries it loads from its own
+# folder; libraries, so not executable.
+install(TARGETS wavelon_gui wavelon_pictures LIBRARY DESTINATION ${WAVELON_GUI_LIBRARY_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # Stripped as Debian strips them: the compiler's .comment goes as well.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
     foreach(binary ${CMAKE_INSTALL_BINDIR}/wavelon ${CMAKE_INSTALL_BINDIR}/wavelon-dat
-                   ${WAVELON_GUI_LIBRARY_DIR}/wavelon-gui.so)
+                   ${WAVELON_GUI_LIBRARY_DIR}/wavelon-gui.so
+                   ${WAVELON_GUI_LIBRARY_DIR}/wavelon-pictures.so)
       execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${binary}\"
         COMMAND_ERROR_IS_FATAL ANY)
@@ -62,7 +63,7 @@ install(CODE "
   endif()
 ")
 # They link only to system libraries, so the installed copies need no search path.
-set_target_properties(wavelon wavelon-dat wavelon_gui PROPERTIES INSTALL_RPATH "")
+set_target_properties(wavelon wavelon-dat wavelon_gui wavelon_pictures PROPERTIES INSTALL_RPATH "")
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon.hlp ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/wavelon_de.hlp
   DESTINATION ${wavelon_data_dir})
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Wavelon.dat DESTINATION ${wavelon_data_dir})
@@ -161,7 +162,7 @@ if(TARGET tools_tests)
     WAVELON_VERSION="${PROJECT_VERSION}"
     WAVELON_APP_ID="${WAVELON_APP_ID}"
     WAVELON_HOMEPAGE="${WAVELON_HOMEPAGE}"
-    WAVELON_GUI_LIBRARY="${WAVELON_GUI_LIBRARY_DIR}/wavelon-gui.so")
+    WAVELON_GUI_LIBRARY_DIR="${WAVELON_GUI_LIBRARY_DIR}")
 endif()
 
 # The Debian package: cpack -G DEB in the build folder.

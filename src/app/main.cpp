@@ -4,9 +4,9 @@
 
 int main(int argc, char* argv[]) {
     // The text commands run here, with Qt Core alone and without a display;
-    // pictures and the window come from the Gui library.
+    // pictures and the window come from libraries of their own.
     if (const std::optional<int> status = wavelon::RunWithoutWindow(argc, argv, nullptr)) {
         return *status;
     }
-    return wavelon::RunGuiLibrary(argc, argv);
+    return wavelon::RunGuiLibrary(wavelon::GuiPart::Window, argc, argv);
 }

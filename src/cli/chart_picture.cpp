@@ -46,8 +46,8 @@ int WritePictureToStandardOutput(const ChartPicture& picture, const SineTable& s
 
 } // namespace
 
-int DrawChartPicture(const CommandLine& line, const PersonRecord& person, const Settings& settings,
-                     const CommandEnvironment& env) {
+ChartPicture ChartPictureOf(const CommandLine& line, const PersonRecord& person,
+                            const Settings& settings, const Clock& clock) {
     ChartPicture picture;
     picture.settings = settings;
     if (line.days) {
@@ -58,20 +58,26 @@ int DrawChartPicture(const CommandLine& line, const PersonRecord& person, const 
         picture.settings.ColourDisplay = false;
     }
     picture.person = person;
-    picture.today = TodayOf(env.clock);
+    picture.today = TodayOf(clock);
     picture.width = line.width > 0 ? line.width : DefaultPictureWidth;
     picture.height = line.height > 0 ? line.height : DefaultPictureHeight;
     // The view a new main window shows, or the one that starts on --from.
-    picture.view = InitialViewState(env.clock, picture.settings.DaysInView);
+    picture.view = InitialViewState(clock, picture.settings.DaysInView);
     LoadPerson(picture.view, NavigationContext{picture.settings.DaysInView, &person, false}, false);
     if (line.from) {
-        if (*line.from < person.BirthDay) {
-            return Refuse(env, "--from",
-                          BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
-        }
         picture.view.FirstDay = *line.from;
     }
-    SineTable sineTable = BuildSineTable();
+    return picture;
+}
+
+int DrawChartPicture(const CommandLine& line, const PersonRecord& person, const Settings& settings,
+                     const CommandEnvironment& env) {
+    if (line.from && *line.from < person.BirthDay) {
+        return Refuse(env, "--from",
+                      BeforeBirthText(person.Name.empty() ? PersonLabel(person) : person.Name));
+    }
+    const ChartPicture picture = ChartPictureOf(line, person, settings, env.clock);
+    const SineTable sineTable = BuildSineTable();
     if (line.output == StandardOutputName) {
         return WritePictureToStandardOutput(picture, sineTable, line, env);
     }

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/command_run.h"
 #include "cli/export_language.h"
+#include "cli/gui_library.h"
 #include "interp/message_file.h"
 #include "platform/locked_file_storage.h"
 #include "platform/standard_output.h"
@@ -129,7 +130,7 @@ std::optional<int> RunWithoutWindow(int argc, char** argv, const PictureCommands
     const CommandLine& line = *parsed.line;
     const bool drawsPicture = line.command == Subcommand::Chart;
     if (drawsPicture && !pictures) {
-        return std::nullopt;
+        return RunGuiLibrary(GuiPart::Pictures, argc, argv);
     }
     qInstallMessageHandler(KeepQtQuiet);
     // Only a chart is drawn; nothing else needs more than the core of Qt.

@@ -19,10 +19,9 @@ struct PictureCommands {
 
 // What main() asks first: runs the command the arguments name, or reports
 // that the window cannot open without a display, and returns the exit
-// status; nothing when the window should open, or when the command draws a
-// picture and `pictures` is null. The program's executable has no pictures:
-// it loads Qt Core alone and leaves pictures and the window to its Gui
-// library, whose main asks again with them.
+// status; nothing when the window should open. The program's executable has
+// no `pictures`: it loads Qt Core alone and hands the chart command to its
+// pictures library, whose main asks again with them (gui_library.h).
 std::optional<int> RunWithoutWindow(int argc, char** argv, const PictureCommands* pictures);
 
 // Held while the window system opens (the QApplication is made): when no

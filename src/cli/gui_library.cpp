@@ -18,16 +18,19 @@ QString ProgramFilePath(const char* argv0) {
 
 } // namespace
 
-QString GuiLibraryPath(const QString& programPath) {
+QString GuiLibraryPath(const QString& programPath, GuiPart part) {
+    const QString name = part == GuiPart::Window ? QStringLiteral("wavelon-gui.so")
+                                                 : QStringLiteral("wavelon-pictures.so");
     return QDir::cleanPath(QFileInfo(programPath).absolutePath() + QStringLiteral("/") +
-                           QStringLiteral(WAVELON_GUI_FROM_BINDIR));
+                           QStringLiteral(WAVELON_GUI_DIR_FROM_BINDIR "/") + name);
 }
 
-int RunGuiLibrary(int argc, char** argv) {
-    QLibrary library(GuiLibraryPath(ProgramFilePath(argv[0])));
+int RunGuiLibrary(GuiPart part, int argc, char** argv) {
+    QLibrary library(GuiLibraryPath(ProgramFilePath(argv[0]), part));
     const auto guiMain = reinterpret_cast<GuiMain>(library.resolve(GuiMainName));
     if (!guiMain) {
-        std::cerr << "wavelon: cannot load the program's windows: "
+        std::cerr << "wavelon: cannot load the program's "
+                  << (part == GuiPart::Window ? "windows" : "pictures") << ": "
                   << library.errorString().toStdString() << "\n";
         return 1;
     }

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
-#include <QPrinter>
 #include <QRawFont>
 #include <algorithm>
 #include <array>
@@ -286,9 +285,9 @@ int32_t DefaultPlanes(QPaintDevice* device) {
             image->depth() == 1 || model == QPixelFormat::Grayscale || model == QPixelFormat::Alpha;
         return monochrome ? 1 : 4;
     }
-    if (device->devType() == QInternal::Printer) {
-        return static_cast<const QPrinter*>(device)->colorMode() == QPrinter::Color ? 4 : 1;
-    }
+    // A printer's colour is said by the print document (overrideDeviceCap),
+    // which knows the printer: asking QPrinter here would load Qt Print
+    // Support, and with it Widgets, wherever a picture is drawn.
     return device->depth() > 1 ? 4 : 1;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text commands start as fast as Qt Core lets them: the program loads
-// Qt Gui, and its own library that holds the window and the pictures, only
-// for a picture or the window.
+// Qt Gui, and its own libraries that hold the window and the pictures, only
+// for the window or a picture, and for a picture no widgets.
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -88,23 +88,31 @@ TEST(LoadedLibraries, TheTextCommandsLoadQtCoreAlone) {
         EXPECT_EQ(outcome.status, c.status) << what;
         EXPECT_EQ(QtLibraries(outcome), QStringList{QStringLiteral("libQt6Core.so.6")}) << what;
         EXPECT_FALSE(outcome.libraries.contains(QStringLiteral("wavelon-gui.so"))) << what;
+        EXPECT_FALSE(outcome.libraries.contains(QStringLiteral("wavelon-pictures.so"))) << what;
     }
 }
 
-TEST(LoadedLibraries, AChartLoadsTheGuiLibrary) {
+TEST(LoadedLibraries, AChartLoadsThePicturesLibraryAndNoWidgets) {
     test::TempFolder folder;
-    const QString picture = folder.file(QStringLiteral("chart.png"));
-    const Outcome outcome =
-        RunProgram(folder, {"chart", "--born", "1990-05-17", "-o", picture}, true);
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_TRUE(outcome.libraries.contains(QStringLiteral("wavelon-gui.so")));
-    EXPECT_TRUE(QtLibraries(outcome).contains(QStringLiteral("libQt6Gui.so.6")));
-    EXPECT_GT(QFileInfo(picture).size(), 0);
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const QString picture = folder.file(QStringLiteral("chart.") + format);
+        const Outcome outcome =
+            RunProgram(folder, {"chart", "--born", "1990-05-17", "-o", picture}, true);
+        EXPECT_EQ(outcome.status, 0) << format;
+        EXPECT_TRUE(outcome.libraries.contains(QStringLiteral("wavelon-pictures.so"))) << format;
+        EXPECT_FALSE(outcome.libraries.contains(QStringLiteral("wavelon-gui.so"))) << format;
+        const QStringList qt = QtLibraries(outcome);
+        EXPECT_TRUE(qt.contains(QStringLiteral("libQt6Gui.so.6"))) << format;
+        for (const char* unneeded : {"libQt6Widgets.so.6", "libQt6PrintSupport.so.6"}) {
+            EXPECT_FALSE(qt.contains(QString::fromLatin1(unneeded))) << format << " " << unneeded;
+        }
+        EXPECT_GT(QFileInfo(picture).size(), 0) << format;
+    }
 }
 
-// A program copied away from its library still runs its text commands, and
+// A program copied away from its libraries still runs its text commands, and
 // for a picture says in one line that it cannot load the rest.
-TEST(LoadedLibraries, WithoutTheGuiLibraryAPictureFailsInOneLine) {
+TEST(LoadedLibraries, WithoutItsLibrariesAPictureFailsInOneLine) {
     test::TempFolder folder;
     const QString copy = folder.file(QStringLiteral("wavelon"));
     ASSERT_TRUE(QFile::copy(Program, copy));
@@ -117,7 +125,7 @@ TEST(LoadedLibraries, WithoutTheGuiLibraryAPictureFailsInOneLine) {
         RunProgram(folder, {"chart", "--born", "1990-05-17", "-o", picture}, false, copy);
     EXPECT_EQ(chart.status, 1);
     EXPECT_TRUE(
-        chart.err.startsWith(QStringLiteral("wavelon: cannot load the program's windows: ")))
+        chart.err.startsWith(QStringLiteral("wavelon: cannot load the program's pictures: ")))
         << chart.err.toStdString();
     EXPECT_EQ(chart.err.count(QLatin1Char('\n')), 1) << chart.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(picture));

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace wavelon {
 namespace {
@@ -29,7 +30,11 @@ namespace {
 const QString BuildDir = QStringLiteral(WAVELON_BUILD_DIR);
 const QString SourceDir = QStringLiteral(WAVELON_SOURCE_DIR);
 const QString AppId = QStringLiteral(WAVELON_APP_ID);
-const QString GuiLibrary = QStringLiteral(WAVELON_GUI_LIBRARY);
+const QString GuiLibraries = QStringLiteral(WAVELON_GUI_LIBRARY_DIR);
+// The window's library and the pictures'.
+const std::pair<GuiPart, QString> GuiParts[] = {
+    {GuiPart::Window, GuiLibraries + QStringLiteral("/wavelon-gui.so")},
+    {GuiPart::Pictures, GuiLibraries + QStringLiteral("/wavelon-pictures.so")}};
 const QString Homepage = QStringLiteral(WAVELON_HOMEPAGE);
 const QString BuiltMessageFile = BuildDir + QStringLiteral("/bin/Wavelon.dat");
 const QString IconSource =
@@ -267,37 +272,45 @@ TEST_F(InstalledTreeTest, BashCompletesTheCommandsAndOptions) {
                           "wavelon-dat --list W: FILES\n");
 }
 
-// The window and the pictures come from a private library, found from the
+// The window and the pictures come from private libraries, found from the
 // program's folder; a library is not a program.
-TEST_F(InstalledTreeTest, GuiLibraryLiesWhereTheInstalledProgramLoadsIt) {
-    const QFileInfo library(installed(GuiLibrary));
-    EXPECT_TRUE(library.isFile()) << GuiLibrary.toStdString();
-    EXPECT_FALSE(library.isExecutable());
-    EXPECT_EQ(GuiLibraryPath(installed(QStringLiteral("bin/wavelon"))).toStdString(),
-              library.filePath().toStdString());
+TEST_F(InstalledTreeTest, GuiLibrariesLieWhereTheInstalledProgramLoadsThem) {
+    for (const auto& [part, path] : GuiParts) {
+        const QFileInfo library(installed(path));
+        EXPECT_TRUE(library.isFile()) << path.toStdString();
+        EXPECT_FALSE(library.isExecutable()) << path.toStdString();
+        EXPECT_EQ(GuiLibraryPath(installed(QStringLiteral("bin/wavelon")), part).toStdString(),
+                  library.filePath().toStdString());
+    }
+    EXPECT_EQ(
+        QDir(installed(GuiLibraries)).entryList(QDir::Files),
+        (QStringList{QStringLiteral("wavelon-gui.so"), QStringLiteral("wavelon-pictures.so")}));
 }
 
-TEST_F(InstalledTreeTest, GuiLibraryIsStrippedAndHardened) {
+TEST_F(InstalledTreeTest, GuiLibrariesAreStrippedAndHardened) {
     REQUIRE_TOOL("readelf", "binutils");
-    const ProgramRun sections =
-        RunProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"),
-                                               QStringLiteral("--wide"), installed(GuiLibrary)});
-    ASSERT_EQ(sections.exitCode, 0) << sections.output;
-    EXPECT_NE(sections.output.find(".text"), std::string::npos) << sections.output;
-    for (const char* section : {".symtab", ".debug_info", ".debug_line", ".comment"}) {
-        EXPECT_EQ(sections.output.find(section), std::string::npos) << "it has " << section;
-    }
+    for (const auto& [part, path] : GuiParts) {
+        const ProgramRun sections =
+            RunProgram(QStringLiteral("readelf"), {QStringLiteral("--section-headers"),
+                                                   QStringLiteral("--wide"), installed(path)});
+        ASSERT_EQ(sections.exitCode, 0) << sections.output;
+        EXPECT_NE(sections.output.find(".text"), std::string::npos) << sections.output;
+        for (const char* section : {".symtab", ".debug_info", ".debug_line", ".comment"}) {
+            EXPECT_EQ(sections.output.find(section), std::string::npos)
+                << path.toStdString() << " has " << section;
+        }
 #ifdef WAVELON_HARDENED_BUILD
-    const ProgramRun dynamic = RunProgram(
-        QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral("--segments"),
-                                    QStringLiteral("--wide"), installed(GuiLibrary)});
-    EXPECT_NE(dynamic.output.find("GNU_RELRO"), std::string::npos);
-    EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos);
+        const ProgramRun dynamic = RunProgram(
+            QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral("--segments"),
+                                        QStringLiteral("--wide"), installed(path)});
+        EXPECT_NE(dynamic.output.find("GNU_RELRO"), std::string::npos) << path.toStdString();
+        EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos) << path.toStdString();
 #endif
+    }
 }
 
 // The installed program, away from the build, opens its window and draws a
-// chart from its library.
+// chart from its libraries.
 TEST_F(InstalledTreeTest, InstalledProgramOpensItsWindowAndDrawsAChart) {
     test::TempFolder home;
     QDir(home.path()).mkpath(QStringLiteral("Wavelon"));
@@ -670,10 +683,12 @@ TEST_F(DebianPackageTest, InstallsUnderUsrWithTheDesktopEntryPointingThere) {
               (QStringList{QStringLiteral("wavelon"), QStringLiteral("wavelon-dat")}));
     EXPECT_EQ(LocateHelpFile(unpacked(QStringLiteral("/usr/bin/wavelon"))).toStdString(),
               unpacked(QStringLiteral("/usr/share/wavelon/wavelon.hlp")).toStdString());
-    EXPECT_TRUE(QFileInfo(unpacked(QStringLiteral("/usr/") + GuiLibrary)).isFile())
-        << GuiLibrary.toStdString();
-    EXPECT_EQ(GuiLibraryPath(unpacked(QStringLiteral("/usr/bin/wavelon"))).toStdString(),
-              unpacked(QStringLiteral("/usr/") + GuiLibrary).toStdString());
+    for (const auto& [part, path] : GuiParts) {
+        EXPECT_TRUE(QFileInfo(unpacked(QStringLiteral("/usr/") + path)).isFile())
+            << path.toStdString();
+        EXPECT_EQ(GuiLibraryPath(unpacked(QStringLiteral("/usr/bin/wavelon")), part).toStdString(),
+                  unpacked(QStringLiteral("/usr/") + path).toStdString());
+    }
     std::map<QString, QString> entry =
         ReadDesktopEntry(unpacked(QStringLiteral("/usr/share/applications/") + AppId + ".desktop"));
     EXPECT_EQ(entry[QStringLiteral("Exec")].toStdString(), "/usr/bin/wavelon");
