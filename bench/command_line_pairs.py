@@ -15,6 +15,15 @@ Where valgrind is installed, each command and each floor also runs once under
 callgrind, and the whole process's instruction counts are printed with their
 ratios; they do not move with the machine's load as times do.
 
+The chart command has a third floor that does the same drawing:
+record_chart_picture keeps the paint calls of the picture the command draws
+(the same settings, today and arguments), and stops unless playing them back
+paints the command's pixels; `bare_picture CALLS FILE` plays them back with
+Qt Gui alone into an image of the picture's size and saves it as the command
+saves it. Against that floor the command's excess is what it does beyond
+asking Qt for those calls: its libraries, matching its fonts, the chart's
+layout.
+
     bench/command_line_pairs.py --bin build/bin [--runs 40] [--program PATH]
 
 --program times another build of the program (say, a copy kept from before a
@@ -22,10 +31,12 @@ change) against the floors of --bin.
 """
 
 import argparse
+import filecmp
 import glob
 import os
 import shutil
 import statistics
+import subprocess
 import tempfile
 import time
 
@@ -38,6 +49,7 @@ COMMANDS = {
     "compare": ["compare", "Ann Example", "Bob Example"],
     "chart": ["chart", "Ann Example", "--from", "2027-01-01", "-o", "{folder}/chart.png"],
 }
+PICTURE = "{folder}/chart.png"
 
 
 def run_once(command, env, cwd):
@@ -112,9 +124,10 @@ def main():
     parser.add_argument("--no-instructions", action="store_true",
                         help="time only, even where valgrind is installed")
     arguments = parser.parse_args()
-    program = os.path.abspath(arguments.program or os.path.join(arguments.bin, "wavelon"))
-    floors = {"core": os.path.abspath(os.path.join(arguments.bin, "bare_core_app")),
-              "C": os.path.abspath(os.path.join(arguments.bin, "bare_start"))}
+    binaries = os.path.abspath(arguments.bin)
+    program = os.path.abspath(arguments.program or os.path.join(binaries, "wavelon"))
+    floors = {"core": os.path.join(binaries, "bare_core_app"),
+              "C": os.path.join(binaries, "bare_start")}
     count_instructions = not arguments.no_instructions and shutil.which("valgrind") is not None
     commands = arguments.commands.split(",")
 
@@ -142,9 +155,19 @@ def main():
         for command in commands:
             argv = [program] + [a.replace("{folder}", folder) for a in COMMANDS[command]]
             runs = {"program": argv, "core": [floors["core"]], "C": [floors["C"]]}
+            said = ""
+            if command == "chart":
+                # Stops with the reason when the playback would not paint the
+                # command's picture.
+                calls = os.path.join(folder, "chart.calls")
+                said = subprocess.run(
+                    [os.path.join(binaries, "record_chart_picture"), calls] + argv[1:],
+                    env=env, cwd=work, check=True, stdout=subprocess.PIPE, text=True).stdout
+                runs["replay"] = [os.path.join(binaries, "bare_picture"),
+                                  calls, os.path.join(folder, "floor.png")]
             wall = {name: [] for name in runs}
             cpu = {name: [] for name in runs}
-            ratios = {"core": [], "C": []}
+            ratios = {name: [] for name in runs if name != "program"}
             for round_number in range(arguments.runs + 1):  # the first round warms the caches
                 order = list(runs)
                 shift = round_number % len(order)
@@ -162,13 +185,21 @@ def main():
                 for floor in ratios:
                     ratios[floor].append(times["program"][0] / times[floor][0])
             print(f"\n{command}: {' '.join(COMMANDS[command])}")
+            if said:
+                same = filecmp.cmp(PICTURE.replace("{folder}", folder),
+                                   os.path.join(folder, "floor.png"), shallow=False)
+                print(f"  replay: {said.strip()}; its file is "
+                      f"{'the same' if same else 'not the same'} as the command's")
             for name in runs:
                 print(f"  {name:8} wall {spread(wall[name], 'ms')}   cpu {spread(cpu[name], 'ms')}")
             for floor in ratios:
                 print(f"  program / {floor:5} paired wall ratio {spread(ratios[floor], '')}")
             if count_instructions:
                 counted = instructions(argv, env, work, folder)
-                for floor, floor_count in floor_counts.items():
+                counts = dict(floor_counts)
+                if "replay" in runs:
+                    counts["replay"] = instructions(runs["replay"], env, work, folder)
+                for floor, floor_count in counts.items():
                     print(f"  instructions: program {counted / 1e6:8.2f} M, {floor} "
                           f"{floor_count / 1e6:8.2f} M, ratio {counted / floor_count:5.2f}")
     finally:
