@@ -88,7 +88,11 @@ bool Application::SaveSettings(uint16_t mask) {
 bool Application::commitMargins(const MarginChoices& choices, const MarginSet& margins,
                                 bool inches) {
     const uint16_t mask = choices.commit(settings, margins, inches);
-    return mask == 0 || SaveSettings(mask);
+    if (mask == 0) {
+        return true;
+    }
+    emit events_.settingsChanged(mask);
+    return SaveSettings(mask);
 }
 
 bool Application::CommitPeopleEdit(const PeopleEdit& edit) {

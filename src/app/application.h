@@ -49,7 +49,11 @@ public:
 
     ChartWindow* MainWindow() const { return mainWindow_.get(); }
 
-    bool SaveSettings(uint16_t mask) override;
+    // Writes the keys `mask` names (see SettingsKeys); false when the file
+    // could not be written, or is not written in this run because it could
+    // not be read at start-up. The operations below call it with the keys
+    // they own.
+    bool SaveSettings(uint16_t mask);
     bool commitMargins(const MarginChoices& choices, const MarginSet& margins,
                        bool inches) override;
     bool CommitPeopleEdit(const PeopleEdit& edit) override;

@@ -56,11 +56,6 @@ public:
     // Where the changes below are announced to the open windows.
     virtual AppEvents& events() = 0;
 
-    // Writes the keys `mask` names (see SettingsKeys); false when the file
-    // could not be written, or is not written in this run because it could
-    // not be read at start-up.
-    virtual bool SaveSettings(uint16_t mask) = 0;
-
     // The Print dialog's OK: `margins` as shown, in inches or not as
     // `inches` says, with the choices the dialog made, become the settings'
     // and the keys those choices name are written. False when they could

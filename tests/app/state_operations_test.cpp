@@ -2,6 +2,7 @@
 // The operations that change the people and the settings: the keys each one
 // writes, and what it announces to the open windows.
 #include "app/application.h"
+#include "model/margin_choices.h"
 #include "platform/app_events.h"
 #include "support/app_fixture.h"
 
@@ -42,6 +43,13 @@ TEST(StateOperations, EachWritesItsOwnKeysAndAnnouncesWhatChanged) {
          1, 0},
         {"the window maximised", [](Application& a) { a.setWindowState(2); }, "WindowState=2\n", 0,
          SaveWindowState},
+        {"the margins in centimetres",
+         [](Application& a) {
+             MarginChoices choices(a.settings);
+             choices.changeUnits(false);
+             a.commitMargins(choices, a.settings.Margins, false);
+         },
+         "MarginUnits=0\n", 0, SaveMarginUnits},
         {"the list taken from a file that has not changed",
          [](Application& a) { a.RefreshPeople(); }, "", 0, 0},
     };
