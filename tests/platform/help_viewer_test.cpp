@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/guide_browser.h"
 #include "platform/help_file_path.h"
 #include "platform/help_viewer.h"
 #include "support/temp_folder.h"
@@ -238,20 +239,27 @@ TEST_F(HelpViewerTest, OnlyTheGuidesOwnSectionsAreFollowed) {
     EXPECT_EQ(fragment(), "using-help");
 }
 
+// A file one byte past the limit is refused by its size, and a device by its
+// kind, before either is opened.
 TEST_F(HelpViewerTest, ADeviceOrAHugeFileIsNoHelpFile) {
     const QString huge = folder.file("huge.hlp");
     {
         QFile file(huge);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(qint64{1} << 30)); // sparse: costs no disk
+        ASSERT_TRUE(file.resize(GuideBrowser::MaxResourceSize + 1));
     }
     const QString device = folder.file("device.hlp");
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
-    for (const QString& path : {huge, device}) {
+    const std::pair<QString, QString> cases[] = {
+        {huge, QStringLiteral("it is too large to be a help file")},
+        {device, QStringLiteral("it is not a file")},
+    };
+    for (const auto& [path, reason] : cases) {
         viewer.WinHelp(&owner, path, HelpCommand::Context, 200);
         ASSERT_NE(browser(), nullptr);
         const QString shown = browser()->toPlainText();
         EXPECT_TRUE(shown.contains(QStringLiteral("could not be opened"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(reason)) << shown.toStdString();
     }
 }
 
