@@ -152,11 +152,12 @@ ChartWindow::~ChartWindow() {
         app_.helpEngine().WinHelp(this, app_.helpFilePath, HelpCommand::Quit, 0);
     }
     helpHook_.reset();
-    // The interpretation goes with this window's children, after this part
-    // of the window is gone: it must not call back into it.
+    // The interpretation and the legend go with this window's children, after
+    // this part of the window is gone: nothing may call back into it.
     if (QWidget* interpretation = app_.currentInterpretation.data()) {
         disconnect(interpretation, nullptr, this, nullptr);
     }
+    disconnect(&app_.events(), nullptr, this, nullptr);
 }
 
 QWidget* ChartWindow::chartArea() const {

@@ -6,6 +6,7 @@
 #include "extras/compare_window.h"
 #include "extras/critical_days_window.h"
 #include "model/critical_days.h"
+#include "model/cycle_pens.h"
 #include "model/people_editor.h"
 #include "support/app_fixture.h"
 
@@ -182,6 +183,16 @@ TEST_F(FollowingChangesTest, AChangeOfTheViewReopensTheLegendAndALookIsNoChange)
     ShowOrPlaceLegend(app(), fixture.window());
     EXPECT_FALSE(app().currentLegend.isNull());
     EXPECT_NE(app().currentLegend, legend);
+}
+
+TEST_F(FollowingChangesTest, TheChartTakesTheBlackAndWhitePensAndRepaintsAtOnce) {
+    ChartWindow& window = fixture.window();
+    ASSERT_EQ(window.cyclePens(), MakeCyclePens(true));
+    PaintCounter chartPaints(*window.chartArea());
+    EXPECT_EQ(app().applyView(ViewChoices{4, true, false, 31}), SaveColourDisplay);
+    EXPECT_EQ(window.cyclePens(), MakeCyclePens(false));
+    QCoreApplication::processEvents();
+    EXPECT_GT(chartPaints.paints, 0);
 }
 
 } // namespace
