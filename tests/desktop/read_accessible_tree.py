@@ -16,6 +16,7 @@ Lines:
 """
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -35,6 +36,10 @@ EVENTS = [
     "object:state-changed:showing",
     "focus:",
 ]
+
+
+# The event lines printed so far, for the waits that look for one.
+heard = []
 
 
 def say(line):
@@ -69,6 +74,42 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def wait_for_event(pattern, what, since):
+    """Waits for an event line matching `pattern` among those after `since`."""
+    expression = re.compile(pattern)
+    return wait_for(lambda: any(expression.search(line) for line in heard[since:]), what)
+
+
+def nodes(node, depth=6):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            if depth > 0:
+                yield from nodes(child, depth - 1)
+
+
+def focused_in(window):
+    """The object inside `window` that has the keyboard, if any."""
+    for node in nodes(window):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node
+        except Exception:  # gone already
+            pass
+    return None
+
+
+def caret_in(window):
+    for node in nodes(window):
+        try:
+            if role_of(node) == "text":
+                return node.queryText().caretOffset
+        except NotImplementedError:
+            pass
+    return 0
+
+
 def wait_for(condition, what, limit=8.0):
     deadline = time.monotonic() + limit
     while time.monotonic() < deadline:
@@ -91,7 +132,9 @@ def on_event(event):
         detail = " %d" % event.detail1
     elif event.type == "object:text-caret-moved":
         detail = " %d" % event.detail1
-    say("event %s %s %s%s" % (event.type, role_of(source), quoted(name_of(source)), detail))
+    line = "event %s %s %s%s" % (event.type, role_of(source), quoted(name_of(source)), detail)
+    heard.append(line)
+    say(line)
 
 
 def application():
@@ -183,8 +226,9 @@ def activate(window):
 
 
 def step(name):
-    pump(0.5)
+    """Marks what comes next; gives where its events begin."""
     say("step " + name)
+    return len(heard)
 
 
 def read_window(title, keys, close=("Escape",)):
@@ -193,7 +237,8 @@ def read_window(title, keys, close=("Escape",)):
     press(*keys)
     window = wait_for(lambda: window_named(title), "window " + title)
     if window is not None:
-        pump(0.5)
+        # Opened by the keyboard, it is read once it has given the keyboard on.
+        wait_for(lambda: focused_in(window), "the keyboard in " + title)
         print_tree(window)
         press(*close)
         wait_for(lambda: window_named(title) is None, "close " + title)
@@ -215,30 +260,32 @@ def main():
     if legend is not None:
         print_tree(legend)
 
-    step("interpret")
+    since = step("interpret")
     press("i")
     interpretation = wait_for(lambda: window_named("Interpretation"), "interpretation window")
-    pump(1.0)
+    wait_for_event(r"^event object:property-change:accessible-description chart ",
+                   "the chart to tell of the interpretation", since)
     if interpretation is not None:
         print_tree(interpretation)
-    step("next day")
+    since = step("next day")
     press("Right")
-    pump(1.0)
+    wait_for_event(r"^event object:property-change:accessible-name chart ",
+                   "the chart to name the next day", since)
     if interpretation is not None:
         print_tree(interpretation)
-    step("switch to interpretation")
+    since = step("switch to interpretation")
     press("F6")
-    pump(1.0)
+    wait_for_event(r"^event focus: text ", "the interpretation's text to take the keyboard",
+                   since)
     step("line down")
     press("Down")
-    pump(0.5)
     if interpretation is not None:
+        wait_for(lambda: caret_in(interpretation) > 0, "the caret to move a line down")
         print_tree(interpretation)
-    step("switch to chart")
+    since = step("switch to chart")
     press("F6")
-    pump(1.0)
+    wait_for_event(r"^event focus: chart ", "the chart to take the keyboard", since)
     press("Escape")
-    pump(0.5)
 
     read_window("Wavelon: Critical days", ["shift+F10", "c"])
     read_window("Wavelon: Compare", ["shift+F10", "o"])
