@@ -6,7 +6,7 @@
 # translations give its standard buttons and dialogs the user's language.
 WAVELON_PACKAGES=(
   g++ cmake ninja-build
-  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev qt6-wayland
+  qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libcups2-dev libfontconfig-dev qt6-wayland
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   librsvg2-bin

@@ -5,6 +5,7 @@
 #include "app/chart_window.h"
 #include "cli/entry.h"
 #include "platform/display.h"
+#include "platform/font_choices.h"
 #include "platform/help_viewer.h"
 #include "platform/locked_file_storage.h"
 #include "platform/qt_alerts.h"
@@ -13,6 +14,7 @@
 #include "platform/window_size_memory.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <clocale>
 
 namespace wavelon {
@@ -22,6 +24,10 @@ int RunChartWindow(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     displayOpening.opened();
     QApplication::setApplicationName(QStringLiteral("Wavelon"));
+    // Fonts matched in an earlier run are made again without searching; one
+    // file for each platform, as X11 and Wayland sessions take turns.
+    KeepFontChoicesIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                      QStringLiteral("/font-choices-") + QGuiApplication::platformName());
     // So that task bars match the window to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.wavelon.wavelon"));
     // The interface speaks the user's language; numbers, dates and files do

@@ -132,6 +132,7 @@ struct TextMetrics {
     int32_t tmExternalLeading = 0; // extra room the face suggests between lines
     int32_t tmAveCharWidth = 0;
     int32_t tmMaxCharWidth = 0;
+    friend bool operator==(const TextMetrics&, const TextMetrics&) = default;
 };
 
 enum class ObjectKind : uint8_t { None, Pen, Brush, Font };

@@ -6,7 +6,6 @@
 
 namespace wavelon {
 
-size_t qHash(const FontRequestKey& key, size_t seed = 0);
 size_t qHash(const FontRequestKey& key, size_t seed) {
     const LogFont& r = key.request;
     return qHashMulti(
@@ -26,12 +25,12 @@ using FontTable = QHash<FontRequestKey, std::shared_ptr<const CachedFont>>;
 std::mutex TableMutex;
 FontTable* Table = nullptr;
 
-void DropFontTable() {
+} // namespace
+
+void ForgetMatchedFonts() {
     const std::lock_guard lock(TableMutex);
     delete std::exchange(Table, nullptr);
 }
-
-} // namespace
 
 int CachedFont::advanceOf(const QString& text, const std::function<int()>& measure) const {
     {
@@ -54,7 +53,11 @@ std::shared_ptr<const CachedFont> FindOrMatchFont(const FontRequestKey& key,
     const std::lock_guard lock(TableMutex);
     if (Table == nullptr) {
         Table = new FontTable;
-        qAddPostRoutine(DropFontTable);
+        static const bool forgottenAtTheEnd = [] {
+            qAddPostRoutine(ForgetMatchedFonts);
+            return true;
+        }();
+        Q_UNUSED(forgottenAtTheEnd);
     }
     if (const auto found = Table->constFind(key); found != Table->constEnd()) {
         return *found;

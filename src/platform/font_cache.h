@@ -45,11 +45,15 @@ struct FontRequestKey {
     int dpiY = 0;
     friend bool operator==(const FontRequestKey&, const FontRequestKey&) = default;
 };
+size_t qHash(const FontRequestKey& key, size_t seed = 0);
 
 // Matching measures a font at several sizes and stretches; each request is
 // matched once for the whole run and shared by every canvas and paint.
 // Entries go when the application does, as fonts must.
 std::shared_ptr<const CachedFont> FindOrMatchFont(const FontRequestKey& key,
                                                   const std::function<MatchedFont()>& match);
+
+// Forgets every match, as a new run starts without them.
+void ForgetMatchedFonts();
 
 } // namespace wavelon

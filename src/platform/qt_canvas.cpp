@@ -2,7 +2,7 @@
 #include "platform/qt_canvas.h"
 
 #include "model/pen_geometry.h"
-#include "platform/font_faces.h"
+#include "platform/font_match.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
-#include <QRawFont>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,182 +98,6 @@ QPointF HalfPixelBack(const CanvasPoint& point, const CanvasPoint& from, const C
     const double dy = to.y - from.y;
     const double steps = std::max(std::abs(dx), std::abs(dy));
     return QPointF(point.x + offset - dx / steps / 2, point.y + offset - dy / steps / 2);
-}
-
-// The average character width the way the classic font tables define it:
-// lower-case letters and the space weighted by how often they occur in
-// English text.
-constexpr std::array<int, 27> LetterWeights = {64, 14, 27, 35, 100, 20, 14, 42, 63,
-                                               3,  6,  35, 20, 56,  56, 17, 4,  49,
-                                               56, 71, 31, 10, 18,  3,  18, 2,  166};
-
-double WeightedAverage(const std::array<qreal, 27>& advances) {
-    double sum = 0;
-    for (size_t i = 0; i < advances.size(); ++i) {
-        sum += LetterWeights[i] * advances[i];
-    }
-    return sum / 1000.0;
-}
-
-double AverageCharWidth(const QFontMetricsF& metrics) {
-    std::array<qreal, 27> advances{};
-    for (int i = 0; i < 26; ++i) {
-        advances[static_cast<size_t>(i)] = metrics.horizontalAdvance(QChar(u'a' + i));
-    }
-    advances[26] = metrics.horizontalAdvance(QChar(u' '));
-    return WeightedAverage(advances);
-}
-
-// The same measure in a raw font, whose advances are the ones QFontMetricsF
-// reports for its engine.
-double AverageCharWidth(const QRawFont& font) {
-    static const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
-    const QList<quint32> glyphs = font.glyphIndexesForString(sample);
-    if (glyphs.size() != sample.size()) {
-        return 0;
-    }
-    const QList<QPointF> points = font.advancesForGlyphIndexes(glyphs, QRawFont::SeparateAdvances);
-    std::array<qreal, 27> advances{};
-    for (size_t i = 0; i < advances.size(); ++i) {
-        advances[i] = points[static_cast<qsizetype>(i)].x();
-    }
-    return WeightedAverage(advances);
-}
-
-QFont BaseFont(const LogFont& request, const QFont& systemFont) {
-    const uint8_t family = request.lfPitchAndFamily & 0xF0;
-    const bool fixedPitch = (request.lfPitchAndFamily & 0x03) == gdi::FIXED_PITCH;
-    QFont font = systemFont;
-    if (!request.lfFaceName.empty()) {
-        font = QFont(QString::fromStdString(request.lfFaceName));
-    } else if (family == gdi::FF_MODERN || fixedPitch) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    } else if (family == gdi::FF_SWISS) {
-        const QString face = SansSerifFace();
-        font = QFont(face.isEmpty() ? QStringLiteral("Helvetica") : face);
-        font.setStyleHint(QFont::SansSerif);
-    } else if (family == gdi::FF_ROMAN) {
-        font = QFont(QStringLiteral("Times"));
-        font.setStyleHint(QFont::Serif);
-    }
-    if (fixedPitch) {
-        font.setFixedPitch(true);
-    }
-    if (request.lfWeight > 0) {
-        font.setWeight(static_cast<QFont::Weight>(std::clamp(request.lfWeight, 1, 1000)));
-    }
-    font.setItalic(request.lfItalic);
-    font.setUnderline(request.lfUnderline);
-    font.setStretch(QFont::Unstretched);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
-// One face at other pixel sizes, for trying sizes: each distinct QFont is
-// matched anew through the font configuration, while a raw font made at
-// another size copies the engine it comes from, face and rendering settings
-// alike, and needs no match.
-QRawFont AtPixelSize(const QRawFont& face, int pixelSize) {
-    QRawFont sized = face;
-    sized.setPixelSize(pixelSize);
-    return sized;
-}
-
-// As QFontMetrics::height() gives it: ascent and descent rounded each.
-int CellHeightOf(const QRawFont& font) {
-    return qRound(font.ascent()) + qRound(font.descent());
-}
-
-// The largest pixel size whose cell is no taller than `cellHeight`.
-int PixelSizeForCell(const QRawFont& reference, int cellHeight) {
-    const int referenceSize = static_cast<int>(reference.pixelSize());
-    const int referenceHeight = std::max(1, CellHeightOf(reference));
-    int size = std::max(1, cellHeight * referenceSize / referenceHeight);
-    while (size > 1 && CellHeightOf(AtPixelSize(reference, size)) > cellHeight) {
-        --size;
-    }
-    while (CellHeightOf(AtPixelSize(reference, size + 1)) <= cellHeight) {
-        ++size;
-    }
-    return size;
-}
-
-// The engine the font database matches for `font` at the reference size,
-// the one every size of the face is copied from.
-QRawFont ReferenceFace(QFont font) {
-    constexpr int ReferenceSize = 100;
-    font.setPixelSize(ReferenceSize);
-    return QRawFont::fromFont(font);
-}
-
-// The pixel size of a request that names no cell height to fit.
-int PixelSizeAsAsked(const LogFont& request, const QFont& font, const QPaintDevice& device) {
-    if (request.lfHeight < 0) {
-        return -request.lfHeight;
-    }
-    if (font.pixelSize() > 0) {
-        return font.pixelSize();
-    }
-    // A size in points, turned into this device's pixels.
-    return std::max(1,
-                    static_cast<int>(std::lround(font.pointSizeF() * device.logicalDpiY() / 72.0)));
-}
-
-// The character height as the font's metrics report it: the cell less its
-// internal leading.
-int32_t CharacterHeightOf(const QFontMetrics& metrics, int pixelSize) {
-    return metrics.height() - std::max(0, metrics.height() - pixelSize);
-}
-
-QtCanvas::MatchedFont MatchFont(const LogFont& request, const QFont& systemFont,
-                                QPaintDevice* device) {
-    QFont font = BaseFont(request, systemFont);
-    const bool triesSizes = request.lfHeight > 0 || request.lfWidth > 0;
-    const QRawFont reference = triesSizes ? ReferenceFace(font) : QRawFont();
-    const int pixelSize = request.lfHeight > 0 ? PixelSizeForCell(reference, request.lfHeight)
-                                               : PixelSizeAsAsked(request, font, *device);
-    font.setPixelSize(pixelSize);
-    // Measured in the font as it ends, unless a round below measured it.
-    std::optional<double> average;
-    if (request.lfWidth > 0) {
-        // Two rounds: the second corrects for the rounding of stretched
-        // advances. The first measures the unstretched face.
-        int stretch = QFont::Unstretched;
-        double measured = AverageCharWidth(AtPixelSize(reference, pixelSize));
-        for (int round = 0; round < 2 && measured > 0; ++round) {
-            const int next = std::clamp(
-                static_cast<int>(std::lround(stretch * request.lfWidth / measured)), 1, 4000);
-            if (round > 0 && next == stretch) {
-                average = measured;
-                break;
-            }
-            stretch = next;
-            font.setStretch(stretch);
-            if (round == 0) {
-                measured = AverageCharWidth(QFontMetricsF(font, device));
-            }
-        }
-    }
-    const QFontMetrics metrics(font, device);
-    TextMetrics tm;
-    tm.tmHeight = metrics.height();
-    tm.tmAscent = metrics.ascent();
-    tm.tmDescent = metrics.descent();
-    tm.tmInternalLeading = tm.tmHeight - CharacterHeightOf(metrics, pixelSize);
-    tm.tmExternalLeading = std::max(0, metrics.leading());
-    tm.tmAveCharWidth = static_cast<int32_t>(
-        std::lround(average ? *average : AverageCharWidth(QFontMetricsF(font, device))));
-    tm.tmMaxCharWidth = metrics.maxWidth();
-    return QtCanvas::MatchedFont{font, tm};
-}
-
-// Matching measures a font at several sizes; a paint asks for the same few
-// fonts every time, so each answer is kept for the run.
-std::shared_ptr<const CachedFont> CachedMatch(const LogFont& request, const QFont& systemFont,
-                                              QPaintDevice* device) {
-    const FontRequestKey key{request, systemFont.key(), device->logicalDpiX(),
-                             device->logicalDpiY()};
-    return FindOrMatchFont(key, [&] { return MatchFont(request, systemFont, device); });
 }
 
 int32_t DefaultPlanes(QPaintDevice* device) {
@@ -391,7 +214,7 @@ CanvasObject QtCanvas::CreateSolidBrush(ColorRef colour) {
 
 CanvasObject QtCanvas::CreateFontIndirect(const LogFont& font) {
     const CanvasObject handle = objects_.addFont(font);
-    fonts_[handle.id] = CachedMatch(font, systemFont_, painter_.device());
+    fonts_[handle.id] = MatchedFontFor(font, systemFont_, painter_.device());
     return handle;
 }
 
@@ -429,17 +252,13 @@ const CachedFont& QtCanvas::stockFont(gdi::StockObject stock) const {
                            ? systemFont_
                            : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     auto& font = fonts_[StockHandle(stock).id];
-    font = CachedMatch(LogFont{}, base, painter_.device());
+    font = MatchedFontFor(LogFont{}, base, painter_.device());
     return *font;
 }
 
 int32_t QtCanvas::systemCharacterHeight() const {
-    // Matched as SYSTEM_FONT is, without measuring its widths.
-    const LogFont request;
-    QFont font = BaseFont(request, systemFont_);
-    const int pixelSize = PixelSizeAsAsked(request, font, *painter_.device());
-    font.setPixelSize(pixelSize);
-    return CharacterHeightOf(QFontMetrics(font, painter_.device()), pixelSize);
+    const TextMetrics& metrics = stockFont(gdi::SYSTEM_FONT).metrics();
+    return metrics.tmHeight - metrics.tmInternalLeading;
 }
 
 int QtCanvas::advanceOf(const CachedFont& font, const QString& text) const {

@@ -57,7 +57,7 @@ public:
 
     TextMetrics GetTextMetrics() const override;
     // SYSTEM_FONT's tmHeight - tmInternalLeading, for what needs nothing
-    // else of it: matching its widths costs more than its height.
+    // else of it.
     int32_t systemCharacterHeight() const;
     CanvasSize GetTextExtent(std::string_view text) const override;
 
