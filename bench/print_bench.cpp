@@ -2,27 +2,18 @@
 // What a whole print job costs: a 90-day chart with its interpretation on a
 // quarter page and two text columns, into a PDF at 300 dots per inch; and,
 // for scale, the QPainter calls the job makes, played back bare.
-#include "app/application.h"
-#include "app/chart_window.h"
-#include "dat/message_source.h"
-#include "model/clock.h"
 #include "model/page_layout.h"
-#include "platform/alerts.h"
-#include "platform/help_engine.h"
 #include "platform/qt_canvas.h"
 #include "platform/spool_canvas.h"
 #include "print/print_job.h"
 #include "print/printer_device.h"
-#include "support/bench_app.h"
-#include "support/fixed_clock.h"
 #include "support/paint_recording.h"
 #include "support/paired_run.h"
 #include "support/pdf_look.h"
+#include "support/printing_program.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -30,110 +21,12 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <optional>
-#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace wavelon;
 using namespace wavelon::bench;
-
-constexpr int Resolution = 300;
-
-std::unique_ptr<QPrinter> PdfPrinter(const QString& file) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setResolution(Resolution);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-    printer->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
-    return printer;
-}
-
-// One PDF printer, the default.
-class PdfPrinterSystem final : public PrinterSystem {
-public:
-    explicit PdfPrinterSystem(QString file) : file_(std::move(file)) {}
-
-    std::optional<PrinterIdentity> defaultPrinter() const override {
-        return PrinterIdentity{QStringLiteral("PDF"), QStringLiteral("PDF"), file_};
-    }
-    std::unique_ptr<PrinterContext> openContext(const PrinterIdentity&, const QByteArray&,
-                                                bool) override {
-        std::unique_ptr<QPrinter> printer = PdfPrinter(file_);
-        const QRect paper = printer->pageLayout().fullRectPixels(Resolution);
-        const QRect printable = printer->pageLayout().paintRectPixels(Resolution);
-        PrinterMeasures measures;
-        measures.ColourPrinter = true;
-        measures.HorzRes = printable.width();
-        measures.VertRes = printable.height();
-        measures.LogPixelsX = measures.LogPixelsY = Resolution;
-        measures.PageWidth = paper.width();
-        measures.PageHeight = paper.height();
-        measures.PrintOffsetX = printable.left();
-        measures.PrintOffsetY = printable.top();
-        return std::make_unique<PrinterContext>(std::move(printer), measures);
-    }
-    std::optional<QByteArray> runSetupDialog(QWidget*, const PrinterIdentity&,
-                                             const QByteArray&) override {
-        return std::nullopt;
-    }
-
-private:
-    QString file_;
-};
-
-// Texts about as long as the program's own, three paragraphs each.
-std::string MessageFile() {
-    std::string source;
-    for (int index = 0; index < 256; ++index) {
-        if (const auto states = StatesOfIndex(static_cast<AttributeIndex>(index))) {
-            source += HeadingOf(*states) + "\n";
-            for (int paragraph = 0; paragraph < 3; ++paragraph) {
-                source += "A day to take as it comes: energy rises and falls, and plans made "
-                          "in the morning may need a second look by the evening. Rest well, "
-                          "and let the small things wait until tomorrow.\n\n";
-            }
-        }
-    }
-    const SourceFile file{"all.txt", source};
-    return BuildMessageFile(std::span(&file, 1)).bytes;
-}
-
-// A program with one person, 90 days in view, printing to a PDF file.
-struct PrintingProgram {
-    PrintingProgram() {
-        StartQt();
-        QFile settings(folder.filePath(QStringLiteral("Wavelon.ini")));
-        settings.open(QIODevice::WriteOnly);
-        settings.write("[Wavelon]\nPerson0=Ann Example:727364\nDaysInView=90\n");
-        settings.close();
-        QFile messages(folder.filePath(QStringLiteral("Wavelon.dat")));
-        messages.open(QIODevice::WriteOnly);
-        const std::string bytes = MessageFile();
-        messages.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        messages.close();
-
-        app = std::make_unique<Application>(
-            Services{clock, alerts, help, folder.filePath(QStringLiteral("Wavelon.ini")),
-                     folder.filePath(QStringLiteral("wavelon")), [] { return false; }});
-        app->InitMainWindow();
-        app->printOptions.Content = PrintChartAndInterpretation;
-        app->printOptions.ChartFormat = QuarterPageChart;
-        app->printOptions.UseColour = true;
-        setup.messageFile = folder.filePath(QStringLiteral("Wavelon.dat")).toStdString();
-    }
-
-    QString pdf() const { return folder.filePath(QStringLiteral("out.pdf")); }
-
-    QTemporaryDir folder;
-    FixedClock clock{Date{2026, 12, 20}};
-    SilentAlerts alerts;
-    NoHelp help;
-    std::unique_ptr<Application> app;
-    PrintJobSetup setup;
-    PdfPrinterSystem printers{folder.filePath(QStringLiteral("out.pdf"))};
-};
 
 void BM_PrintJobToPdf(benchmark::State& state) {
     PrintingProgram program;
@@ -147,6 +40,62 @@ void BM_PrintJobToPdf(benchmark::State& state) {
     state.counters["pdf bytes"] = static_cast<double>(QFile(program.pdf()).size());
 }
 BENCHMARK(BM_PrintJobToPdf)->Unit(benchmark::kMillisecond);
+
+// A session's first job against a warm one of the same content: each
+// sample is a fresh process (first_print_job) that paints its window, then
+// prints the job twice. Reports the medians of both and of their ratio in
+// one process, with the ratio's range.
+void BM_FirstPrintJobOfAProcess(benchmark::State& state) {
+    StartQt();
+    const QString child =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/first_print_job");
+    const QStringList arguments{QString::number(state.range(0)), QString::number(state.range(1))};
+    std::vector<double> firsts;
+    std::vector<double> warms;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        QProcess process;
+        process.start(child, arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            state.SkipWithError(
+                ("first_print_job failed: " + process.readAllStandardError().toStdString())
+                    .c_str());
+            return;
+        }
+        const QList<QByteArray> words = process.readAllStandardOutput().simplified().split(' ');
+        if (words.size() != 4 || words[0] != "first-job" || words[2] != "warm-job") {
+            state.SkipWithError("first_print_job wrote no times");
+            return;
+        }
+        const double first = words[1].toDouble() / 1e6;
+        const double warm = words[3].toDouble() / 1e6;
+        firsts.push_back(first);
+        warms.push_back(warm);
+        ratios.push_back(first / warm);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0.0 : values[values.size() / 2];
+    };
+    state.counters["first_ms"] = median(firsts);
+    state.counters["warm_ms"] = median(warms);
+    state.counters["ratio"] = median(ratios);
+    if (!ratios.empty()) {
+        state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
+        state.counters["ratio_max"] = *std::max_element(ratios.begin(), ratios.end());
+    }
+}
+BENCHMARK(BM_FirstPrintJobOfAProcess)
+    ->ArgNames({"content", "format", "kept_fonts"})
+    ->Args({PrintChartAndInterpretation, QuarterPageChart, 0})
+    ->Args({PrintChartAndInterpretation, QuarterPageChart, 1})
+    ->Args({PrintChartOnly, FullPageChart, 0})
+    ->Args({PrintChartOnly, FullPageChart, 1})
+    ->Args({PrintInterpretationOnly, FullPageChart, 0})
+    ->Args({PrintInterpretationOnly, FullPageChart, 1})
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
 
 // Keeps what the job draws instead of printing it.
 class KeptDocument final : public PrintDocument {

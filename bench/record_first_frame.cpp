@@ -5,12 +5,15 @@
 // area, its toolbar buttons and the floating legend hand their paint engine,
 // writes them, reads them back and checks that `bare_window --replay FILE`'s
 // windows paint the program's pixels. It writes nothing else and stops
-// with the reason when they differ.
+// with the reason when they differ. With FONT_CHOICES the program's font
+// choices are kept in that file, as the program keeps them in its cache
+// folder.
 //
-//     record_first_frame FILE
+//     record_first_frame FILE [FONT_CHOICES]
 #include "app/application.h"
 #include "app/chart_window.h"
 #include "platform/display.h"
+#include "platform/font_choices.h"
 #include "platform/locked_file_storage.h"
 #include "platform/system_clock.h"
 #include "platform/translation.h"
@@ -107,9 +110,12 @@ int Fail(const QString& why) {
 
 int main(int argc, char* argv[]) {
     QApplication qtApp(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: record_first_frame FILE\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: record_first_frame FILE [FONT_CHOICES]\n");
         return 2;
+    }
+    if (argc == 3) {
+        KeepFontChoicesIn(QString::fromLocal8Bit(argv[2]));
     }
     // As the program starts.
     QApplication::setApplicationName(QStringLiteral("Wavelon"));

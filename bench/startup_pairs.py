@@ -20,7 +20,12 @@ Where valgrind is installed, each of the three also runs once under
 callgrind, and the whole process's instruction counts are printed with their
 ratios; they do not move with the machine's load as times do.
 
-    bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both]
+The program keeps the fonts it chose in its cache folder (XDG_CACHE_HOME,
+here a folder of the run's own) and the first, untimed pair fills it, as any
+earlier run would have; --cold-fonts empties it before each run of the
+program instead, as on the first run after the installed fonts changed.
+
+    bench/startup_pairs.py --bin build-test/bin [--runs 15] [--platform both] [--cold-fonts]
 
 The order of the runs turns round every time; the figures are medians.
 """
@@ -81,9 +86,12 @@ def start_xvfb():
     return server, ":" + display
 
 
-def measure(platform, binaries, runs, count_instructions):
+def measure(platform, binaries, runs, count_instructions, cold_fonts):
     config = tempfile.mkdtemp(prefix="wavelon-startup-")
-    env = dict(os.environ, XDG_CONFIG_HOME=config)
+    # The program keeps its font choices in the cache folder: the first,
+    # untimed pair fills it, as any earlier run of the program would have.
+    cache = os.path.join(config, "cache")
+    env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_CACHE_HOME=cache)
     env.pop("WAVELON_FIRST_FRAME", None)
     server = None
     if platform == "offscreen":
@@ -114,6 +122,8 @@ def measure(platform, binaries, runs, count_instructions):
         for run in range(runs + 1):  # the first pair only warms the caches
             def program_run():
                 write_settings()
+                if cold_fonts:
+                    shutil.rmtree(cache, ignore_errors=True)
                 return run_once(program, dict(env, WAVELON_FIRST_FRAME="1"))
 
             order = [("program", program_run),
@@ -133,6 +143,8 @@ def measure(platform, binaries, runs, count_instructions):
                 memory["floor"].append(bare_rss)
         if count_instructions:
             write_settings()
+            if cold_fonts:
+                shutil.rmtree(cache, ignore_errors=True)
             counts["program"] = instructions(program, dict(env, WAVELON_FIRST_FRAME="1"), config)
             counts["floor"] = instructions([bare, "1"], env, config)
             counts["replay"] = instructions(replay, env, config)
@@ -165,11 +177,14 @@ def main():
     parser.add_argument("--platform", choices=["offscreen", "xvfb", "both"], default="both")
     parser.add_argument("--no-instructions", action="store_true",
                         help="time only, even where valgrind is installed")
+    parser.add_argument("--cold-fonts", action="store_true",
+                        help="every run of the program without the font choices of the runs "
+                             "before, as on the first run after fonts changed")
     arguments = parser.parse_args()
     count_instructions = not arguments.no_instructions and shutil.which("valgrind") is not None
     platforms = ["offscreen", "xvfb"] if arguments.platform == "both" else [arguments.platform]
     for platform in platforms:
-        measure(platform, arguments.bin, arguments.runs, count_instructions)
+        measure(platform, arguments.bin, arguments.runs, count_instructions, arguments.cold_fonts)
 
 
 if __name__ == "__main__":
