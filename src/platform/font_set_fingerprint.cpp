@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFileInfo>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QtGlobal>
+#include <array>
+#include <cstdint>
+#include <sys/stat.h>
 
 #ifdef WAVELON_HAVE_FONTCONFIG
 #include <dlfcn.h>
@@ -38,12 +41,18 @@ QByteArray FingerprintOf(QByteArrayView context, const QStringList& paths) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(context);
     for (const QString& path : paths) {
-        const QFileInfo file(path);
-        const QByteArray line = '\n' + path.toUtf8() + ' ' +
-                                QByteArray::number(file.exists() ? 1 : 0) + ' ' +
-                                QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + ' ' +
-                                QByteArray::number(file.size());
-        hash.addData(line);
+        const QByteArray name = QFile::encodeName(path);
+        // stat() rather than QFileInfo: a time in nanoseconds, without a
+        // time zone to look up at start-up.
+        struct stat file {};
+        const bool exists = ::stat(name.constData(), &file) == 0;
+        const std::array<int64_t, 4> state = {exists ? 1 : 0, exists ? file.st_mtim.tv_sec : 0,
+                                              exists ? file.st_mtim.tv_nsec : 0,
+                                              exists ? file.st_size : 0};
+        hash.addData(QByteArrayView("\n"));
+        hash.addData(name);
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(state.data()),
+                                    static_cast<qsizetype>(sizeof(state))));
     }
     return hash.result().toHex();
 }
