@@ -56,11 +56,11 @@ void Application::InitMainWindow() {
     helpFilePath = LocateHelpFile(services_.executablePath, TranslatedLanguage());
     mainWindow_ = std::make_unique<ChartWindow>(*this);
     if (!settingsUnreadable_.isEmpty()) {
-        ReportUnreadableSettings();
+        reportUnreadableSettings();
     }
 }
 
-void Application::ReportUnreadableSettings() {
+void Application::reportUnreadableSettings() {
     const QString text =
         MessageText(SettingsNotReadText)
             .arg(QString::fromStdString(settingsFile_->path()), settingsUnreadable_);
@@ -81,7 +81,7 @@ bool Application::SaveSettings(uint16_t mask) {
         }
         return true;
     }
-    ReportSettingsNotSaved();
+    reportSettingsNotSaved();
     return false;
 }
 
@@ -95,7 +95,7 @@ bool Application::commitMargins(const MarginChoices& choices, const MarginSet& m
     return SaveSettings(mask);
 }
 
-bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
+bool Application::commitPeopleEdit(const PeopleEdit& edit) {
     if (!settingsUnreadable_.isEmpty()) {
         people = edit.edited;
         emit events_.peopleChanged();
@@ -114,7 +114,7 @@ bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
         people = edit.edited;
         people.StoredCount = stored;
         emit events_.peopleChanged();
-        ReportSettingsNotSaved();
+        reportSettingsNotSaved();
         return false;
     }
     people = merged;
@@ -124,7 +124,7 @@ bool Application::CommitPeopleEdit(const PeopleEdit& edit) {
     return true;
 }
 
-bool Application::RefreshPeople() {
+bool Application::refreshPeople() {
     // Nothing is taken from a file this run could not read, nor over a
     // change of this run's that the file does not hold yet.
     if (!settingsUnreadable_.isEmpty() || !SamePeople(people, peopleInFile_)) {
@@ -177,7 +177,7 @@ void Application::setWindowState(int16_t state) {
     SaveSettings(SaveWindowState);
 }
 
-void Application::ReportSettingsNotSaved() {
+void Application::reportSettingsNotSaved() {
     // The change holds for this run; the file keeps what it had.
     const QString text = MessageText(SettingsNotSavedText)
                              .arg(QString::fromStdString(settingsFile_->path()),

@@ -56,8 +56,8 @@ public:
     bool SaveSettings(uint16_t mask);
     bool commitMargins(const MarginChoices& choices, const MarginSet& margins,
                        bool inches) override;
-    bool CommitPeopleEdit(const PeopleEdit& edit) override;
-    bool RefreshPeople() override;
+    bool commitPeopleEdit(const PeopleEdit& edit) override;
+    bool refreshPeople() override;
     void selectPerson(int16_t index) override;
     uint16_t applyView(const ViewChoices& choices) override;
     void setLegendShown(bool shown, ChangeLasts lasts) override;
@@ -77,8 +77,8 @@ public:
     ChartViewState* chartView() const override;
 
 private:
-    void ReportUnreadableSettings();
-    void ReportSettingsNotSaved();
+    void reportUnreadableSettings();
+    void reportSettingsNotSaved();
 
     Services services_;
     QString settingsUnreadable_; // why the settings file could not be read; empty when it could

@@ -376,7 +376,7 @@ void ChartWindow::windowStateChanged() {
     // Started minimised counts as becoming minimised: the date check runs and
     // the task bar shows the states picture.
     if (state == WindowMinimised && timerHandle_ == 0) {
-        view_.TimerDay = app_.clock().Today().day;
+        view_.TimerDay = app_.clock().today().day;
         timerHandle_ = startTimer(DateCheckMilliseconds);
     } else if (state != WindowMinimised && timerHandle_ != 0) {
         killTimer(timerHandle_);
@@ -428,7 +428,7 @@ void ChartWindow::timerEvent(QTimerEvent* event) {
         QWidget::timerEvent(event);
         return;
     }
-    const uint16_t day = app_.clock().Today().day;
+    const uint16_t day = app_.clock().today().day;
     if (day != view_.TimerDay) {
         view_.TimerDay = day;
         area_->update();
@@ -488,7 +488,7 @@ void ChartWindow::restoreSavedWindowState() {
 
 void ChartWindow::peopleCommand() {
     // Another copy of the program may have changed the list meanwhile.
-    if (app_.RefreshPeople()) {
+    if (app_.refreshPeople()) {
         LoadPerson(true);
     }
     const HelpContextScope help(app_, PeopleHelpContext);

@@ -17,8 +17,8 @@ std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycle
     const CycleStateSet states = CycleStates(selectedDay, birthDay);
     const int shown = std::clamp(cycles, 1, CycleCount);
     for (int k = 0; k < shown; ++k) {
-        text += (k == 0 ? " " : ", ") + names.Cycles[k] + " " +
-                names.States[static_cast<size_t>(states[k])];
+        text += (k == 0 ? " " : ", ") + names.cycles[k] + " " +
+                names.states[static_cast<size_t>(states[k])];
     }
     return text;
 }

@@ -30,47 +30,47 @@ int32_t CyclePhaseDay(int32_t daysSinceBirth, int k) {
 }
 
 void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
-    const DayScaleTools& tools = scale.Tools;
-    const DisplayNames& names = *scale.Names;
+    const DayScaleTools& tools = scale.tools;
+    const DisplayNames& names = *scale.names;
     const WeekdayLength weekdayLength =
-        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent(names.WidestDay).cx,
+        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent(names.widestDay).cx,
                          canvas.GetTextExtent("MMM").cx);
-    canvas.SelectObject(tools.DottedPen);
+    canvas.SelectObject(tools.dottedPen);
     bool yearShown = false;
-    const int32_t monthRowTop = scale.Rect.bottom - scale.MonthRowHeight;
+    const int32_t monthRowTop = scale.rect.bottom - scale.MonthRowHeight;
     for (int32_t i = 0; i <= scale.DaysInView; ++i) {
         const DayNumber day = scale.FirstDay + i;
         const Date date = DateOf(day);
         const int32_t x = ColumnX(i, scale.DayWidth8);
         if (date.day == 1) {
             // A new month: the line runs through the whole label band.
-            canvas.SelectObject(tools.SolidPen);
-            DrawLine(canvas, x, scale.YTop, scale.Rect.bottom, false);
-            canvas.SelectObject(tools.DottedPen);
+            canvas.SelectObject(tools.solidPen);
+            DrawLine(canvas, x, scale.yTop, scale.rect.bottom, false);
+            canvas.SelectObject(tools.dottedPen);
         } else {
-            DrawLine(canvas, x, scale.YTop, monthRowTop, false);
+            DrawLine(canvas, x, scale.yTop, monthRowTop, false);
         }
         if (i == scale.DaysInView) {
             break; // the closing line has no column
         }
         if (date.day == 1 || i == 0) {
-            canvas.SelectObject(tools.MonthFont);
+            canvas.SelectObject(tools.monthFont);
             const auto label = FittingMonthLabel(
                 i, date, scale.DaysInView, yearShown, names,
-                MonthLabelRoom(i, date, scale.DayWidth8, scale.Rect.right),
+                MonthLabelRoom(i, date, scale.DayWidth8, scale.rect.right),
                 [&canvas](std::string_view text) { return canvas.GetTextExtent(text).cx; });
             if (label) {
                 canvas.SetTextAlign(gdi::TA_LEFT | gdi::TA_TOP);
-                canvas.TextOut(x, scale.YBand + 2 * scale.SmallRowHeight, label->view());
+                canvas.TextOut(x, scale.yBand + 2 * scale.smallRowHeight, label->view());
                 canvas.SetTextAlign(gdi::TA_CENTER);
             }
         }
-        canvas.SelectObject(tools.SmallFont);
+        canvas.SelectObject(tools.smallFont);
         const int32_t centre = x + scale.DayWidth8 / 16;
-        canvas.TextOut(centre, scale.YBand, WeekdayLabel(WeekdayOf(day), weekdayLength, names));
+        canvas.TextOut(centre, scale.yBand, WeekdayLabel(WeekdayOf(day), weekdayLength, names));
         std::array<char, 12> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), date.day).ptr;
-        canvas.TextOut(centre, scale.YBand + scale.SmallRowHeight,
+        canvas.TextOut(centre, scale.yBand + scale.smallRowHeight,
                        std::string_view(digits.data(), static_cast<size_t>(end - digits.data())));
     }
 }
@@ -82,7 +82,7 @@ void DrawCurvesOf(Canvas& canvas, const DayScale& scale, DayNumber birthDay,
         return;
     }
     // The sample 1000 ends one unit below the top line.
-    const int16_t amplitude = SaturatingCast<int16_t>(scale.Rect.top + 1);
+    const int16_t amplitude = SaturatingCast<int16_t>(scale.rect.top + 1);
     CurvePoints points{};
     for (int k = 1; k <= std::min<int>(scale.NumCycles, CycleCount); ++k) {
         canvas.SelectObject(pens[static_cast<size_t>(k - 1)]);
@@ -103,10 +103,10 @@ void DrawCurvesOf(Canvas& canvas, const DayScale& scale, DayNumber birthDay,
 
 void DrawCurves(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
     // The first person's curves on top, so they look as on their own chart.
-    if (scale.Second) {
-        DrawCurvesOf(canvas, scale, scale.Second->BirthDay, scale.Second->CyclePens, sineTable);
+    if (scale.second) {
+        DrawCurvesOf(canvas, scale, scale.second->BirthDay, scale.second->cyclePens, sineTable);
     }
-    DrawCurvesOf(canvas, scale, scale.BirthDay, scale.Tools.CyclePens, sineTable);
+    DrawCurvesOf(canvas, scale, scale.BirthDay, scale.tools.cyclePens, sineTable);
 }
 
 void DrawSelectionFrame(Canvas& canvas, const DayScale& scale) {
@@ -119,9 +119,9 @@ void DrawSelectionFrame(Canvas& canvas, const DayScale& scale) {
     }
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
-    canvas.Rectangle(ColumnX(offset, scale.DayWidth8), scale.YTop,
+    canvas.Rectangle(ColumnX(offset, scale.DayWidth8), scale.yTop,
                      ColumnX(offset + 1, scale.DayWidth8),
-                     scale.Rect.bottom - scale.MonthRowHeight + 1);
+                     scale.rect.bottom - scale.MonthRowHeight + 1);
 }
 
 // The row of an initial in the minimised picture, by the cycle's state.
@@ -159,21 +159,21 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
     canvas.Rectangle(client.left, client.top, client.right, client.bottom);
     for (int k = 1; k <= cycles; ++k) {
         const auto index = static_cast<size_t>(k - 1);
-        canvas.SetTextColor(settings.ColourDisplay ? pens[index].Colour : 0x00FFFFFF);
+        canvas.SetTextColor(settings.ColourDisplay ? pens[index].colour : 0x00FFFFFF);
         canvas.TextOut((k - 1) * columnWidth + 5, IconRow(states[index]) * step,
-                       names.CycleInitials[index]);
+                       names.cycleInitials[index]);
     }
 }
 
 DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
                         int32_t smallRowHeight, const ChartDays& days) {
     DayScale scale;
-    scale.Rect = logical;
+    scale.rect = logical;
     scale.DayWidth8 = dayWidth8;
-    scale.YTop = logical.top;
+    scale.yTop = logical.top;
     scale.MonthRowHeight = bandHeight - 2 * smallRowHeight;
-    scale.YBand = logical.bottom - bandHeight;
-    scale.SmallRowHeight = smallRowHeight;
+    scale.yBand = logical.bottom - bandHeight;
+    scale.smallRowHeight = smallRowHeight;
     scale.FirstDay = days.FirstDay;
     scale.BirthDay = days.BirthDay;
     scale.DaysInView = days.DaysInView;
@@ -242,12 +242,12 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
         logical, dayWidth8, bandHeight, smallRowHeight,
         ChartDays{view.FirstDay, person->BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
-    scale.Names = &names;
-    scale.Tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
+    scale.names = &names;
+    scale.tools = DayScaleTools{dottedPen, solidPen, smallFont, monthFont, cyclePens};
     std::array<CanvasObject, CycleCount> secondPens{};
     if (second) {
-        secondPens = CreateCyclePens(canvas, second->Pens);
-        scale.Second = SecondCurves{second->BirthDay, secondPens};
+        secondPens = CreateCyclePens(canvas, second->pens);
+        scale.second = SecondCurves{second->BirthDay, secondPens};
     }
     DrawDayScale(canvas, scale, sineTable);
 

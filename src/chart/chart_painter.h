@@ -22,36 +22,36 @@ inline constexpr ColorRef GridGrey = 0x00505050;
 // The pens and fonts DrawDayScale draws with. The caller creates them and,
 // after the call, selects its own objects back and deletes them.
 struct DayScaleTools {
-    CanvasObject DottedPen;
-    CanvasObject SolidPen;
-    CanvasObject SmallFont; // weekday names and day numbers
-    CanvasObject MonthFont;
-    std::array<CanvasObject, CycleCount> CyclePens{}; // cycle k at index k - 1
+    CanvasObject dottedPen;
+    CanvasObject solidPen;
+    CanvasObject smallFont; // weekday names and day numbers
+    CanvasObject monthFont;
+    std::array<CanvasObject, CycleCount> cyclePens{}; // cycle k at index k - 1
 };
 
 // A second person's curves on the same days, drawn below the first
 // person's, in pens of their own (created by the caller).
 struct SecondCurves {
     DayNumber BirthDay = 0;
-    std::array<CanvasObject, CycleCount> CyclePens{};
+    std::array<CanvasObject, CycleCount> cyclePens{};
 };
 
 // Everything DrawDayScale draws, in logical units with y 0 on the zero line.
 struct DayScale {
-    CanvasRect Rect;       // only its top, right and bottom edges are used
+    CanvasRect rect;       // only its top, right and bottom edges are used
     int32_t DayWidth8 = 0; // width of a day column in eighths of a unit
-    int32_t YTop = 0;      // top of the curve area: Rect.top
+    int32_t yTop = 0;      // top of the curve area: rect.top
     int32_t MonthRowHeight = 0;
-    int32_t YBand = 0; // top of the label band
-    int32_t SmallRowHeight = 0;
+    int32_t yBand = 0; // top of the label band
+    int32_t smallRowHeight = 0;
     DayNumber FirstDay = 0; // the leftmost column
     DayNumber BirthDay = 0; // at or before FirstDay
     int16_t DaysInView = 31;
     int16_t NumCycles = 4;
     std::optional<DayNumber> SelectedDay; // framed when it is in view
-    DayScaleTools Tools;
-    std::optional<SecondCurves> Second;          // none: one person's chart
-    const DisplayNames* Names = &EnglishNames(); // the weekday and month labels
+    DayScaleTools tools;
+    std::optional<SecondCurves> second;          // none: one person's chart
+    const DisplayNames* names = &EnglishNames(); // the weekday and month labels
 };
 
 // The day grid, the weekday, day and month labels, the curves of the first
@@ -82,7 +82,7 @@ enum class ChartPainted {
 // Another person whose curves share the chart, in pens of their own.
 struct SecondPerson {
     DayNumber BirthDay = 0;
-    CyclePens Pens{};
+    CyclePens pens{};
 };
 
 // The paint of the main window's client area: the chart of `person`, or

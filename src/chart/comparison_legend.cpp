@@ -24,7 +24,7 @@ ComparisonLegendLayout MeasureComparisonLegend(Canvas& canvas, const ComparisonL
     const CanvasObject previousFont = canvas.SelectObject(font);
     ComparisonLegendLayout layout;
     int32_t namesWidth = 0;
-    for (const std::string& name : look.cycleNames->Cycles) {
+    for (const std::string& name : look.cycleNames->cycles) {
         namesWidth = std::max(namesWidth, canvas.GetTextExtent(name).cx);
     }
     layout.rowHeight = canvas.GetTextMetrics().tmHeight;
@@ -62,10 +62,10 @@ void DrawComparisonLegend(Canvas& canvas, const ComparisonLegendLook& look) {
     }
     for (int k = 0; k < CyclesShown(look); ++k) {
         const int32_t top = Margin + layout.rowHeight * (k + 1);
-        canvas.TextOut(Margin, top, look.cycleNames->Cycles[static_cast<size_t>(k)]);
+        canvas.TextOut(Margin, top, look.cycleNames->cycles[static_cast<size_t>(k)]);
         for (size_t i = 0; i < 2; ++i) {
             const CyclePen& pen = look.pens[i][static_cast<size_t>(k)];
-            const CanvasObject sample = canvas.CreatePen(pen.Style, CyclePenWidth, pen.Colour);
+            const CanvasObject sample = canvas.CreatePen(pen.style, CyclePenWidth, pen.colour);
             canvas.SelectObject(sample);
             const int32_t y = top + layout.rowHeight / 2;
             canvas.MoveTo(layout.columnLeft[i], y);

@@ -44,10 +44,10 @@ LegendSize MeasureLegend(Canvas& canvas, const LogFont& font, int16_t numCycles,
     const CanvasObject legendFont = canvas.CreateFontIndirect(font);
     const CanvasObject previousFont = canvas.SelectObject(legendFont);
     LegendSize size;
-    for (const std::string& name : names.Cycles) {
+    for (const std::string& name : names.cycles) {
         size.width = std::max(size.width, canvas.GetTextExtent(name).cx);
     }
-    size.textHeight = canvas.GetTextExtent(names.Cycles.back()).cy;
+    size.textHeight = canvas.GetTextExtent(names.cycles.back()).cy;
     const TextMetrics metrics = canvas.GetTextMetrics();
     const int32_t lineHeight = metrics.tmHeight - metrics.tmInternalLeading + 1;
     canvas.SelectObject(previousFont);
@@ -100,12 +100,12 @@ void DrawLegend(Canvas& canvas, const CanvasRect& client, const LegendLook& look
     int32_t y = 0;
     for (int k = 0; k < cycles; ++k) {
         const CanvasObject samplePen =
-            canvas.CreatePen(look.pens[k].Style, CyclePenWidth, look.pens[k].Colour);
+            canvas.CreatePen(look.pens[k].style, CyclePenWidth, look.pens[k].colour);
         canvas.SelectObject(samplePen);
         DrawLine(canvas, SampleLeft, 7 * ascent / 10 + y, SampleRight, true);
         canvas.SelectObject(shadowPen);
         canvas.DeleteObject(samplePen);
-        canvas.TextOut(NameLeft, y, look.names->Cycles[k]);
+        canvas.TextOut(NameLeft, y, look.names->cycles[k]);
         y += ascent;
     }
 

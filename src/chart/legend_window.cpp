@@ -153,7 +153,7 @@ QString LegendDescription(bool colourDisplay, int16_t numCycles, const DisplayNa
     QStringList parts;
     for (int k = 0; k < std::clamp<int>(numCycles, 0, CycleCount); ++k) {
         parts << QCoreApplication::translate("Legend", lines[k])
-                     .arg(QString::fromStdString(names.Cycles[k]));
+                     .arg(QString::fromStdString(names.cycles[k]));
     }
     return parts.join(QStringLiteral(", "));
 }

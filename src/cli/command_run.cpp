@@ -82,8 +82,8 @@ std::string CriticalText(const PersonRecord& person, DayNumber first, DayNumber 
         text += "None.\n";
     }
     for (const CriticalDay& day : days) {
-        text += IsoDate(day.Day) + "  " +
-                Padded(DayNames[static_cast<size_t>(WeekdayOf(day.Day))], 10) +
+        text += IsoDate(day.day) + "  " +
+                Padded(DayNames[static_cast<size_t>(WeekdayOf(day.day))], 10) +
                 CriticalCycleNames(day);
         if (day.multiple()) {
             text += "  (" + std::to_string(day.cycleCount()) + " cycles)";
@@ -100,8 +100,8 @@ std::string CriticalJson(const PersonRecord& person, DayNumber first, DayNumber 
                        "\", \"to\": \"" + IsoDate(last) + "\", \"days\": [";
     for (const CriticalDay& day : days) {
         text +=
-            std::string(&day == days.data() ? "" : ", ") + "{\"date\": \"" + IsoDate(day.Day) +
-            "\", \"weekday\": " + JsonString(DayNames[static_cast<size_t>(WeekdayOf(day.Day))]) +
+            std::string(&day == days.data() ? "" : ", ") + "{\"date\": \"" + IsoDate(day.day) +
+            "\", \"weekday\": " + JsonString(DayNames[static_cast<size_t>(WeekdayOf(day.day))]) +
             ", \"cycles\": [";
         bool firstCycle = true;
         for (int k = 1; k <= CycleCount; ++k) {

@@ -39,7 +39,7 @@ PeopleDialog::PeopleDialog(AppContext& app, QWidget* owner, std::function<void()
     }
     connect(pushButton(people_ids::Add), &QAbstractButton::clicked, this, &PeopleDialog::AddPerson);
     connect(pushButton(people_ids::Remove), &QAbstractButton::clicked, this,
-            &PeopleDialog::RemovePerson);
+            &PeopleDialog::removePerson);
 
     editor_.discardEdits();
 }
@@ -153,7 +153,7 @@ void PeopleDialog::selectionChosen(int index) {
     }
 }
 
-void PeopleDialog::RemovePerson() {
+void PeopleDialog::removePerson() {
     if (editor_.empty()) {
         return;
     }
@@ -173,7 +173,7 @@ void PeopleDialog::accept() {
     // A changed list is merged with what another copy of the program may
     // have saved meanwhile; otherwise only the selection is saved.
     if (editor_.listChanged()) {
-        app_.CommitPeopleEdit(editor_.edit());
+        app_.commitPeopleEdit(editor_.edit());
     } else {
         app_.selectPerson(editor_.list().Selected);
     }

@@ -51,7 +51,7 @@ public:
     // Appends the typed name and date (or "NewName" born 1 January 1992) as
     // a new, selected person; false when the list is full or the date wrong.
     bool AddPerson();
-    void RemovePerson();
+    void removePerson();
 
     // OK: commits, copies the list back, saves it and loads the person.
     void accept() override;

@@ -139,7 +139,7 @@ void ViewDialog::onTodayClicked() {
         return;
     }
     busy_ = true;
-    const Date today = app_.clock().Today();
+    const Date today = app_.clock().today();
     setItemText(YearField, QString::number(today.year));
     setItemText(MonthField, QString::number(today.month));
     setItemText(DayField, QString::number(today.day));

@@ -50,7 +50,7 @@ std::vector<ComparisonRow> ComparisonRows(const Compatibility& compatibility,
     std::vector<ComparisonRow> rows;
     for (int k = 0; k < std::clamp(compatibility.numCycles, 0, CycleCount); ++k) {
         const CycleAgreement& agreement = compatibility.cycles[static_cast<size_t>(k)];
-        rows.push_back({names.Cycles[static_cast<size_t>(k)], SharePercent(agreement.share()),
+        rows.push_back({names.cycles[static_cast<size_t>(k)], SharePercent(agreement.share()),
                         "(" + AgreementDays(agreement, lookup) + ")"});
     }
     rows.push_back({lookup("Compare", QT_TRANSLATE_NOOP("Compare", "Mean")),

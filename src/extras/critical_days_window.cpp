@@ -40,7 +40,7 @@ DayNumber DayNumberOfQDate(const QDate& date) {
 
 QDateEdit* MakeDateEdit(QWidget* parent, const DisplayNames& names) {
     auto* edit = new QDateEdit(parent);
-    edit->setDisplayFormat(QString::fromStdString(names.ShortDateForm));
+    edit->setDisplayFormat(QString::fromStdString(names.shortDateForm));
     edit->setDateRange(QDateOf(FirstEnterableDay), QDateOf(LastEnterableDay));
     edit->setCalendarPopup(true);
     return edit;

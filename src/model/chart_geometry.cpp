@@ -49,13 +49,13 @@ std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length, const Displ
     const auto index = static_cast<size_t>(weekday);
     switch (length) {
     case WeekdayLength::ThreeLetters:
-        return names.ShortDays[index];
+        return names.shortDays[index];
     case WeekdayLength::Initial:
-        return names.DayInitials[index];
+        return names.dayInitials[index];
     case WeekdayLength::Whole:
         break;
     }
-    return names.Days[index];
+    return names.days[index];
 }
 
 void LabelText::append(std::string_view text) {
@@ -79,9 +79,9 @@ struct MonthLabelForm {
 
 // Longest first.
 constexpr std::array<MonthLabelForm, 3> MonthLabelForms = {{
-    {&DisplayNames::Months, true},
-    {&DisplayNames::ShortMonths, true},
-    {&DisplayNames::ShortMonths, false},
+    {&DisplayNames::months, true},
+    {&DisplayNames::shortMonths, true},
+    {&DisplayNames::shortMonths, false},
 }};
 
 // Whether column `column` carries a month label, and then whether with the

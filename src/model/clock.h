@@ -9,12 +9,12 @@ namespace wavelon {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual Date Today() const = 0;
+    virtual Date today() const = 0;
 };
 
 // Today as a day number.
 inline DayNumber TodayOf(const Clock& clock) {
-    const Date today = clock.Today();
+    const Date today = clock.today();
     return DayNumberOf(today.year, today.month, today.day);
 }
 

@@ -9,9 +9,9 @@
 namespace wavelon {
 
 CriticalDayRow CriticalDayRowOf(const CriticalDay& day, const DisplayNames& names) {
-    return CriticalDayRow{ShortDate(day.Day, names),
-                          names.Days[static_cast<size_t>(WeekdayOf(day.Day))],
-                          CriticalCycleNames(day, names.Cycles), day.cycleCount(), day.multiple()};
+    return CriticalDayRow{ShortDate(day.day, names),
+                          names.days[static_cast<size_t>(WeekdayOf(day.day))],
+                          CriticalCycleNames(day, names.cycles), day.cycleCount(), day.multiple()};
 }
 
 DayRange DefaultCriticalRange(DayNumber today) {

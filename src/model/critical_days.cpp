@@ -28,7 +28,7 @@ std::vector<CriticalDay> CriticalDaysIn(DayNumber birthDay, DayNumber first, Day
 }
 
 std::string CriticalCycleNames(const CriticalDay& day) {
-    return CriticalCycleNames(day, EnglishNames().Cycles);
+    return CriticalCycleNames(day, EnglishNames().cycles);
 }
 
 std::string CriticalCycleNames(const CriticalDay& day,

@@ -13,11 +13,11 @@ namespace wavelon {
 
 // A day on which at least one cycle is Critical.
 struct CriticalDay {
-    DayNumber Day = 0;
-    uint8_t Cycles = 0; // bit k - 1 set when cycle k is critical
+    DayNumber day = 0;
+    uint8_t cycles = 0; // bit k - 1 set when cycle k is critical
 
-    bool isCritical(int k) const { return (Cycles >> (k - 1)) & 1U; }
-    int cycleCount() const { return std::popcount(Cycles); }
+    bool isCritical(int k) const { return (cycles >> (k - 1)) & 1U; }
+    int cycleCount() const { return std::popcount(cycles); }
     // Two or more cycles cross the zero line together.
     bool multiple() const { return cycleCount() >= 2; }
     friend bool operator==(const CriticalDay&, const CriticalDay&) = default;

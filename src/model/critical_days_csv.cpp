@@ -50,11 +50,11 @@ std::string CriticalDaysCsv(std::string_view personName, const std::vector<Criti
     for (const CriticalDay& day : days) {
         csv += person;
         csv += ',';
-        csv += IsoDate(day.Day);
+        csv += IsoDate(day.day);
         csv += ',';
-        csv += CsvField(names.Days[static_cast<size_t>(WeekdayOf(day.Day))]);
+        csv += CsvField(names.days[static_cast<size_t>(WeekdayOf(day.day))]);
         csv += ',';
-        csv += CsvField(CriticalCycleNames(day, names.Cycles));
+        csv += CsvField(CriticalCycleNames(day, names.cycles));
         csv += ',';
         csv += std::to_string(day.cycleCount());
         csv += "\r\n";

@@ -127,13 +127,13 @@ std::string CriticalDaysICalendar(std::string_view personName, DayNumber birthDa
     const std::string stamp = BasicDateTime(options.stamp);
     const DisplayNames names = DisplayNamesFrom(options.lookup);
     for (const CriticalDay& day : days) {
-        const std::string cycles = CriticalCycleNames(day, names.Cycles);
+        const std::string cycles = CriticalCycleNames(day, names.cycles);
         const std::string summary = ICalendarText(SummaryOf(personName, cycles, options.lookup));
         line("BEGIN:VEVENT");
-        line("UID:" + CriticalDayUid(personName, birthDay, day.Day));
+        line("UID:" + CriticalDayUid(personName, birthDay, day.day));
         line("DTSTAMP:" + stamp);
-        line("DTSTART;VALUE=DATE:" + BasicDate(day.Day));
-        line("DTEND;VALUE=DATE:" + BasicDate(day.Day + 1));
+        line("DTSTART;VALUE=DATE:" + BasicDate(day.day));
+        line("DTEND;VALUE=DATE:" + BasicDate(day.day + 1));
         line("SUMMARY:" + summary);
         line("DESCRIPTION:" + ICalendarText(DescriptionOf(day, cycles, options.lookup)));
         line("TRANSP:TRANSPARENT");

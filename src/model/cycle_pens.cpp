@@ -30,15 +30,15 @@ CyclePens SecondPersonPens(bool colour) {
     CyclePens pens = MakeCyclePens(colour);
     for (CyclePen& pen : pens) {
         if (!colour) {
-            pen.Colour = MonochromeGrey;
+            pen.colour = MonochromeGrey;
             continue;
         }
         ColorRef lighter = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
-            const ColorRef part = (pen.Colour >> shift) & 0xFF;
+            const ColorRef part = (pen.colour >> shift) & 0xFF;
             lighter |= ((part + 0xFF + 1) / 2) << shift;
         }
-        pen.Colour = lighter;
+        pen.colour = lighter;
     }
     return pens;
 }
@@ -46,7 +46,7 @@ CyclePens SecondPersonPens(bool colour) {
 std::array<CanvasObject, CycleCount> CreateCyclePens(Canvas& canvas, const CyclePens& pens) {
     std::array<CanvasObject, CycleCount> created{};
     for (size_t k = 0; k < pens.size(); ++k) {
-        created[k] = canvas.CreatePen(pens[k].Style, CyclePenWidth, pens[k].Colour);
+        created[k] = canvas.CreatePen(pens[k].style, CyclePenWidth, pens[k].colour);
     }
     return created;
 }

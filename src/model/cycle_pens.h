@@ -11,8 +11,8 @@ namespace wavelon {
 inline constexpr int32_t CyclePenWidth = 1;
 
 struct CyclePen {
-    gdi::PenStyle Style = gdi::PS_SOLID;
-    ColorRef Colour = 0;
+    gdi::PenStyle style = gdi::PS_SOLID;
+    ColorRef colour = 0;
     friend bool operator==(const CyclePen&, const CyclePen&) = default;
 };
 

@@ -106,13 +106,13 @@ std::string FieldText(const std::string& field, DayNumber day, const Date& date,
     case 'd':
         return width == 1   ? std::to_string(date.day)
                : width == 2 ? TwoDigits(date.day)
-               : width == 3 ? names.ShortDays[weekday]
-                            : names.Days[weekday];
+               : width == 3 ? names.shortDays[weekday]
+                            : names.days[weekday];
     case 'M':
         return width == 1   ? std::to_string(date.month)
                : width == 2 ? TwoDigits(date.month)
-               : width == 3 ? names.ShortMonths[date.month]
-                            : names.Months[date.month];
+               : width == 3 ? names.shortMonths[date.month]
+                            : names.months[date.month];
     default:
         return width == 2 ? TwoDigits(date.year % 100) : std::to_string(date.year);
     }
@@ -134,11 +134,11 @@ std::string FormatDate(DayNumber day, std::string_view pattern, const DisplayNam
 }
 
 std::string LongDate(DayNumber day, const DisplayNames& names) {
-    return FormatDate(day, names.LongDateForm, names);
+    return FormatDate(day, names.longDateForm, names);
 }
 
 std::string ShortDate(DayNumber day, const DisplayNames& names) {
-    return FormatDate(day, names.ShortDateForm, names);
+    return FormatDate(day, names.shortDateForm, names);
 }
 
 std::string WithFullYears(std::string_view pattern) {

@@ -31,16 +31,16 @@ void LookUp(TextLookup lookup, const char* context, const std::array<std::string
 
 DisplayNames DisplayNamesFrom(TextLookup lookup) {
     DisplayNames names;
-    LookUp(lookup, "Calendar", DayNames, names.Days);
-    LookUp(lookup, "Calendar", ShortDayNames, names.ShortDays);
-    LookUp(lookup, "Calendar", MonthNames, names.Months);
-    LookUp(lookup, "Calendar", ShortMonthNames, names.ShortMonths);
-    LookUp(lookup, "Cycles", CycleNames, names.Cycles);
-    LookUp(lookup, "Cycles", CycleStateNames, names.States);
-    std::transform(names.Days.begin(), names.Days.end(), names.DayInitials.begin(), FirstCharacter);
-    std::transform(names.Cycles.begin(), names.Cycles.end(), names.CycleInitials.begin(),
+    LookUp(lookup, "Calendar", DayNames, names.days);
+    LookUp(lookup, "Calendar", ShortDayNames, names.shortDays);
+    LookUp(lookup, "Calendar", MonthNames, names.months);
+    LookUp(lookup, "Calendar", ShortMonthNames, names.shortMonths);
+    LookUp(lookup, "Cycles", CycleNames, names.cycles);
+    LookUp(lookup, "Cycles", CycleStateNames, names.states);
+    std::transform(names.days.begin(), names.days.end(), names.dayInitials.begin(), FirstCharacter);
+    std::transform(names.cycles.begin(), names.cycles.end(), names.cycleInitials.begin(),
                    FirstCharacter);
-    names.WidestDay = *std::max_element(names.Days.begin(), names.Days.end(),
+    names.widestDay = *std::max_element(names.days.begin(), names.days.end(),
                                         [](const std::string& a, const std::string& b) {
                                             return CharacterCount(a) < CharacterCount(b);
                                         });

@@ -13,20 +13,20 @@ namespace wavelon {
 // language. The core's own tables (DayNames, MonthNames, CycleNames) stay
 // English for the files and the command line.
 struct DisplayNames {
-    std::array<std::string, 7> Days;      // indexed by WeekdayOf: 0 is Sunday
-    std::array<std::string, 7> ShortDays; // where a whole name does not fit
-    std::array<std::string, 7> DayInitials;
-    std::array<std::string, 13> Months;      // 1..12; entry 0 is empty
-    std::array<std::string, 13> ShortMonths; // where a whole name does not fit
-    std::array<std::string, CycleCount> Cycles;
-    std::array<std::string, CycleCount> CycleInitials;
-    std::array<std::string, 3> States; // indexed by CycleState
+    std::array<std::string, 7> days;      // indexed by WeekdayOf: 0 is Sunday
+    std::array<std::string, 7> shortDays; // where a whole name does not fit
+    std::array<std::string, 7> dayInitials;
+    std::array<std::string, 13> months;      // 1..12; entry 0 is empty
+    std::array<std::string, 13> shortMonths; // where a whole name does not fit
+    std::array<std::string, CycleCount> cycles;
+    std::array<std::string, CycleCount> cycleInitials;
+    std::array<std::string, 3> states; // indexed by CycleState
     // The day name whose width decides whether whole names fit a column.
-    std::string WidestDay;
+    std::string widestDay;
     // How dates are written for a person, in the notation of date_forms.h;
     // files and the command line keep ISO 8601.
-    std::string LongDateForm = "dddd d MMMM yyyy";
-    std::string ShortDateForm = "yyyy-MM-dd";
+    std::string longDateForm = "dddd d MMMM yyyy";
+    std::string shortDateForm = "yyyy-MM-dd";
 };
 
 // The names as `lookup` gives them. Initials are the first character of the

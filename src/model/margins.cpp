@@ -124,13 +124,13 @@ std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixe
 
 std::string PaperSizeText(const PrinterMeasures& paper, bool inches, TextLookup lookup,
                           char decimalPoint) {
-    if (paper.PaperWidthMicrons <= 0 || paper.PaperHeightMicrons <= 0) {
+    if (paper.paperWidthMicrons <= 0 || paper.paperHeightMicrons <= 0) {
         return PaperSizeText(paper.PageWidth, paper.PageHeight, paper.LogPixelsX, paper.LogPixelsY,
                              inches, lookup, decimalPoint);
     }
     // Micrometres are pixels of a resolution of 25400 to the inch.
     constexpr int32_t MicronsPerInch = 25400;
-    return PaperSizeText(paper.PaperWidthMicrons, paper.PaperHeightMicrons, MicronsPerInch,
+    return PaperSizeText(paper.paperWidthMicrons, paper.paperHeightMicrons, MicronsPerInch,
                          MicronsPerInch, inches, lookup, decimalPoint);
 }
 

@@ -76,29 +76,29 @@ JobLayout LayOutJob(const PrinterMeasures& measures, const PageMargins& margins,
     JobLayout layout;
     layout.TitleHeight = TitleHeight(measures, margins, choice);
     const int32_t footer = FooterHeight(measures);
-    layout.Chart =
+    layout.chart =
         CanvasRect{margins.left, margins.top + layout.TitleHeight, measures.HorzRes - margins.right,
                    measures.VertRes - margins.bottom - footer};
-    layout.Text = layout.Chart;
+    layout.text = layout.chart;
     if (choice.ChartFormat != FullPageChart && choice.printsChart()) {
         const int32_t middle = MidPage(measures, margins);
-        layout.Chart.bottom = middle - footer;
-        layout.Text.top = middle;
+        layout.chart.bottom = middle - footer;
+        layout.text.top = middle;
     }
     const bool quarter = choice.ChartFormat == QuarterPageChart;
     if (quarter) {
-        layout.Chart.right = MidWidth(measures, margins);
+        layout.chart.right = MidWidth(measures, margins);
         if (choice.chartAndText()) {
             // Clear of the separator lines around it.
-            layout.Chart.top += measures.LogPixelsY / 25;
-            layout.Chart.left += measures.LogPixelsX / 25;
-            layout.Text.top = layout.Chart.top;
+            layout.chart.top += measures.LogPixelsY / 25;
+            layout.chart.left += measures.LogPixelsX / 25;
+            layout.text.top = layout.chart.top;
         }
     }
     const int32_t printableWidth = measures.HorzRes - margins.right - margins.left;
     const bool wide = measures.LogPixelsX * 6 < printableWidth; // wider than six inches
     layout.TextColumns = (quarter && choice.chartAndText()) || wide ? 2 : 1;
-    layout.TextOnNextPage = choice.ChartFormat == FullPageChart && choice.chartAndText();
+    layout.textOnNextPage = choice.ChartFormat == FullPageChart && choice.chartAndText();
     return layout;
 }
 
@@ -106,10 +106,10 @@ PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& ma
                           PageChoice choice, int16_t pageNumber, int32_t titleHeight,
                           int32_t titleWidth, int32_t footerWidth) {
     PageFrame frame;
-    frame.TitleCentred = pageNumber > 1 ||
+    frame.titleCentred = pageNumber > 1 ||
                          (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
                          choice.Content == PrintInterpretationOnly;
-    const int32_t offset = frame.TitleCentred ? titleHeight / 2 : 0;
+    const int32_t offset = frame.titleCentred ? titleHeight / 2 : 0;
     const int32_t left = margins.left;
     const int32_t top = margins.top;
     int32_t right = measures.HorzRes - margins.right;
@@ -123,22 +123,22 @@ PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& ma
         }
     }
     const int32_t footer = FooterHeight(measures);
-    frame.Frame = CanvasRect{left, top + 2 + offset, right, bottom - footer / 2};
+    frame.frame = CanvasRect{left, top + 2 + offset, right, bottom - footer / 2};
 
     const int32_t titleBoxWidth = titleWidth + 6;
-    if (frame.TitleCentred) {
+    if (frame.titleCentred) {
         const int32_t x1 = (right + left - titleBoxWidth) / 2;
-        frame.TitleBox = CanvasRect{x1, top + 2, x1 + titleBoxWidth, top + titleHeight};
+        frame.titleBox = CanvasRect{x1, top + 2, x1 + titleBoxWidth, top + titleHeight};
     } else {
-        frame.TitleBox = CanvasRect{left, top + 2, right, top + titleHeight};
+        frame.titleBox = CanvasRect{left, top + 2, right, top + titleHeight};
     }
-    frame.TitleAt = CanvasPoint{(right + left) / 2, top};
-    frame.GreyTitle = measures.printsGrey();
+    frame.titleAt = CanvasPoint{(right + left) / 2, top};
+    frame.greyTitle = measures.printsGrey();
 
     const int32_t footerBoxWidth = footerWidth + 6;
     const int32_t footerLeft = (right + left - footerBoxWidth) / 2;
-    frame.FooterBox = CanvasRect{footerLeft, bottom - footer, footerLeft + footerBoxWidth, bottom};
-    frame.FooterAt = CanvasPoint{(right + left) / 2, bottom - footer};
+    frame.footerBox = CanvasRect{footerLeft, bottom - footer, footerLeft + footerBoxWidth, bottom};
+    frame.footerAt = CanvasPoint{(right + left) / 2, bottom - footer};
     return frame;
 }
 
@@ -146,22 +146,22 @@ ChartPageGeometry LayOutChartPage(const PrinterMeasures& measures, PageChoice ch
                                   const CanvasRect& chart, int32_t legendHeight,
                                   int16_t daysInView) {
     ChartPageGeometry geometry;
-    geometry.Area = chart;
-    geometry.Area.bottom = chart.bottom - 2 * legendHeight;
+    geometry.area = chart;
+    geometry.area.bottom = chart.bottom - 2 * legendHeight;
     if (measures.printsGrey()) {
         // Alone on its page the chart's grey reaches down to the frame line.
         const int32_t below = choice.chartOnly() || choice.ChartFormat == FullPageChart
                                   ? measures.LogPixelsY * 4 / 50
                                   : 0;
-        geometry.GreyStrip =
-            CanvasRect{chart.left, geometry.Area.bottom, chart.right, chart.bottom + below};
+        geometry.greyStrip =
+            CanvasRect{chart.left, geometry.area.bottom, chart.right, chart.bottom + below};
     }
-    geometry.SeparatorBelow = choice.chartAndText() && choice.ChartFormat != FullPageChart;
-    geometry.SeparatorsBeside = choice.chartAndText() && choice.ChartFormat == QuarterPageChart;
+    geometry.separatorBelow = choice.chartAndText() && choice.ChartFormat != FullPageChart;
+    geometry.separatorsBeside = choice.chartAndText() && choice.ChartFormat == QuarterPageChart;
     // 32-bit: eight times a landscape page's width passes 32767 pixels.
     geometry.DayWidth8 =
-        daysInView > 0 ? (geometry.Area.right - geometry.Area.left) * 8 / daysInView : 0;
-    geometry.SmallFontSpace =
+        daysInView > 0 ? (geometry.area.right - geometry.area.left) * 8 / daysInView : 0;
+    geometry.smallFontSpace =
         std::min(geometry.DayWidth8 * measures.LogPixelsY / measures.LogPixelsX / 8,
                  TwentyFifths(9, measures.LogPixelsY));
     return geometry;
@@ -179,9 +179,9 @@ LegendLayout LayOutLegend(const CanvasRect& area, int32_t chartBottom, int32_t l
     if (itemWidth <= 0 || cycles <= 0 || width / itemWidth < 2) {
         return legend;
     }
-    legend.Shown = true;
-    legend.SampleLength = widestName;
-    legend.Cycles = cycles;
+    legend.shown = true;
+    legend.sampleLength = widestName;
+    legend.cycles = cycles;
     const int32_t fit = width / itemWidth;
     std::array<int32_t, 2> rows{};
     std::array<int32_t, 4> x{};
@@ -204,8 +204,8 @@ LegendLayout LayOutLegend(const CanvasRect& area, int32_t chartBottom, int32_t l
     for (int k = 1; k <= cycles && k <= 4; ++k) {
         const auto index = static_cast<size_t>(k - 1);
         const int32_t y = rows[static_cast<size_t>(k / 3)]; // cycles 1, 2 above; 3, 4 below
-        legend.Samples[index] = CanvasPoint{x[index], y};
-        legend.Names[index] =
+        legend.samples[index] = CanvasPoint{x[index], y};
+        legend.names[index] =
             CanvasPoint{x[index] + widestName + widestName / 8, y - legendHeight / 2};
     }
     return legend;

@@ -61,25 +61,25 @@ int32_t FontWidthFor(int32_t height, const PrinterMeasures& measures);
 
 // Where a job puts its chart and its text on the first page.
 struct JobLayout {
-    CanvasRect Chart;
-    CanvasRect Text;
+    CanvasRect chart;
+    CanvasRect text;
     int32_t TitleHeight = 0;
     int16_t TextColumns = 1;
     // A full-page chart with text: the text begins on page 2.
-    bool TextOnNextPage = false;
+    bool textOnNextPage = false;
 };
 
 JobLayout LayOutJob(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice);
 
 // The frame, title and footer that finish every page.
 struct PageFrame {
-    CanvasRect Frame;    // hollow, in the black pen
-    CanvasRect TitleBox; // grey on fine printers, else white
-    CanvasPoint TitleAt; // centre of the title's top edge
-    CanvasRect FooterBox;
-    CanvasPoint FooterAt;
-    bool TitleCentred = false; // else the title box spans the frame
-    bool GreyTitle = false;
+    CanvasRect frame;    // hollow, in the black pen
+    CanvasRect titleBox; // grey on fine printers, else white
+    CanvasPoint titleAt; // centre of the title's top edge
+    CanvasRect footerBox;
+    CanvasPoint footerAt;
+    bool titleCentred = false; // else the title box spans the frame
+    bool greyTitle = false;
 };
 
 // `titleWidth` and `footerWidth` are the extents of the two texts in their fonts.
@@ -89,12 +89,12 @@ PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& ma
 
 // The chart inside the rectangle a job gave it.
 struct ChartPageGeometry {
-    CanvasRect Area; // the curves and the label band; the legend lies below
-    std::optional<CanvasRect> GreyStrip;
-    bool SeparatorBelow = false;   // a line between chart and text below it
-    bool SeparatorsBeside = false; // lines on both sides of a quarter-page chart
+    CanvasRect area; // the curves and the label band; the legend lies below
+    std::optional<CanvasRect> greyStrip;
+    bool separatorBelow = false;   // a line between chart and text below it
+    bool separatorsBeside = false; // lines on both sides of a quarter-page chart
     int32_t DayWidth8 = 0;         // a day column in eighths of a pixel
-    int32_t SmallFontSpace = 0;    // the room for weekday names and day numbers
+    int32_t smallFontSpace = 0;    // the room for weekday names and day numbers
 };
 
 // `legendHeight` is the legend font's cell height.
@@ -108,11 +108,11 @@ int32_t ChartZeroLine(const CanvasRect& area, int32_t bandHeight);
 
 // The cycles' names with a sample of each line below the chart.
 struct LegendLayout {
-    bool Shown = false;
-    int32_t SampleLength = 0; // the widest name's extent
-    int16_t Cycles = 0;
-    std::array<CanvasPoint, 4> Samples{}; // where the line of cycle k starts, at k - 1
-    std::array<CanvasPoint, 4> Names{};   // the top left of the name of cycle k
+    bool shown = false;
+    int32_t sampleLength = 0; // the widest name's extent
+    int16_t cycles = 0;
+    std::array<CanvasPoint, 4> samples{}; // where the line of cycle k starts, at k - 1
+    std::array<CanvasPoint, 4> names{};   // the top left of the name of cycle k
 };
 
 LegendLayout LayOutLegend(const CanvasRect& area, int32_t chartBottom, int32_t legendHeight,

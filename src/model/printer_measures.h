@@ -19,8 +19,8 @@ struct PrinterMeasures {
     int32_t PageHeight = 0;
     // The sheet's exact size in micrometres, as it lies; 0 when unknown. Whole
     // pixels (or points) cut ISO sizes short: A4 is 595 points, not 595.28.
-    int32_t PaperWidthMicrons = 0;
-    int32_t PaperHeightMicrons = 0;
+    int32_t paperWidthMicrons = 0;
+    int32_t paperHeightMicrons = 0;
     int32_t PrintOffsetX = 0; // the printable area's corner on the sheet
     int32_t PrintOffsetY = 0;
     int32_t PrintRight = 0; // PrintOffsetX + HorzRes

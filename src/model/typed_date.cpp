@@ -13,7 +13,7 @@ bool ValidDate(uint32_t& year, uint32_t month, uint32_t day, const Clock& clock)
         return false;
     }
     if (year < 100) {
-        year += (clock.Today().year / 100u) * 100u;
+        year += (clock.today().year / 100u) * 100u;
     }
     if (year < FirstEnterableYear) {
         return false;

@@ -67,11 +67,11 @@ public:
     // holds it now, which another copy of the program may have changed
     // since, saves the result and makes it `people`. False when it could not
     // be saved: the edit then holds for this run, as the dialog left it.
-    virtual bool CommitPeopleEdit(const PeopleEdit& edit) = 0;
+    virtual bool commitPeopleEdit(const PeopleEdit& edit) = 0;
     // Takes the people list from the settings file when another copy of the
     // program changed it there and this one has nothing unsaved; true when
     // `people` changed.
-    virtual bool RefreshPeople() = 0;
+    virtual bool refreshPeople() = 0;
     // Makes the person at `index` the selected one and saves the selection.
     virtual void selectPerson(int16_t index) = 0;
 

@@ -9,15 +9,15 @@
 namespace wavelon {
 
 struct PenSpec {
-    gdi::PenStyle Style = gdi::PS_SOLID;
-    int32_t Width = 1;
-    ColorRef Colour = 0;
+    gdi::PenStyle style = gdi::PS_SOLID;
+    int32_t width = 1;
+    ColorRef colour = 0;
     friend bool operator==(const PenSpec&, const PenSpec&) = default;
 };
 
 struct BrushSpec {
-    bool Hollow = false;
-    ColorRef Colour = 0;
+    bool hollow = false;
+    ColorRef colour = 0;
     friend bool operator==(const BrushSpec&, const BrushSpec&) = default;
 };
 

@@ -47,7 +47,7 @@ int16_t SpooledPrinterDocument::SetAbortProc(AbortProc proc) {
     return 1;
 }
 
-void SpooledPrinterDocument::SetHandOverNotice(HandOverNotice notice) {
+void SpooledPrinterDocument::setHandOverNotice(HandOverNotice notice) {
     handOverNotice_ = std::move(notice);
 }
 

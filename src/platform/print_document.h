@@ -51,7 +51,7 @@ public:
 
     virtual Canvas& canvas() = 0;
     virtual int16_t SetAbortProc(AbortProc proc) = 0;
-    virtual void SetHandOverNotice(HandOverNotice) {}
+    virtual void setHandOverNotice(HandOverNotice) {}
     virtual int16_t StartDoc(const QString& name) = 0;
     // Ends the page drawn; drawing after it goes on a new page.
     virtual int16_t NewFrame() = 0;
@@ -76,7 +76,7 @@ public:
 
     Canvas& canvas() override;
     int16_t SetAbortProc(AbortProc proc) override;
-    void SetHandOverNotice(HandOverNotice notice) override;
+    void setHandOverNotice(HandOverNotice notice) override;
     int16_t StartDoc(const QString& name) override;
     int16_t NewFrame() override;
     int16_t EndDoc() override;

@@ -47,12 +47,12 @@ const std::map<gdi::PenStyle, QList<qreal>> DashPatterns = {
 };
 
 QPen ToQPen(const PenSpec& wanted, double devicePixelsPerUnit) {
-    if (wanted.Style == gdi::PS_NULL) {
+    if (wanted.style == gdi::PS_NULL) {
         return QPen(Qt::NoPen);
     }
-    QPen pen(ToQColor(wanted.Colour));
-    const PenGeometry geometry = PenGeometryFor(wanted.Width, devicePixelsPerUnit);
-    if (wanted.Width <= 1) {
+    QPen pen(ToQColor(wanted.colour));
+    const PenGeometry geometry = PenGeometryFor(wanted.width, devicePixelsPerUnit);
+    if (wanted.width <= 1) {
         if (geometry.cosmetic) {
             pen.setWidth(1);
             pen.setCosmetic(true);
@@ -68,12 +68,12 @@ QPen ToQPen(const PenSpec& wanted, double devicePixelsPerUnit) {
             pen.setCapStyle(Qt::FlatCap);
         }
         // Dashes are counted in pen widths, so they grow with the pen.
-        if (const auto dashes = DashPatterns.find(wanted.Style); dashes != DashPatterns.end()) {
+        if (const auto dashes = DashPatterns.find(wanted.style); dashes != DashPatterns.end()) {
             pen.setDashPattern(dashes->second);
         }
     } else {
         // Wide pens draw solid whatever their style, with round ends.
-        pen.setWidth(wanted.Width);
+        pen.setWidth(wanted.width);
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
     }
@@ -297,10 +297,10 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) {
 void QtCanvas::LineTo(int32_t x, int32_t y) {
     leaveText();
     const CanvasPoint from = std::exchange(position_, CanvasPoint{x, y});
-    if (from == position_ || objects_.selectedPen().Style == gdi::PS_NULL) {
+    if (from == position_ || objects_.selectedPen().style == gdi::PS_NULL) {
         return;
     }
-    if (objects_.selectedPen().Width > 1) {
+    if (objects_.selectedPen().width > 1) {
         painter_.drawLine(QLineF(from.x, from.y, x, y));
         return;
     }
@@ -319,13 +319,13 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
 }
 
 void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
-    if (points.size() < 2 || objects_.selectedPen().Style == gdi::PS_NULL) {
+    if (points.size() < 2 || objects_.selectedPen().style == gdi::PS_NULL) {
         return;
     }
     leaveText();
     QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(points.size()));
-    const bool thin = objects_.selectedPen().Width <= 1;
+    const bool thin = objects_.selectedPen().width <= 1;
     const bool magnified = thin && lineOffset_ != 0;
     for (const CanvasPoint& point : points) {
         polygon.append(magnified ? QPointF(point.x + lineOffset_, point.y + lineOffset_)
@@ -360,24 +360,24 @@ void QtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t botto
     leaveText();
     const PenSpec& pen = objects_.selectedPen();
     const BrushSpec& brush = objects_.selectedBrush();
-    if (pen.Style == gdi::PS_NULL) {
+    if (pen.style == gdi::PS_NULL) {
         // Without an outline the inside ends where the outline would begin.
-        if (!brush.Hollow && right - left > 1 && bottom - top > 1) {
+        if (!brush.hollow && right - left > 1 && bottom - top > 1) {
             painter_.fillRect(QRect(left, top, right - left - 1, bottom - top - 1),
-                              ToQColor(brush.Colour));
+                              ToQColor(brush.colour));
         }
         return;
     }
     if (right - left < 1 || bottom - top < 1) {
         return;
     }
-    if (!brush.Hollow && right - left > 2 && bottom - top > 2) {
+    if (!brush.hollow && right - left > 2 && bottom - top > 2) {
         painter_.fillRect(QRect(left + 1, top + 1, right - left - 2, bottom - top - 2),
-                          ToQColor(brush.Colour));
+                          ToQColor(brush.colour));
     }
     painter_.setBrush(Qt::NoBrush);
     // A stroked QRect covers one pixel more than its size: left .. right - 1.
-    if (pen.Width <= 1 && lineOffset_ != 0) {
+    if (pen.width <= 1 && lineOffset_ != 0) {
         painter_.drawRect(
             QRectF(left + lineOffset_, top + lineOffset_, right - left - 1, bottom - top - 1));
     } else {
@@ -390,10 +390,10 @@ void QtCanvas::FillRect(const CanvasRect& rect, CanvasObject brush) {
         return;
     }
     const BrushSpec& fill = objects_.brush(brush);
-    if (!fill.Hollow && rect.right > rect.left && rect.bottom > rect.top) {
+    if (!fill.hollow && rect.right > rect.left && rect.bottom > rect.top) {
         painter_.fillRect(
             QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
-            ToQColor(fill.Colour));
+            ToQColor(fill.colour));
     }
 }
 

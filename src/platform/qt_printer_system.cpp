@@ -190,8 +190,8 @@ PrinterMeasures MeasuresOf(const QPrinter& printer, bool colour) {
     measures.PageWidth = paper.width();
     measures.PageHeight = paper.height();
     const QSizeF exact = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
-    measures.PaperWidthMicrons = qRound(exact.width() * 1000);
-    measures.PaperHeightMicrons = qRound(exact.height() * 1000);
+    measures.paperWidthMicrons = qRound(exact.width() * 1000);
+    measures.paperHeightMicrons = qRound(exact.height() * 1000);
     measures.PrintOffsetX = printable.left() - paper.left();
     measures.PrintOffsetY = printable.top() - paper.top();
     return measures;

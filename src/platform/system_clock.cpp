@@ -6,7 +6,7 @@
 
 namespace wavelon {
 
-Date SystemClock::Today() const {
+Date SystemClock::today() const {
     const QDate today = QDate::currentDate();
     return {static_cast<uint16_t>(today.year()), static_cast<uint16_t>(today.month()),
             static_cast<uint16_t>(today.day())};

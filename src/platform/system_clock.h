@@ -9,7 +9,7 @@ namespace wavelon {
 // Today's local date from the system.
 class SystemClock final : public Clock {
 public:
-    Date Today() const override;
+    Date today() const override;
 };
 
 // The moment now in UTC, for the time stamp of a calendar.

@@ -13,14 +13,14 @@ namespace wavelon {
 DisplayNames TranslatedDisplayNames() {
     DisplayNames names = DisplayNamesFrom(TranslatedCoreText);
     if (const std::optional<QLocale> locale = TranslationLocale()) {
-        names.LongDateForm = locale->dateFormat(QLocale::LongFormat).toStdString();
-        names.ShortDateForm = WithFullYears(locale->dateFormat(QLocale::ShortFormat).toStdString());
+        names.longDateForm = locale->dateFormat(QLocale::LongFormat).toStdString();
+        names.shortDateForm = WithFullYears(locale->dateFormat(QLocale::ShortFormat).toStdString());
     }
-    if (names.Days != EnglishNames().Days) {
+    if (names.days != EnglishNames().days) {
         // The chart's labels are drawn in Helvetica.
         const QFontMetrics metrics(QFont(QStringLiteral("Helvetica"), 12));
-        names.WidestDay = *std::max_element(
-            names.Days.begin(), names.Days.end(), [&metrics](const auto& a, const auto& b) {
+        names.widestDay = *std::max_element(
+            names.days.begin(), names.days.end(), [&metrics](const auto& a, const auto& b) {
                 return metrics.horizontalAdvance(QString::fromStdString(a)) <
                        metrics.horizontalAdvance(QString::fromStdString(b));
             });

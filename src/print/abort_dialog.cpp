@@ -27,7 +27,7 @@ void AbortDialog::ShowProgress(int16_t page) {
     setItemText(AbortPageNumber, QString::number(page));
 }
 
-void AbortDialog::ShowHandOver() {
+void AbortDialog::showHandOver() {
     setItemText(AbortStatusText,
                 QCoreApplication::translate("AbortDialog", "Handing the job to the printer"));
     setItemText(AbortPageNumber, QString());

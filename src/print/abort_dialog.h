@@ -24,7 +24,7 @@ public:
     void ShowProgress(int16_t page);
     // The job has gone to the printing system: it can no longer be
     // cancelled, and the dialog says so.
-    void ShowHandOver();
+    void showHandOver();
 
     void accept() override;
     void reject() override;

@@ -62,18 +62,18 @@ void DrawPageLegend(Canvas& canvas, const CanvasRect& area, const CanvasRect& ch
     canvas.SelectObject(legendFont);
     int32_t widest = 0;
     for (int k = 0; k < shown; ++k) {
-        widest = std::max(widest, canvas.GetTextExtent(names.Cycles[static_cast<size_t>(k)]).cx);
+        widest = std::max(widest, canvas.GetTextExtent(names.cycles[static_cast<size_t>(k)]).cx);
     }
     const LegendLayout legend = LayOutLegend(area, chart.bottom, legendHeight, widest, shown);
-    if (!legend.Shown) {
+    if (!legend.shown) {
         return;
     }
     canvas.SetBkMode(gdi::TRANSPARENT);
     for (size_t k = 0; k < static_cast<size_t>(shown); ++k) {
         canvas.SelectObject(cyclePens[k]);
-        const CanvasPoint sample = legend.Samples[k];
-        DrawLine(canvas, sample.x, sample.y, sample.x + legend.SampleLength, true);
-        canvas.TextOut(legend.Names[k].x, legend.Names[k].y, names.Cycles[k]);
+        const CanvasPoint sample = legend.samples[k];
+        DrawLine(canvas, sample.x, sample.y, sample.x + legend.sampleLength, true);
+        canvas.TextOut(legend.names[k].x, legend.names[k].y, names.cycles[k]);
     }
 }
 
@@ -91,9 +91,9 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     const int32_t legendHeight = fonts.height(PageFontSlot::Legend);
     const ChartPageGeometry geometry =
         LayOutChartPage(measures, content.choice, chart, legendHeight, content.days.DaysInView);
-    const CanvasRect& area = geometry.Area;
-    if (geometry.GreyStrip) {
-        canvas.FillRect(*geometry.GreyStrip, canvas.GetStockObject(gdi::LTGRAY_BRUSH));
+    const CanvasRect& area = geometry.area;
+    if (geometry.greyStrip) {
+        canvas.FillRect(*geometry.greyStrip, canvas.GetStockObject(gdi::LTGRAY_BRUSH));
     }
     DrawPageLegend(canvas, area, chart, legendFont, legendHeight, cyclePens, content.days.NumCycles,
                    *content.names);
@@ -101,15 +101,15 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     canvas.SetBkMode(gdi::TRANSPARENT);
     canvas.SetTextAlign(gdi::TA_CENTER);
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
-    if (geometry.SeparatorBelow) {
+    if (geometry.separatorBelow) {
         DrawLine(canvas, area.left, chart.bottom, area.right, true);
     }
-    if (geometry.SeparatorsBeside) {
+    if (geometry.separatorsBeside) {
         DrawLine(canvas, area.left, chart.bottom, chart.top, false);
         DrawLine(canvas, area.right - 1, chart.bottom, chart.top, false);
     }
 
-    fonts.CreatePageFont(PageFontSlot::Small, geometry.SmallFontSpace);
+    fonts.CreatePageFont(PageFontSlot::Small, geometry.smallFontSpace);
     const int32_t smallRowHeight = SmallRowHeightOf(canvas.GetTextMetrics());
     // The month font stays selected: the day scale measures weekday names in it.
     fonts.CreatePageFont(PageFontSlot::Month, fonts.height(PageFontSlot::Small));
@@ -130,9 +130,9 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
 
     DayScale scale =
         LayOutDayScale(logical, geometry.DayWidth8, bandHeight, smallRowHeight, content.days);
-    scale.Tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
+    scale.tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
                                 fonts.font(PageFontSlot::Month), cyclePens};
-    scale.Names = content.names;
+    scale.names = content.names;
     DrawDayScale(canvas, scale, *content.sineTable);
 
     fonts.release();

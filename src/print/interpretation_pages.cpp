@@ -38,7 +38,7 @@ std::string RunHeading(DayNumber first, DayNumber last, bool& yearShown,
     // The language's long form with short day names; a range names its month
     // once where both ends share it, and the year once a page or where it
     // changes.
-    const std::string form = WithShortDayNames(names.LongDateForm);
+    const std::string form = WithShortDayNames(names.longDateForm);
     const Date start = DateOf(first);
     const Date end = DateOf(last);
     std::string heading;
@@ -133,7 +133,7 @@ bool PrintInterpretation(PageSequence& pages, const InterpretationContent& conte
     };
     const auto abandon = [&pages, &releaseFonts](int16_t code, std::string_view message) {
         releaseFonts();
-        pages.Abandon(code, message);
+        pages.abandon(code, message);
         return false;
     };
 

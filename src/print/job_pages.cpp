@@ -55,13 +55,13 @@ int16_t JobPages::EndPage() {
     return result;
 }
 
-void JobPages::Abandon(int16_t code, std::string_view message) {
+void JobPages::abandon(int16_t code, std::string_view message) {
     document_->AbortDoc();
-    Finish(code);
+    finish(code);
     report(message);
 }
 
-void JobPages::Finish(int16_t code) {
+void JobPages::finish(int16_t code) {
     const std::string_view message = SpoolerFailureMessage(code);
     document_.reset();
     if (closePrinter_) {

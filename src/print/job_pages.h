@@ -39,12 +39,12 @@ public:
 
     Canvas& canvas() override { return document_->canvas(); }
     int16_t EndPage() override;
-    void Abandon(int16_t code, std::string_view message) override;
+    void abandon(int16_t code, std::string_view message) override;
 
     // The one end of every job whose printer context opened: closes the
     // context and the progress dialog, gives the window back and reports
     // what went wrong in spooling.
-    void Finish(int16_t code);
+    void finish(int16_t code);
 
 private:
     // Beeps and shows `message` over the window; nothing when it is empty.

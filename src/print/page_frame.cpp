@@ -37,25 +37,25 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMa
 
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));
-    canvas.Rectangle(frame.Frame.left, frame.Frame.top, frame.Frame.right, frame.Frame.bottom);
+    canvas.Rectangle(frame.frame.left, frame.frame.top, frame.frame.right, frame.frame.bottom);
 
     canvas.SelectObject(titleFont);
     canvas.SelectObject(
-        canvas.GetStockObject(frame.GreyTitle ? gdi::LTGRAY_BRUSH : gdi::WHITE_BRUSH));
+        canvas.GetStockObject(frame.greyTitle ? gdi::LTGRAY_BRUSH : gdi::WHITE_BRUSH));
     canvas.SetBkMode(gdi::OPAQUE);
-    canvas.Rectangle(frame.TitleBox.left, frame.TitleBox.top, frame.TitleBox.right,
-                     frame.TitleBox.bottom);
+    canvas.Rectangle(frame.titleBox.left, frame.titleBox.top, frame.titleBox.right,
+                     frame.titleBox.bottom);
     canvas.SelectObject(canvas.GetStockObject(gdi::WHITE_BRUSH));
     canvas.SetBkMode(gdi::TRANSPARENT);
-    canvas.TextOut(frame.TitleAt.x, frame.TitleAt.y, title);
+    canvas.TextOut(frame.titleAt.x, frame.titleAt.y, title);
 
     // The footer's white box hides the frame line it straddles.
     canvas.SetBkMode(gdi::OPAQUE);
     canvas.SelectObject(footerFont);
-    canvas.Rectangle(frame.FooterBox.left, frame.FooterBox.top, frame.FooterBox.right,
-                     frame.FooterBox.bottom);
+    canvas.Rectangle(frame.footerBox.left, frame.footerBox.top, frame.footerBox.right,
+                     frame.footerBox.bottom);
     canvas.SetBkMode(gdi::TRANSPARENT);
-    canvas.TextOut(frame.FooterAt.x, frame.FooterAt.y, FooterText);
+    canvas.TextOut(frame.footerAt.x, frame.footerAt.y, FooterText);
 
     canvas.SelectObject(previousFont);
     canvas.DeleteObject(footerFont);

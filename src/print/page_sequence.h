@@ -22,7 +22,7 @@ public:
 
     // Cancels the document and ends the job with `code`, then tells the user
     // `message` when there is one.
-    virtual void Abandon(int16_t code, std::string_view message) = 0;
+    virtual void abandon(int16_t code, std::string_view message) = 0;
 
 protected:
     PageSequence() = default;

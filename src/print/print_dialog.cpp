@@ -45,7 +45,7 @@ PrintDialog::PrintDialog(AppContext& app, PrinterSystem& printers, const std::st
         return;
     }
     devModeCopy_.clear();
-    device_.ClosePrinter();
+    device_.closePrinter();
     connectControls();
 
     setItemText(PrinterLabel, device_.info.Description);

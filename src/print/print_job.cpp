@@ -36,7 +36,7 @@ InterpretationContent TextContentOf(const AppContext& app, const PageSetup& page
     content.choice = page.choice;
     content.days = days;
     content.names = &app.names;
-    content.text = layout.Text;
+    content.text = layout.text;
     content.titleHeight = layout.TitleHeight;
     content.columns = layout.TextColumns;
     return content;
@@ -85,22 +85,22 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     JobPages pages(page,
                    setup.openDocument ? setup.openDocument(app, printer.info)
                                       : OpenSpooledDocument(app, printer.info),
-                   progress, app.alerts(), [&printer] { printer.ClosePrinter(); });
+                   progress, app.alerts(), [&printer] { printer.closePrinter(); });
     if (!pages.hasDocument()) {
-        pages.Finish(ReportedFailure(SP_ERROR));
+        pages.finish(ReportedFailure(SP_ERROR));
         return false;
     }
     PrintDocument& document = pages.document();
     int16_t result = document.SetAbortProc([&progress] { return progress.goOn(); });
     if (result < 0) {
-        pages.Finish(result);
+        pages.finish(result);
         return false;
     }
-    document.SetHandOverNotice([&progress] { progress.showHandOver(); });
+    document.setHandOverNotice([&progress] { progress.showHandOver(); });
     result = document.StartDoc(QString::fromUtf8(DocumentNamePrefix) +
                                QString::fromStdString(person->Name));
     if (result < 0) {
-        pages.Finish(result);
+        pages.finish(result);
         return false;
     }
     pages.canvas().SetMapMode(gdi::MM_TEXT);
@@ -109,13 +109,13 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     progress.show();
 
     if (page.choice.printsChart()) {
-        DrawChartPage(pages.canvas(), ChartContentOf(app, page, days), layout.Chart);
+        DrawChartPage(pages.canvas(), ChartContentOf(app, page, days), layout.chart);
         pages.canvas().SetViewportOrg(0, 0);
     }
-    if (layout.TextOnNextPage) {
+    if (layout.textOnNextPage) {
         result = pages.EndPage();
         if (result < 0) {
-            pages.Finish(result);
+            pages.finish(result);
             return false;
         }
     }
@@ -128,7 +128,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     if (result > 0) {
         result = document.EndDoc();
     }
-    pages.Finish(result);
+    pages.finish(result);
     return result > 0;
 }
 

@@ -35,7 +35,7 @@ void PrintProgress::showPage(int16_t page) {
 
 void PrintProgress::showHandOver() {
     if (dialog_) {
-        dialog_->ShowHandOver();
+        dialog_->showHandOver();
     }
 }
 

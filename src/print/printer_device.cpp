@@ -90,7 +90,7 @@ bool PrinterDevice::OpenPrinter(bool forPrinting, QWidget* owner, const QByteArr
     return true;
 }
 
-void PrinterDevice::ClosePrinter() {
+void PrinterDevice::closePrinter() {
     info.PrinterDC.reset();
 }
 
@@ -116,7 +116,7 @@ bool PrinterDevice::RunDriverSetup(QWidget* owner, QByteArray& devModeCopy,
     devModeCopy = *chosen;
     const WaitCursor waiting;
     OpenPrinter(false, owner, devModeCopy);
-    ClosePrinter();
+    closePrinter();
     return true;
 }
 

@@ -46,7 +46,7 @@ public:
     bool OpenPrinter(bool forPrinting, QWidget* owner, const QByteArray& devMode);
 
     // Closes info.PrinterDC; the measures stay.
-    void ClosePrinter();
+    void closePrinter();
 
     // Runs the printer's set-up dialog from `devModeCopy` (when made for this
     // printer) or `saved`, keeps its result in `devModeCopy` and measures

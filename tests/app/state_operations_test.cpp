@@ -51,7 +51,7 @@ TEST(StateOperations, EachWritesItsOwnKeysAndAnnouncesWhatChanged) {
          },
          "MarginUnits=0\n", 0, SaveMarginUnits},
         {"the list taken from a file that has not changed",
-         [](Application& a) { a.RefreshPeople(); }, "", 0, 0},
+         [](Application& a) { a.refreshPeople(); }, "", 0, 0},
     };
     for (const OperationCase& c : cases) {
         AppFixture fixture;

@@ -96,14 +96,14 @@ TEST(TwoCopies, AddingRemovingAndRenamingLoseNothingOverAThousandRounds) {
         // Both open their People dialogs, each changes something, and they
         // press OK one after the other: the second on a list its dialog
         // never saw.
-        first.app.RefreshPeople();
-        second.app.RefreshPeople();
+        first.app.refreshPeople();
+        second.app.refreshPeople();
         PeopleEditor firstDialog(first.app.people);
         PeopleEditor secondDialog(second.app.people);
         EditOnce(firstDialog, random, added, expected);
         EditOnce(secondDialog, random, added, expected);
-        ASSERT_TRUE(first.app.CommitPeopleEdit(firstDialog.edit())) << "round " << round;
-        ASSERT_TRUE(second.app.CommitPeopleEdit(secondDialog.edit())) << "round " << round;
+        ASSERT_TRUE(first.app.commitPeopleEdit(firstDialog.edit())) << "round " << round;
+        ASSERT_TRUE(second.app.commitPeopleEdit(secondDialog.edit())) << "round " << round;
         ASSERT_EQ(NamesInFile(path), expected) << "round " << round;
         ASSERT_EQ(NamesIn(second.app.people), expected) << "round " << round;
     }
@@ -120,14 +120,14 @@ TEST(TwoCopies, EachFindsTheOthersAdditionsBeforeItsDialogOpens) {
 
     PeopleEditor adding(first.app.people);
     adding.add(PersonRecord{"Bob", 710000});
-    ASSERT_TRUE(first.app.CommitPeopleEdit(adding.edit()));
+    ASSERT_TRUE(first.app.commitPeopleEdit(adding.edit()));
 
     // The second copy still shows Ann alone, until its People dialog opens.
     EXPECT_EQ(second.app.people.Count, 1);
-    EXPECT_TRUE(second.app.RefreshPeople());
+    EXPECT_TRUE(second.app.refreshPeople());
     EXPECT_EQ(NamesIn(second.app.people), (std::multiset<std::string>{"Ann", "Bob"}));
     // Nothing more to take.
-    EXPECT_FALSE(second.app.RefreshPeople());
+    EXPECT_FALSE(second.app.refreshPeople());
 }
 
 TEST(TwoCopies, AChangeNotYetSavedIsNotReplacedByTheFile) {
@@ -137,7 +137,7 @@ TEST(TwoCopies, AChangeNotYetSavedIsNotReplacedByTheFile) {
     // Made in this run without reaching the file.
     AppendPerson(copy.app.people, PersonRecord{"Bob", 710000});
     folder.write("Wavelon.ini", "[Wavelon]\nPerson0=Cy:720000\n");
-    EXPECT_FALSE(copy.app.RefreshPeople());
+    EXPECT_FALSE(copy.app.refreshPeople());
     EXPECT_EQ(NamesIn(copy.app.people), (std::multiset<std::string>{"Ann", "Bob"}));
 }
 

@@ -160,7 +160,7 @@ TEST_F(ChartPaint, FrameLinesAndTextSettingsInOrder) {
         if (IsHorizontal(call) && call.state.pen == PenSpec{gdi::PS_SOLID, 1, GridGrey}) {
             solidFullWidth.push_back({call.points[0].x, call.points[0].y, call.points[1].x});
         }
-        if (call.name == "LineTo" && call.state.pen.Style == gdi::PS_DOT) {
+        if (call.name == "LineTo" && call.state.pen.style == gdi::PS_DOT) {
             firstDotted = std::min(firstDotted, n);
         }
         if (call.name == "SetBkMode" && call.args[0] == gdi::TRANSPARENT) {
@@ -182,8 +182,8 @@ TEST_F(ChartPaint, GridLinesSolidThroughTheBandOnlyOnFirsts) {
     ASSERT_EQ(grid.size(), 32u);
     for (size_t i = 0; i < grid.size(); ++i) {
         const bool first = DateOf(view.FirstDay + static_cast<int32_t>(i)).day == 1;
-        EXPECT_EQ(grid[i].state.pen.Style, first ? gdi::PS_SOLID : gdi::PS_DOT) << i;
-        EXPECT_EQ(grid[i].state.pen.Colour, GridGrey) << i;
+        EXPECT_EQ(grid[i].state.pen.style, first ? gdi::PS_SOLID : gdi::PS_DOT) << i;
+        EXPECT_EQ(grid[i].state.pen.colour, GridGrey) << i;
         EXPECT_EQ(grid[i].points[1].y, first ? LogicalBottom : MonthRowTop) << i;
     }
     EXPECT_EQ(grid[10].points[0].x, 10 * 154 / 8);
@@ -194,8 +194,8 @@ TEST_F(ChartPaint, ClosingLineIsSolidWhenTheNextDayIsAFirst) {
     paint();
     const auto grid = GridLines(canvas);
     ASSERT_EQ(grid.size(), 32u);
-    EXPECT_EQ(grid.front().state.pen.Style, gdi::PS_SOLID);
-    EXPECT_EQ(grid.back().state.pen.Style, gdi::PS_SOLID);
+    EXPECT_EQ(grid.front().state.pen.style, gdi::PS_SOLID);
+    EXPECT_EQ(grid.back().state.pen.style, gdi::PS_SOLID);
     EXPECT_EQ(grid.back().points[0].x, 596);
     EXPECT_EQ(grid.back().points[1].y, LogicalBottom);
 }
@@ -211,7 +211,7 @@ TEST_F(ChartPaint, SelectionFrameOnlyWhenTheSelectedDayIsInView) {
         paint();
         const auto hollow =
             std::count_if(canvas.calls().begin(), canvas.calls().end(), [](const CanvasCall& call) {
-                return call.name == "Rectangle" && call.state.brush.Hollow;
+                return call.name == "Rectangle" && call.state.brush.hollow;
             });
         EXPECT_EQ(hollow, c.framed ? 1 : 0) << c.offset;
         if (c.framed) {
@@ -254,7 +254,7 @@ TEST_F(ChartPaint, CurvesInTheCyclePens) {
                               {gdi::PS_DASHDOT, 0xA0B0C0}}};
     std::vector<PenSpec> expected;
     for (const CyclePen& pen : given) {
-        expected.push_back(PenSpec{pen.Style, CyclePenWidth, pen.Colour});
+        expected.push_back(PenSpec{pen.style, CyclePenWidth, pen.colour});
     }
     for (const bool colour : {true, false}) {
         canvas.clear();
@@ -395,7 +395,7 @@ TEST_F(ChartPaint, MonthLabelReachingTheRightEdgeIsLeftOut) {
     EXPECT_NE(std::find_if(extents.begin(), extents.end(),
                            [](const CanvasCall& call) { return call.text == " April"; }),
               extents.end());
-    EXPECT_EQ(GridLines(canvas)[30].state.pen.Style, gdi::PS_SOLID);
+    EXPECT_EQ(GridLines(canvas)[30].state.pen.style, gdi::PS_SOLID);
 }
 
 // The month labels a paint draws, with where they start and end.
@@ -531,7 +531,7 @@ TEST(IconState, InitialsPlacedByTodaysStates) {
     // are white on the black picture.
     std::vector<ColorRef> cycleColours;
     for (const CyclePen& pen : MakeCyclePens(true)) {
-        cycleColours.push_back(pen.Colour);
+        cycleColours.push_back(pen.colour);
     }
     const struct {
         bool colour;
@@ -589,23 +589,23 @@ TEST(IconState, ThreeCyclesShareTheWidth) {
 class DayScaleDrawing : public ::testing::Test {
 protected:
     DayScaleDrawing() {
-        tools.DottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
-        tools.SolidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
-        tools.SmallFont = canvas.CreateFontIndirect(SmallChartFont(160));
-        tools.MonthFont = canvas.CreateFontIndirect(MonthChartFont(22));
-        tools.CyclePens = CreateCyclePens(canvas, MakeCyclePens(true));
-        canvas.SelectObject(tools.MonthFont);
-        scale.Rect = CanvasRect{0, -1001, 620, 300};
+        tools.dottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
+        tools.solidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
+        tools.smallFont = canvas.CreateFontIndirect(SmallChartFont(160));
+        tools.monthFont = canvas.CreateFontIndirect(MonthChartFont(22));
+        tools.cyclePens = CreateCyclePens(canvas, MakeCyclePens(true));
+        canvas.SelectObject(tools.monthFont);
+        scale.rect = CanvasRect{0, -1001, 620, 300};
         scale.DayWidth8 = 160;
-        scale.YTop = -1001;
+        scale.yTop = -1001;
         scale.MonthRowHeight = 22;
-        scale.YBand = 300 - 56;
-        scale.SmallRowHeight = 17;
+        scale.yBand = 300 - 56;
+        scale.smallRowHeight = 17;
         scale.FirstDay = DayNumberOf(2024, 3, 4);
         scale.BirthDay = scale.FirstDay;
         scale.DaysInView = 31;
         scale.NumCycles = 4;
-        scale.Tools = tools;
+        scale.tools = tools;
         canvas.clear();
     }
 
@@ -621,7 +621,7 @@ TEST_F(DayScaleDrawing, FirstColumnSampleIndexesFromTheBirthDay) {
     const std::vector<std::vector<int32_t>> indexes = {
         {985, 0, 14}, {988, 0, 11}, {989, 0, 10}, {991, 0, 8}};
     for (size_t k = 0; k < curves.size(); ++k) {
-        EXPECT_EQ(curves[k].state.penObject, tools.CyclePens[k]);
+        EXPECT_EQ(curves[k].state.penObject, tools.cyclePens[k]);
         ASSERT_EQ(curves[k].points.size(), 94u);
         std::vector<int32_t> firstColumn;
         for (size_t l = 0; l < 3; ++l) {
@@ -699,7 +699,7 @@ TEST_F(DayScaleDrawing, LabelsUseTheirFonts) {
     DrawDayScale(canvas, scale, IndexTable());
     for (const CanvasCall& text : canvas.callsNamed("TextOut")) {
         const bool month = text.text.starts_with(" ");
-        EXPECT_EQ(text.state.fontObject, month ? tools.MonthFont : tools.SmallFont) << text.str();
+        EXPECT_EQ(text.state.fontObject, month ? tools.monthFont : tools.smallFont) << text.str();
     }
 }
 
@@ -795,7 +795,7 @@ TEST(CyclePenTable, CreatesEachCyclesPenInOrder) {
         for (size_t k = 0; k < created.size(); ++k) {
             EXPECT_EQ(created[k].object, pens[k]);
             EXPECT_THAT(created[k].args,
-                        ElementsAre(table[k].Style, 1, static_cast<int32_t>(table[k].Colour)))
+                        ElementsAre(table[k].style, 1, static_cast<int32_t>(table[k].colour)))
                 << colour << " " << k;
         }
     }

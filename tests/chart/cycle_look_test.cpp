@@ -51,7 +51,7 @@ std::vector<PenSpec> SamplePens(bool colour, int16_t cycles) {
                LegendLook{colour, cycles, MakeCyclePens(colour), font});
     std::vector<PenSpec> pens;
     for (const CanvasCall& line : canvas.callsNamed("LineTo")) {
-        if (line.state.pen.Width == CyclePenWidth) {
+        if (line.state.pen.width == CyclePenWidth) {
             pens.push_back(line.state.pen);
         }
     }
@@ -74,17 +74,17 @@ TEST(CycleLook, EachSampleLineIsDrawnAsItsCyclesCurve) {
 TEST(CycleLook, EveryCycleLooksDifferent) {
     std::set<ColorRef> colours;
     for (const PenSpec& pen : CurvePens(true, 4)) {
-        EXPECT_EQ(pen.Style, gdi::PS_SOLID);
-        EXPECT_NE(pen.Colour, MakeColorRef(255, 255, 255));
-        colours.insert(pen.Colour);
+        EXPECT_EQ(pen.style, gdi::PS_SOLID);
+        EXPECT_NE(pen.colour, MakeColorRef(255, 255, 255));
+        colours.insert(pen.colour);
     }
     EXPECT_EQ(colours.size(), 4u);
 
     std::set<gdi::PenStyle> styles;
     for (const PenSpec& pen : CurvePens(false, 4)) {
-        EXPECT_EQ(pen.Colour, MakeColorRef(0, 0, 0));
-        EXPECT_NE(pen.Style, gdi::PS_NULL);
-        styles.insert(pen.Style);
+        EXPECT_EQ(pen.colour, MakeColorRef(0, 0, 0));
+        EXPECT_NE(pen.style, gdi::PS_NULL);
+        styles.insert(pen.style);
     }
     EXPECT_EQ(styles.size(), 4u);
 }

@@ -120,7 +120,7 @@ LegendLook LookOf(bool colour, int16_t cycles) {
 std::vector<PenSpec> SamplePens(const RecordingCanvas& canvas) {
     std::vector<PenSpec> pens;
     for (const CanvasCall& call : canvas.callsNamed("LineTo")) {
-        if (call.state.pen.Width == CyclePenWidth) {
+        if (call.state.pen.width == CyclePenWidth) {
             pens.push_back(call.state.pen);
         }
     }
@@ -167,7 +167,7 @@ TEST(LegendPaint, DrawsFrameShadowSamplesAndNames) {
     for (const CanvasCall& call : canvas.callsNamed("LineTo")) {
         lines.push_back(call.str() + " from " + std::to_string(call.points[0].x) + "," +
                         std::to_string(call.points[0].y) + " width " +
-                        std::to_string(call.state.pen.Width));
+                        std::to_string(call.state.pen.width));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "LineTo(179, 49) from 3,49 width 2",  // shadow along the bottom
@@ -212,7 +212,7 @@ TEST(LegendPaint, SamplesUseTheCyclePensOfEachCycleShown) {
         for (const int16_t cycles : {int16_t{3}, int16_t{4}}) {
             std::vector<PenSpec> expected;
             for (int k = 0; k < cycles; ++k) {
-                expected.push_back(PenSpec{given[k].Style, CyclePenWidth, given[k].Colour});
+                expected.push_back(PenSpec{given[k].style, CyclePenWidth, given[k].colour});
             }
             RecordingCanvas canvas;
             DrawLegend(canvas, CanvasRect{0, 0, 180, 50},

@@ -148,8 +148,8 @@ TEST_F(CommandRunTest, CriticalDaysOfTheNextNinetyDays) {
             CriticalDaysIn(AnnBirth, DayNumberOf(2026, 12, 20), DayNumberOf(2027, 3, 19)).size()) +
             1);
     const CriticalDay& first = days.front();
-    EXPECT_NE(text.find(IsoDate(first.Day) + "  " +
-                        std::string(DayNames[static_cast<size_t>(WeekdayOf(first.Day))])),
+    EXPECT_NE(text.find(IsoDate(first.day) + "  " +
+                        std::string(DayNames[static_cast<size_t>(WeekdayOf(first.day))])),
               std::string::npos);
 }
 

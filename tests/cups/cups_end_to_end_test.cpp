@@ -977,7 +977,7 @@ public:
         : inner_(std::move(inner)), beforeEnd_(std::move(beforeEnd)) {}
     Canvas& canvas() override { return inner_->canvas(); }
     int16_t SetAbortProc(AbortProc proc) override { return inner_->SetAbortProc(proc); }
-    void SetHandOverNotice(HandOverNotice notice) override { inner_->SetHandOverNotice(notice); }
+    void setHandOverNotice(HandOverNotice notice) override { inner_->setHandOverNotice(notice); }
     int16_t StartDoc(const QString& name) override { return inner_->StartDoc(name); }
     int16_t NewFrame() override { return inner_->NewFrame(); }
     int16_t EndDoc() override {

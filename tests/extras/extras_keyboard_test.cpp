@@ -252,7 +252,7 @@ TEST_F(ExtrasKeyboardTest, CriticalDaysFollowTheSelectedPersonAndCloseWhenNoOneI
     ASSERT_TRUE(critical->isVisible());
     EXPECT_EQ(HeadingOf(*critical), QStringLiteral("Critical days of Zed, born 2000-01-01"));
     ASSERT_FALSE(critical->days().empty());
-    EXPECT_GE(critical->days().front().Day, DayNumberOf(2026, 12, 20));
+    EXPECT_GE(critical->days().front().day, DayNumberOf(2026, 12, 20));
 
     usePeopleDialog(window, [](PeopleDialog& dialog) {
         QTest::mouseClick(dialog.button(people_ids::Remove), Qt::LeftButton);
@@ -271,7 +271,7 @@ TEST_F(ExtrasKeyboardTest, CriticalDaysOfSomeoneNotYetBornStartAtTheBirth) {
     EXPECT_EQ(critical->range(), (DayRange{birth, birth + 89}));
     ASSERT_FALSE(critical->days().empty());
     // Every cycle starts at zero on the day of birth.
-    EXPECT_EQ(critical->days().front().Day, birth);
+    EXPECT_EQ(critical->days().front().day, birth);
     EXPECT_EQ(critical->list()->topLevelItemCount(), static_cast<int>(critical->days().size()));
 }
 

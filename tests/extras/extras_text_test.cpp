@@ -84,9 +84,9 @@ TEST(SecondPersonPens, LighterColoursOrGreyStylesOfTheSamePens) {
     const CyclePens mono = MakeCyclePens(false);
     const CyclePens grey = SecondPersonPens(false);
     for (size_t k = 0; k < mono.size(); ++k) {
-        EXPECT_NE(lighter[k].Colour, colour[k].Colour);
-        EXPECT_EQ(grey[k].Style, mono[k].Style);
-        EXPECT_EQ(grey[k].Colour, 0x00808080U);
+        EXPECT_NE(lighter[k].colour, colour[k].colour);
+        EXPECT_EQ(grey[k].style, mono[k].style);
+        EXPECT_EQ(grey[k].colour, 0x00808080U);
     }
 }
 

@@ -427,7 +427,7 @@ TEST_F(CompareWindowTest, TheChartShowsBothInTheirPensAndTheFirstAsOnItsOwn) {
         const CyclePens second = SecondPersonPens(colour);
         std::set<QRgb> firstColours;
         for (const CyclePen& pen : first) {
-            firstColours.insert(RgbOf(pen.Colour));
+            firstColours.insert(RgbOf(pen.colour));
         }
         // Left of the legend, which names both people on this chart.
         const int width = chart.width() / 2;
@@ -441,7 +441,7 @@ TEST_F(CompareWindowTest, TheChartShowsBothInTheirPensAndTheFirstAsOnItsOwn) {
                     differing += chart.pixel(x, y) != single.pixel(x, y) ? 1 : 0;
                 }
                 for (const CyclePen& pen : second) {
-                    if (chart.pixel(x, y) == RgbOf(pen.Colour)) {
+                    if (chart.pixel(x, y) == RgbOf(pen.colour)) {
                         secondSeen.insert(chart.pixel(x, y));
                     }
                 }

@@ -122,7 +122,7 @@ TEST_F(FollowingChangesTest, ARemovedPersonLeavesTheComparisonAndTheLastOneClose
     PeopleEditor editor(app().people);
     editor.select(1);
     editor.removeSelected();
-    ASSERT_TRUE(app().CommitPeopleEdit(editor.edit()));
+    ASSERT_TRUE(app().commitPeopleEdit(editor.edit()));
     EXPECT_FALSE(compare->second().has_value());
     EXPECT_EQ(compare->windowTitle(), QStringLiteral("Wavelon: Compare"));
     EXPECT_EQ(compare->peopleBox()->count(), 0);
@@ -130,7 +130,7 @@ TEST_F(FollowingChangesTest, ARemovedPersonLeavesTheComparisonAndTheLastOneClose
 
     PeopleEditor emptying(app().people);
     emptying.removeSelected();
-    ASSERT_TRUE(app().CommitPeopleEdit(emptying.edit()));
+    ASSERT_TRUE(app().commitPeopleEdit(emptying.edit()));
     EXPECT_FALSE(compare->isVisible());
     EXPECT_FALSE(critical->isVisible());
 }
@@ -138,7 +138,7 @@ TEST_F(FollowingChangesTest, ARemovedPersonLeavesTheComparisonAndTheLastOneClose
 TEST_F(FollowingChangesTest, APersonAnotherCopyAddedIsOfferedOnceTheListIsTakenFromTheFile) {
     fixture.writeSettings(YanAndZed + "Person2=Ann:" + std::to_string(AnnBirth) + "\n");
     ASSERT_EQ(compare->peopleBox()->count(), 1);
-    ASSERT_TRUE(app().RefreshPeople());
+    ASSERT_TRUE(app().refreshPeople());
     EXPECT_EQ(compare->peopleBox()->count(), 2);
     EXPECT_EQ(compare->peopleBox()->itemText(1).left(3), QStringLiteral("Ann"));
     // Zed stays the one compared with.

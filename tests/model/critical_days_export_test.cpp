@@ -73,8 +73,8 @@ TEST(CriticalDaysCsv, ReadsBackRecordForRecord) {
         const auto& record = records[i + 1];
         ASSERT_EQ(record.size(), 5u);
         EXPECT_EQ(record[0], name);
-        EXPECT_EQ(ReadIsoDate(record[1]).day, days[i].Day);
-        EXPECT_EQ(record[2], DayNames[static_cast<size_t>(WeekdayOf(days[i].Day))]);
+        EXPECT_EQ(ReadIsoDate(record[1]).day, days[i].day);
+        EXPECT_EQ(record[2], DayNames[static_cast<size_t>(WeekdayOf(days[i].day))]);
         EXPECT_EQ(record[3], CriticalCycleNames(days[i]));
         EXPECT_EQ(record[4], std::to_string(days[i].cycleCount()));
     }
@@ -159,7 +159,7 @@ TEST(CriticalDaysICalendar, ParsesAsAValidCalendarWithOneEventADay) {
         const icaltimetype start = icalcomponent_get_dtstart(event);
         const icaltimetype end = icalcomponent_get_dtend(event);
         EXPECT_TRUE(icaltime_is_date(start));
-        const Date date = DateOf(day.Day);
+        const Date date = DateOf(day.day);
         EXPECT_EQ(start.year, date.year);
         EXPECT_EQ(start.month, date.month);
         EXPECT_EQ(start.day, date.day);

@@ -57,8 +57,8 @@ TEST(CriticalDays, AgreeWithTheCyclePeriods) {
         ASSERT_EQ(found.size(), expected.size()) << c.birth << " " << c.first;
         auto next = expected.begin();
         for (const CriticalDay& day : found) {
-            EXPECT_EQ(IsoDate(day.Day), IsoDate(next->first)) << c.birth;
-            EXPECT_EQ(day.Cycles, next->second) << c.birth << " on " << IsoDate(day.Day);
+            EXPECT_EQ(IsoDate(day.day), IsoDate(next->first)) << c.birth;
+            EXPECT_EQ(day.cycles, next->second) << c.birth << " on " << IsoDate(day.day);
             ++next;
         }
     }
@@ -82,7 +82,7 @@ TEST(CriticalDays, NoneBeforeTheBirth) {
     // still starts at the birth, as the chart does.
     const std::vector<CriticalDay> days = CriticalDaysIn(birth, birth - 60, birth + 5);
     ASSERT_FALSE(days.empty());
-    EXPECT_EQ(days.front().Day, birth);
+    EXPECT_EQ(days.front().day, birth);
     EXPECT_TRUE(CriticalDaysIn(birth, birth - 60, birth - 1).empty());
 }
 
@@ -93,7 +93,7 @@ TEST(CriticalDays, ThreeCyclesLeaveOutTheIntuitional) {
     EXPECT_TRUE(CriticalDaysIn(birth, birth + 19, birth + 19, 3).empty());
     const std::vector<CriticalDay> birthDay = CriticalDaysIn(birth, birth, birth, 3);
     ASSERT_EQ(birthDay.size(), 1u);
-    EXPECT_EQ(birthDay[0].Cycles, 0x07);
+    EXPECT_EQ(birthDay[0].cycles, 0x07);
 }
 
 TEST(IsoDate, ReadsAndWritesTheDatesOneMayEnter) {

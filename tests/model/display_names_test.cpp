@@ -11,17 +11,17 @@ namespace {
 TEST(DisplayNames, EnglishAreTheCoresTables) {
     const DisplayNames& names = EnglishNames();
     for (size_t i = 0; i < DayNames.size(); ++i) {
-        EXPECT_EQ(names.Days[i], DayNames[i]);
-        EXPECT_EQ(names.ShortDays[i], DayNames[i].substr(0, 3));
-        EXPECT_EQ(names.DayInitials[i], DayNames[i].substr(0, 1));
+        EXPECT_EQ(names.days[i], DayNames[i]);
+        EXPECT_EQ(names.shortDays[i], DayNames[i].substr(0, 3));
+        EXPECT_EQ(names.dayInitials[i], DayNames[i].substr(0, 1));
     }
     for (size_t m = 0; m < MonthNames.size(); ++m) {
-        EXPECT_EQ(names.Months[m], MonthNames[m]);
+        EXPECT_EQ(names.months[m], MonthNames[m]);
     }
-    EXPECT_EQ(names.Cycles[3], "Intuitional");
-    EXPECT_EQ(names.CycleInitials[1], "E");
-    EXPECT_EQ(names.States[1], "critical");
-    EXPECT_EQ(names.WidestDay, "Wednesday");
+    EXPECT_EQ(names.cycles[3], "Intuitional");
+    EXPECT_EQ(names.cycleInitials[1], "E");
+    EXPECT_EQ(names.states[1], "critical");
+    EXPECT_EQ(names.widestDay, "Wednesday");
 }
 
 // A lookup that gives names beginning with a character of two bytes.
@@ -37,11 +37,11 @@ std::string Umlauted(const char* context, const char* english) {
 
 TEST(DisplayNames, InitialsAndWidestDayFollowTheLookup) {
     const DisplayNames names = DisplayNamesFrom(Umlauted);
-    EXPECT_EQ(names.Cycles[0], "Ärztlich");
-    EXPECT_EQ(names.CycleInitials[0], "Ä");
-    EXPECT_EQ(names.DayInitials[5], "F");
-    EXPECT_EQ(names.WidestDay, "Freitagabendlich");
-    EXPECT_EQ(names.Months[0], "");
+    EXPECT_EQ(names.cycles[0], "Ärztlich");
+    EXPECT_EQ(names.cycleInitials[0], "Ä");
+    EXPECT_EQ(names.dayInitials[5], "F");
+    EXPECT_EQ(names.widestDay, "Freitagabendlich");
+    EXPECT_EQ(names.months[0], "");
 }
 
 TEST(FormatText, ReplacesNumberedMarkersOnce) {

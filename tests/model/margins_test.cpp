@@ -141,8 +141,8 @@ TEST(PaperSizeTextTest, ComesFromThePapersExactSizeWhereItIsKnown) {
         paper.PageWidth = 2479;
         paper.PageHeight = 3508;
         paper.LogPixelsX = paper.LogPixelsY = 300;
-        paper.PaperWidthMicrons = c.widthMicrons;
-        paper.PaperHeightMicrons = c.heightMicrons;
+        paper.paperWidthMicrons = c.widthMicrons;
+        paper.paperHeightMicrons = c.heightMicrons;
         EXPECT_EQ(PaperSizeText(paper, c.inches), c.text) << c.text;
     }
     // Without the exact size, the pixels.

@@ -115,10 +115,10 @@ TEST(LayOutJob, PlacesChartAndTextForEachChoice) {
     };
     for (const Case& c : cases) {
         const JobLayout layout = LayOutJob(Laser, LaserMargins, c.choice);
-        EXPECT_EQ(layout.Chart, c.chart) << c.name;
-        EXPECT_EQ(layout.Text, c.text) << c.name;
+        EXPECT_EQ(layout.chart, c.chart) << c.name;
+        EXPECT_EQ(layout.text, c.text) << c.name;
         EXPECT_EQ(layout.TitleHeight, c.titleHeight) << c.name;
-        EXPECT_EQ(layout.TextOnNextPage, c.textOnNextPage) << c.name;
+        EXPECT_EQ(layout.textOnNextPage, c.textOnNextPage) << c.name;
     }
 }
 
@@ -161,13 +161,13 @@ TEST(LayOutPageFrame, ChartOnlyPagesFrameOnlyTheirChart) {
         const PageFrame frame =
             LayOutPageFrame(Laser, LaserMargins, c.choice, 1,
                             TitleHeight(Laser, LaserMargins, c.choice), 1000, 200);
-        EXPECT_EQ(frame.Frame, c.frame) << c.name;
-        EXPECT_EQ(frame.FooterBox, c.footerBox) << c.name;
+        EXPECT_EQ(frame.frame, c.frame) << c.name;
+        EXPECT_EQ(frame.footerBox, c.footerBox) << c.name;
         // The footer box straddles the frame's lower line.
-        EXPECT_LT(frame.FooterBox.top, frame.Frame.bottom) << c.name;
-        EXPECT_GT(frame.FooterBox.bottom, frame.Frame.bottom) << c.name;
-        EXPECT_EQ(frame.FooterAt,
-                  (CanvasPoint{(frame.Frame.left + frame.Frame.right) / 2, frame.FooterBox.top}))
+        EXPECT_LT(frame.footerBox.top, frame.frame.bottom) << c.name;
+        EXPECT_GT(frame.footerBox.bottom, frame.frame.bottom) << c.name;
+        EXPECT_EQ(frame.footerAt,
+                  (CanvasPoint{(frame.frame.left + frame.frame.right) / 2, frame.footerBox.top}))
             << c.name;
     }
 }
@@ -191,35 +191,35 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
     for (const Case& c : cases) {
         const PageFrame frame =
             LayOutPageFrame(Laser, LaserMargins, c.choice, c.page, 108, 1000, 200);
-        EXPECT_EQ(frame.TitleCentred, c.centred) << c.name;
+        EXPECT_EQ(frame.titleCentred, c.centred) << c.name;
         if (c.centred) {
             // 1006 wide, centred; the frame starts half a title band lower, so
             // the box straddles its top line.
-            EXPECT_EQ(frame.TitleBox, (CanvasRect{697, 92, 1703, 198})) << c.name;
-            EXPECT_EQ(frame.Frame.top, 146) << c.name;
+            EXPECT_EQ(frame.titleBox, (CanvasRect{697, 92, 1703, 198})) << c.name;
+            EXPECT_EQ(frame.frame.top, 146) << c.name;
         } else {
-            EXPECT_EQ(frame.TitleBox, (CanvasRect{75, 92, 2325, 198})) << c.name;
-            EXPECT_EQ(frame.Frame.top, 92) << c.name;
+            EXPECT_EQ(frame.titleBox, (CanvasRect{75, 92, 2325, 198})) << c.name;
+            EXPECT_EQ(frame.frame.top, 92) << c.name;
         }
-        EXPECT_EQ(frame.TitleAt, (CanvasPoint{1200, 90})) << c.name;
+        EXPECT_EQ(frame.titleAt, (CanvasPoint{1200, 90})) << c.name;
     }
 }
 
 TEST(LayOutPageFrame, GreyTitleOnlyOnFinePrinters) {
-    EXPECT_TRUE(LayOutPageFrame(Laser, LaserMargins, ChartFull, 1, 108, 10, 10).GreyTitle);
-    EXPECT_FALSE(LayOutPageFrame(Matrix, MatrixMargins, ChartFull, 1, 54, 10, 10).GreyTitle);
+    EXPECT_TRUE(LayOutPageFrame(Laser, LaserMargins, ChartFull, 1, 108, 10, 10).greyTitle);
+    EXPECT_FALSE(LayOutPageFrame(Matrix, MatrixMargins, ChartFull, 1, 54, 10, 10).greyTitle);
     EXPECT_FALSE(
-        LayOutPageFrame(Page(2400, 1575, 300, 150), {}, ChartFull, 1, 24, 10, 10).GreyTitle);
+        LayOutPageFrame(Page(2400, 1575, 300, 150), {}, ChartFull, 1, 24, 10, 10).greyTitle);
 }
 
 TEST(LayOutChartPage, LeavesTwoLegendLinesBelowTheChart) {
     const CanvasRect chart{75, 198, 2325, 3042};
     const ChartPageGeometry geometry = LayOutChartPage(Laser, ChartFull, chart, 48, 31);
-    EXPECT_EQ(geometry.Area, (CanvasRect{75, 198, 2325, 2946}));
+    EXPECT_EQ(geometry.area, (CanvasRect{75, 198, 2325, 2946}));
     EXPECT_EQ(geometry.DayWidth8, 580); // 2250 × 8 / 31
-    EXPECT_EQ(geometry.SmallFontSpace, 72);
-    EXPECT_FALSE(geometry.SeparatorBelow);
-    EXPECT_FALSE(geometry.SeparatorsBeside);
+    EXPECT_EQ(geometry.smallFontSpace, 72);
+    EXPECT_FALSE(geometry.separatorBelow);
+    EXPECT_FALSE(geometry.separatorsBeside);
 }
 
 TEST(LayOutChartPage, GreyUnderTheLegendReachesTheFrameWhenTheChartIsAlone) {
@@ -237,13 +237,13 @@ TEST(LayOutChartPage, GreyUnderTheLegendReachesTheFrameWhenTheChartIsAlone) {
         {"150 dots per inch", Matrix, ChartHalf, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LayOutChartPage(c.measures, c.choice, chart, 48, 31).GreyStrip, c.strip)
+        EXPECT_EQ(LayOutChartPage(c.measures, c.choice, chart, 48, 31).greyStrip, c.strip)
             << c.name;
     }
     // Its foot meets the frame's lower line of a chart-only half page.
-    const CanvasRect halfChart = LayOutJob(Laser, LaserMargins, ChartHalf).Chart;
-    EXPECT_EQ(LayOutChartPage(Laser, ChartHalf, halfChart, 48, 31).GreyStrip->bottom,
-              LayOutPageFrame(Laser, LaserMargins, ChartHalf, 1, 65, 0, 0).Frame.bottom);
+    const CanvasRect halfChart = LayOutJob(Laser, LaserMargins, ChartHalf).chart;
+    EXPECT_EQ(LayOutChartPage(Laser, ChartHalf, halfChart, 48, 31).greyStrip->bottom,
+              LayOutPageFrame(Laser, LaserMargins, ChartHalf, 1, 65, 0, 0).frame.bottom);
 }
 
 TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
@@ -259,8 +259,8 @@ TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
     };
     for (const Case& c : cases) {
         const ChartPageGeometry geometry = LayOutChartPage(Laser, c.choice, chart, 48, 31);
-        EXPECT_EQ(geometry.SeparatorBelow, c.below) << c.choice.Content << c.choice.ChartFormat;
-        EXPECT_EQ(geometry.SeparatorsBeside, c.beside) << c.choice.Content << c.choice.ChartFormat;
+        EXPECT_EQ(geometry.separatorBelow, c.below) << c.choice.Content << c.choice.ChartFormat;
+        EXPECT_EQ(geometry.separatorsBeside, c.beside) << c.choice.Content << c.choice.ChartFormat;
     }
 }
 
@@ -280,12 +280,12 @@ TEST(ChartZeroLine, LiesHalfwayBetweenTopAndBand) {
 TEST(LayOutLegend, OneRowWhenAllCyclesFit) {
     // Items of 9/4 × 100 = 225 across 1000 pixels: four fit, 20 apart.
     const LegendLayout legend = LayOutLegend({0, 0, 1000, 500}, 600, 40, 100, 4);
-    ASSERT_TRUE(legend.Shown);
-    EXPECT_EQ(legend.SampleLength, 100);
+    ASSERT_TRUE(legend.shown);
+    EXPECT_EQ(legend.sampleLength, 100);
     const std::array<CanvasPoint, 4> samples{{{20, 560}, {265, 560}, {510, 560}, {755, 560}}};
     const std::array<CanvasPoint, 4> names{{{132, 540}, {377, 540}, {622, 540}, {867, 540}}};
-    EXPECT_EQ(legend.Samples, samples);
-    EXPECT_EQ(legend.Names, names);
+    EXPECT_EQ(legend.samples, samples);
+    EXPECT_EQ(legend.names, names);
 }
 
 TEST(LayOutLegend, TwoRowsWhenOnlySomeFit) {
@@ -303,21 +303,21 @@ TEST(LayOutLegend, TwoRowsWhenOnlySomeFit) {
     };
     for (const Case& c : cases) {
         const LegendLayout legend = LayOutLegend({0, 0, c.width, 500}, 600, 40, 100, c.cycles);
-        ASSERT_TRUE(legend.Shown) << c.name;
+        ASSERT_TRUE(legend.shown) << c.name;
         for (size_t k = 0; k < static_cast<size_t>(c.cycles); ++k) {
-            EXPECT_EQ(legend.Samples[k].x, c.x[k]) << c.name << " cycle " << k + 1;
-            EXPECT_EQ(legend.Samples[k].y, k < 2 ? 540 : 580) << c.name << " cycle " << k + 1;
+            EXPECT_EQ(legend.samples[k].x, c.x[k]) << c.name << " cycle " << k + 1;
+            EXPECT_EQ(legend.samples[k].y, k < 2 ? 540 : 580) << c.name << " cycle " << k + 1;
         }
     }
     const LegendLayout three = LayOutLegend({100, 0, 600, 500}, 600, 40, 100, 3);
-    const int32_t loneCentre = three.Samples[2].x + 225 / 2;
+    const int32_t loneCentre = three.samples[2].x + 225 / 2;
     EXPECT_NEAR(loneCentre, 350, 1);
 }
 
 TEST(LayOutLegend, NothingWhenFewerThanTwoFit) {
-    EXPECT_FALSE(LayOutLegend({0, 0, 449, 500}, 600, 40, 100, 4).Shown);
-    EXPECT_TRUE(LayOutLegend({0, 0, 450, 500}, 600, 40, 100, 4).Shown);
-    EXPECT_FALSE(LayOutLegend({0, 0, 1000, 500}, 600, 40, 0, 4).Shown);
+    EXPECT_FALSE(LayOutLegend({0, 0, 449, 500}, 600, 40, 100, 4).shown);
+    EXPECT_TRUE(LayOutLegend({0, 0, 450, 500}, 600, 40, 100, 4).shown);
+    EXPECT_FALSE(LayOutLegend({0, 0, 1000, 500}, 600, 40, 0, 4).shown);
 }
 
 class TextFlowTest : public testing::Test {
@@ -351,7 +351,7 @@ TEST_F(TextFlowTest, OneColumnGoesStraightToTheNextPage) {
 
 TEST_F(TextFlowTest, BesideAQuarterChartTheSecondColumnStartsAtTheTop) {
     const JobLayout layout = LayOutJob(Laser, LaserMargins, BothQuarter);
-    TextFlow flow(Laser, LaserMargins, BothQuarter, layout.Text, layout.TitleHeight, LineHeight, 2);
+    TextFlow flow(Laser, LaserMargins, BothQuarter, layout.text, layout.TitleHeight, LineHeight, 2);
     EXPECT_EQ(flow.column(), (TextColumn{75, 1620, 1152, 3012, 1})); // below the chart
     EXPECT_EQ(flow.place(1500), TextFlow::Move::NextColumn);
     EXPECT_EQ(flow.column(), (TextColumn{1248, 240, 2325, 3012, 2})); // beside it

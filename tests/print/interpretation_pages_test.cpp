@@ -221,7 +221,7 @@ public:
         callsAtLastEnd = canvas_.calls().size();
         return endAnswer;
     }
-    void Abandon(int16_t code, std::string_view message) override {
+    void abandon(int16_t code, std::string_view message) override {
         abandoned = Abandoned{code, std::string(message), canvas_.liveObjectCount()};
     }
 
@@ -251,7 +251,7 @@ protected:
         content.choice = PageChoice{PrintInterpretationOnly, FullPageChart};
         content.days = ChartDays{test::Birth + 1000, test::Birth, 31, 4};
         const JobLayout layout = LayOutJob(content.measures, content.margins, content.choice);
-        content.text = layout.Text;
+        content.text = layout.text;
         content.titleHeight = layout.TitleHeight;
         content.columns = layout.TextColumns;
         messages.open = [bytes = test::MessageFile()](const std::filesystem::path&) {

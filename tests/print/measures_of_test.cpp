@@ -28,8 +28,8 @@ TEST(MeasuresOfTest, KeepThePapersExactSizeAsItLies) {
         printer.setPageLayout(
             QPageLayout(QPageSize(c.paper), c.orientation, QMarginsF(), QPageLayout::Point));
         const PrinterMeasures measures = MeasuresOf(printer, true);
-        EXPECT_EQ(measures.PaperWidthMicrons, c.widthMicrons);
-        EXPECT_EQ(measures.PaperHeightMicrons, c.heightMicrons);
+        EXPECT_EQ(measures.paperWidthMicrons, c.widthMicrons);
+        EXPECT_EQ(measures.paperHeightMicrons, c.heightMicrons);
         EXPECT_EQ(measures.PageWidth > measures.PageHeight,
                   c.orientation == QPageLayout::Landscape);
     }

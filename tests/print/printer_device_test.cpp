@@ -188,7 +188,7 @@ TEST_F(PrinterDeviceTest, OnlyABlockMadeForThisPrinterIsPassedOn) {
 
 TEST_F(PrinterDeviceTest, ClosingKeepsTheMeasures) {
     ASSERT_TRUE(device.OpenPrinter(false, &owner, {}));
-    device.ClosePrinter();
+    device.closePrinter();
     EXPECT_EQ(device.info.PrinterDC, nullptr);
     EXPECT_EQ(device.info.HorzRes, 2400);
 }
@@ -223,7 +223,7 @@ TEST_F(PrinterDeviceTest, SetupKeepsTheChosenBlockAndMeasuresWithIt) {
         setup.pageSize = QPageSize(QPageSize::A4);
     };
     ASSERT_TRUE(device.OpenPrinter(false, &owner, {}));
-    device.ClosePrinter();
+    device.closePrinter();
     QByteArray copy;
     ASSERT_TRUE(device.RunDriverSetup(&owner, copy, {}));
     ASSERT_TRUE(DevModeNames(copy, QStringLiteral("Office Laser")));

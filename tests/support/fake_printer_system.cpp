@@ -46,8 +46,8 @@ PrinterMeasures FakePrinterSystem::MeasuresFor(const FakePrinter& printer,
     if (setup.orientation == QPageLayout::Landscape) {
         exact.transpose();
     }
-    measures.PaperWidthMicrons = qRound(exact.width());
-    measures.PaperHeightMicrons = qRound(exact.height());
+    measures.paperWidthMicrons = qRound(exact.width());
+    measures.paperHeightMicrons = qRound(exact.height());
     measures.PrintOffsetX = borders[0];
     measures.PrintOffsetY = borders[2];
     measures.HorzRes = paper.width() - borders[0] - borders[1];

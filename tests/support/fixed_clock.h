@@ -9,7 +9,7 @@ namespace wavelon {
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(Date today) : today_(today) {}
-    Date Today() const override { return today_; }
+    Date today() const override { return today_; }
     void set(Date today) { today_ = today; }
 
 private:

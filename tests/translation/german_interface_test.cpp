@@ -79,7 +79,7 @@ TEST(Translations, EnglishAndUntranslatedLanguagesKeepTheEnglishTexts) {
         EXPECT_FALSE(found.program) << locale.name().toStdString();
         EXPECT_FALSE(found.qt) << locale.name().toStdString();
         EXPECT_EQ(MessageText(DateErrorCaption), QStringLiteral("Error in Date"));
-        EXPECT_EQ(TranslatedDisplayNames().Days, EnglishNames().Days);
+        EXPECT_EQ(TranslatedDisplayNames().days, EnglishNames().days);
         RemoveTranslations();
     }
 }
@@ -98,7 +98,7 @@ TEST_F(GermanInterface, BringsQtsOwnTextsWhereTheSystemHasThem) {
 TEST_F(GermanInterface, RemovingTheTranslationGivesTheEnglishBack) {
     RemoveTranslations();
     EXPECT_EQ(MessageText(PeopleFullCaption), QStringLiteral("Database Full"));
-    EXPECT_EQ(TranslatedDisplayNames().Months, EnglishNames().Months);
+    EXPECT_EQ(TranslatedDisplayNames().months, EnglishNames().months);
 }
 
 TEST_F(GermanInterface, MainWindowMenuAndChartDescription) {
@@ -115,7 +115,7 @@ TEST_F(GermanInterface, MainWindowMenuAndChartDescription) {
                                              QStringLiteral("Diagramm &exportieren..."),
                                              QStringLiteral("Ü&ber Wavelon...")}));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Wavelon: Anna"));
-    EXPECT_EQ(fixture.app->names.Cycles[0], "Körperlich");
+    EXPECT_EQ(fixture.app->names.cycles[0], "Körperlich");
     std::vector<QString> buttons;
     for (const ToolbarButton* button : window.findChildren<ToolbarButton*>()) {
         buttons.push_back(button->accessibleName());
@@ -244,7 +244,7 @@ TEST_F(GermanInterface, MessageBoxesAndComposedMessages) {
 }
 
 TEST_F(GermanInterface, ChartLabelsAreGermanAndMeasuredByTheWidestGermanDay) {
-    EXPECT_EQ(names.WidestDay, "Donnerstag");
+    EXPECT_EQ(names.widestDay, "Donnerstag");
     Settings settings;
     settings.DaysInView = 7;
     const PersonRecord anna{"Anna", DayNumberOf(1990, 5, 1)};

@@ -65,8 +65,8 @@ TEST_P(LanguageFormsTest, NumbersFollowTheLanguagesDecimalPoint) {
     const LanguageForms& language = GetParam();
     EXPECT_EQ(DecimalPoint(), language.decimalPoint);
     PrinterMeasures a4;
-    a4.PaperWidthMicrons = 210000;
-    a4.PaperHeightMicrons = 297000;
+    a4.paperWidthMicrons = 210000;
+    a4.paperHeightMicrons = 297000;
     EXPECT_EQ(PaperSizeText(a4, true, TranslatedCoreText, DecimalPoint()), language.paperSize);
 }
 
