@@ -12,9 +12,9 @@ class TemplateDialog;
 
 // The controls of a date typed as three fields.
 struct DateEntryIds {
-    int day = 0;
-    int month = 0;
     int year = 0;
+    int month = 0;
+    int day = 0;
 };
 
 // The day the date fields of `dialog` name, read as DayFromDateFields reads

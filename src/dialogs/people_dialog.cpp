@@ -77,9 +77,11 @@ void PeopleDialog::ShowBirthDate() {
 }
 
 DayNumber PeopleDialog::ReadBirthDate() {
-    if (const std::optional<DayNumber> day = ReadDateEntry(
-            *this, {people_ids::BirthDayOfMonth, people_ids::BirthMonth, people_ids::BirthYear},
-            app_.clock())) {
+    if (const std::optional<DayNumber> day = ReadDateEntry(*this,
+                                                           {.year = people_ids::BirthYear,
+                                                            .month = people_ids::BirthMonth,
+                                                            .day = people_ids::BirthDayOfMonth},
+                                                           app_.clock())) {
         return *day;
     }
     app_.alerts().beep(AlertIcon::Hand);

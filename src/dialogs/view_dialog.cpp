@@ -155,7 +155,8 @@ void ViewDialog::onDateEdited() {
 }
 
 std::optional<DayNumber> ViewDialog::readGoToDate() {
-    const auto day = ReadDateEntry(*this, {DayField, MonthField, YearField}, app_.clock());
+    const auto day = ReadDateEntry(*this, {.year = YearField, .month = MonthField, .day = DayField},
+                                   app_.clock());
     if (!day) {
         refuseDate(MessageText(DateErrorText));
     }

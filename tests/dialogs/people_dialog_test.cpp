@@ -68,7 +68,7 @@ protected:
 
     QLineEdit* nameField() const { return dialog->names()->lineEdit(); }
     void typeName(const QString& name) const { test::ReplaceText(nameField(), name); }
-    void typeDate(const QString& day, const QString& month, const QString& year) const {
+    void typeDate(const QString& year, const QString& month, const QString& day) const {
         test::ReplaceText(dialog->edit(people_ids::BirthDayOfMonth), day);
         test::ReplaceText(dialog->edit(people_ids::BirthMonth), month);
         test::ReplaceText(dialog->edit(people_ids::BirthYear), year);
@@ -175,7 +175,7 @@ TEST_F(PeopleDialogTest, AddTakesTheTypedNameAndCompletesATwoDigitYear) {
         start(ThreePeople);
         open();
         typeName(QStringLiteral("Delta"));
-        typeDate(QStringLiteral("15"), QStringLiteral("6"), QStringLiteral("92"));
+        typeDate(QStringLiteral("92"), QStringLiteral("6"), QStringLiteral("15"));
         click(people_ids::Add);
         EXPECT_EQ(workingPeople().back(), (PersonRecord{"Delta", c.expected})) << c.thisYear;
         EXPECT_EQ(dialog->workingList().Selected, 3);
@@ -216,7 +216,7 @@ TEST_F(PeopleDialogTest, ChoosingTheSameEntryAgainThrowsTheTypedTextsAway) {
     start(ThreePeople + "SelectedPerson=1\n");
     open();
     typeName(QStringLiteral("Bravo"));
-    typeDate(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("1955"));
+    typeDate(QStringLiteral("1955"), QStringLiteral("5"), QStringLiteral("5"));
     chooseEntry(1);
     EXPECT_EQ(nameField()->text(), QStringLiteral("Beta"));
     EXPECT_EQ(shownDate(), (std::vector<QString>{"1", "1", "2000"}));
@@ -229,7 +229,7 @@ TEST_F(PeopleDialogTest, ChoosingTheSameEntryAgainThrowsTheTypedTextsAway) {
 TEST_F(PeopleDialogTest, ATypedDateGoesToTheSelectedPersonWhenAnotherIsChosen) {
     start(ThreePeople);
     open();
-    typeDate(QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("1950"));
+    typeDate(QStringLiteral("1950"), QStringLiteral("3"), QStringLiteral("2"));
     chooseEntry(2);
     EXPECT_EQ(workingPeople()[0], (PersonRecord{"Alpha", DayNumberOf(1950, 3, 2)}));
     EXPECT_EQ(dialog->workingList().Selected, 2);
@@ -245,7 +245,7 @@ TEST_F(PeopleDialogTest, ATypedDateGoesToTheSelectedPersonWhenAnotherIsChosen) {
 TEST_F(PeopleDialogTest, AWrongDateKeepsTheSelectionAndTheTypedTexts) {
     start(ThreePeople);
     open();
-    typeDate(QStringLiteral("31"), QStringLiteral("4"), QStringLiteral("2000"));
+    typeDate(QStringLiteral("2000"), QStringLiteral("4"), QStringLiteral("31"));
     chooseEntry(2);
     expectDateBoxes(1);
     EXPECT_EQ(dialog->workingList().Selected, 0);
@@ -291,7 +291,7 @@ TEST_F(PeopleDialogTest, WrongDatesAreRefused) {
     open();
     for (const auto& [day, month, year] : cases) {
         alerts.clear();
-        typeDate(QString::fromUtf8(day), QString::fromUtf8(month), QString::fromUtf8(year));
+        typeDate(QString::fromUtf8(year), QString::fromUtf8(month), QString::fromUtf8(day));
         click(people_ids::Add);
         SCOPED_TRACE(std::string(day) + "/" + month + "/" + year);
         expectDateBoxes(1);
@@ -324,7 +324,7 @@ TEST_F(PeopleDialogTest, RightDatesAreTaken) {
     start("");
     open();
     for (const Case& c : cases) {
-        typeDate(QString::fromUtf8(c.day), QString::fromUtf8(c.month), QString::fromUtf8(c.year));
+        typeDate(QString::fromUtf8(c.year), QString::fromUtf8(c.month), QString::fromUtf8(c.day));
         ASSERT_TRUE(dialog->AddPerson()) << c.day << "/" << c.month << "/" << c.year;
         EXPECT_EQ(workingPeople().back().BirthDay, c.expected)
             << c.day << "/" << c.month << "/" << c.year;
@@ -347,7 +347,7 @@ TEST_F(PeopleDialogTest, WithAnEmptyListATypedNameAndOkAddThatPerson) {
 TEST_F(PeopleDialogTest, WithAnEmptyListATypedDateAloneAddsNobody) {
     start("");
     open();
-    typeDate(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1990"));
+    typeDate(QStringLiteral("1990"), QStringLiteral("2"), QStringLiteral("1"));
     click(IdOk);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(app->people.Count, 0);
@@ -359,7 +359,7 @@ TEST_F(PeopleDialogTest, WithAnEmptyListANameAndAWrongDateShowTheMessageTwice) {
     start("");
     open();
     typeName(QStringLiteral("Solo"));
-    typeDate(QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("2000"));
+    typeDate(QStringLiteral("2000"), QStringLiteral("2"), QStringLiteral("30"));
     click(IdOk);
     expectDateBoxes(2); // once by the add, once by the date check
     EXPECT_TRUE(dialog->isVisible());
@@ -397,7 +397,7 @@ TEST_F(PeopleDialogTest, RemoveSelectsThePreviousPersonAndTheLastOneEmptiesTheFi
 TEST_F(PeopleDialogTest, RemoveDoesNotReadATypedDate) {
     start(ThreePeople);
     open();
-    typeDate(QStringLiteral("abc"), QStringLiteral(""), QStringLiteral(""));
+    typeDate(QStringLiteral(""), QStringLiteral(""), QStringLiteral("abc"));
     click(people_ids::Remove);
     EXPECT_TRUE(alerts.events().empty());
     EXPECT_EQ(listedNames(), (std::vector<QString>{"Beta", "Gamma"}));
@@ -496,7 +496,7 @@ TEST_F(PeopleDialogTest, CancelAndEscapeLeaveTheListTheSelectionAndTheFile) {
         chooseEntry(0);
         click(people_ids::Remove);
         typeName(QStringLiteral("Typed"));
-        typeDate(QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("1933"));
+        typeDate(QStringLiteral("1933"), QStringLiteral("3"), QStringLiteral("3"));
         if (escape) {
             QTest::keyClick(nameField(), Qt::Key_Escape);
         } else {

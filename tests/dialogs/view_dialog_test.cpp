@@ -85,7 +85,7 @@ protected:
             QTest::keyClicks(edit, text);
         }
     }
-    void typeDate(const QString& day, const QString& month, const QString& year) {
+    void typeDate(const QString& year, const QString& month, const QString& day) {
         type(DayField, day);
         type(MonthField, month);
         type(YearField, year);
@@ -310,7 +310,7 @@ TEST_F(ViewDialogTest, WrongDatesKeepTheDialogOpenAndApplyNothing) {
         // Display changes wait for the date to pass.
         QTest::mouseClick(d.radioButton(MonochromeButton), Qt::LeftButton);
         QTest::mouseClick(d.checkBox(LegendBox), Qt::LeftButton);
-        typeDate(c.day, c.month, c.year);
+        typeDate(c.year, c.month, c.day);
         pressOk();
 
         EXPECT_TRUE(d.isVisible()) << c.day << "/" << c.month << "/" << c.year;
@@ -338,7 +338,7 @@ TEST_F(ViewDialogTest, WrongDatesKeepTheDialogOpenAndApplyNothing) {
 TEST_F(ViewDialogTest, TheBirthDayItselfIsAccepted) {
     startWith(OnePerson);
     open();
-    typeDate("15", "6", "1992");
+    typeDate("1992", "6", "15");
     pressOk();
     EXPECT_TRUE(closedWith(IdOk));
     EXPECT_TRUE(fixture.alerts.events().empty());
@@ -351,7 +351,7 @@ TEST_F(ViewDialogTest, AfterARefusedDateACorrectedOneIsApplied) {
     startWith(OnePerson);
     ViewDialog& d = open();
     QTest::mouseClick(d.radioButton(MonochromeButton), Qt::LeftButton);
-    typeDate("31", "4", "2000");
+    typeDate("2000", "4", "31");
     pressOk();
     ASSERT_TRUE(d.isVisible());
     type(DayField, "30");
@@ -514,7 +514,7 @@ TEST_F(ViewDialogTest, WithoutPeopleAnyValidDateOnlyMovesTheSelection) {
     startWith("[Wavelon]\n");
     ASSERT_EQ(app().people.selectedPerson(), nullptr);
     open();
-    typeDate("1", "1", "1800");
+    typeDate("1800", "1", "1");
     pressOk();
     EXPECT_TRUE(closedWith(IdOk));
     EXPECT_TRUE(fixture.alerts.events().empty());
