@@ -33,7 +33,7 @@ void BM_CurveSamplesOf90Days(benchmark::State& state) {
         for (int32_t t = 0; t < 90; ++t) {
             for (int k = 1; k <= 4; ++k) {
                 for (int l = 0; l < 3; ++l) {
-                    sum += SampleValue(table, SampleIndex(10000 + t, k, l), -200);
+                    sum += SampleValue(table, SampleIndex({.t = 10000 + t, .k = k, .l = l}), -200);
                 }
             }
         }

@@ -80,6 +80,22 @@ ChartWindow::ChartWindow(AppContext& app) : app_(app) {
     // tells the selected day.
     area_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(area_);
+    makeScrollBar();
+    makeToolbar();
+    view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
+    makeWindowMenu();
+
+    helpHook_ = std::make_unique<HelpHook>(this);
+    // Quitting closes the legend too, which only a double click switches off.
+    OnKeys(this, QuitKeys(), [this] { close(); });
+    LoadPerson(false);
+    refreshCyclePens();
+    refreshWindowIcon();
+    connect(&app_.events(), &AppEvents::settingsChanged, this, &ChartWindow::followSettings);
+    restoreSavedWindowState();
+}
+
+void ChartWindow::makeScrollBar() {
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
     scrollBar_->setFocusPolicy(Qt::NoFocus);
     scrollBar_->setAccessibleName(QCoreApplication::translate("ChartWindow", "Days shown"));
@@ -89,7 +105,9 @@ ChartWindow::ChartWindow(AppContext& app) : app_(app) {
     // Without tracking, dragging the thumb reports only its moves.
     connect(scrollBar_, &QAbstractSlider::sliderMoved, this,
             [this](int position) { scroll(ScrollCode::ThumbTrack, position); });
+}
 
+void ChartWindow::makeToolbar() {
     for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new ToolbarButton(i, area_);
         button->move(i * ButtonWidth, 0);
@@ -109,9 +127,9 @@ ChartWindow::ChartWindow(AppContext& app) : app_(app) {
             &ChartWindow::interpretCommand);
     connect(buttons_[PrintButton], &QAbstractButton::clicked, this, &ChartWindow::printCommand);
     connect(buttons_[HelpButton], &QAbstractButton::clicked, this, &ChartWindow::helpCommand);
+}
 
-    view_ = InitialViewState(app_.clock(), app_.settings.DaysInView);
-
+void ChartWindow::makeWindowMenu() {
     // Where the window system keeps no menu of ours, the window has its own,
     // opened from the keyboard or by a click on the toolbar strip beside the
     // buttons.
@@ -132,15 +150,6 @@ ChartWindow::ChartWindow(AppContext& app) : app_(app) {
     });
     windowMenu_->addAction(QCoreApplication::translate("ChartWindow", "&About Wavelon..."), this,
                            &ChartWindow::aboutCommand);
-
-    helpHook_ = std::make_unique<HelpHook>(this);
-    // Quitting closes the legend too, which only a double click switches off.
-    OnKeys(this, QuitKeys(), [this] { close(); });
-    LoadPerson(false);
-    refreshCyclePens();
-    refreshWindowIcon();
-    connect(&app_.events(), &AppEvents::settingsChanged, this, &ChartWindow::followSettings);
-    restoreSavedWindowState();
 }
 
 ChartWindow::~ChartWindow() {
@@ -236,11 +245,10 @@ void ChartWindow::apply(const NavigationEffects& effects) {
 
 void ChartWindow::describeSelection() {
     const PersonRecord* person = app_.people.selectedPerson();
-    const QString day =
-        person == nullptr
-            ? QString()
-            : QString::fromStdString(SelectedDayText(view_.SelectedDay, person->BirthDay,
-                                                     app_.settings.NumCycles, app_.names));
+    const QString day = person == nullptr
+                            ? QString()
+                            : QString::fromStdString(SelectedDayText(
+                                  view_.SelectedDay, *person, app_.settings.NumCycles, app_.names));
     const QString name =
         day.isEmpty() ? QCoreApplication::translate("ChartWindow", "Biorhythm chart") : day;
     // With no one in the list, a newcomer learns where to begin.

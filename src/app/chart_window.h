@@ -83,6 +83,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The parts of the window, made once by the constructor: the scroll bar
+    // along its bottom, the toolbar's buttons and the window's own menu.
+    void makeScrollBar();
+    void makeToolbar();
+    void makeWindowMenu();
     NavigationContext navigationContext() const;
     void apply(const NavigationEffects& effects);
     void scroll(ScrollCode code, int32_t thumbPosition = 0);

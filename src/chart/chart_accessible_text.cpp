@@ -8,13 +8,13 @@
 
 namespace wavelon {
 
-std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles,
+std::string SelectedDayText(DayNumber selectedDay, const PersonRecord& person, int cycles,
                             const DisplayNames& names) {
-    if (birthDay < 0) {
+    if (person.BirthDay < 0) {
         return {};
     }
     std::string text = LongDate(selectedDay, names) + ":";
-    const CycleStateSet states = CycleStates(selectedDay, birthDay);
+    const CycleStateSet states = CycleStates(selectedDay, person.BirthDay);
     const int shown = std::clamp(cycles, 1, CycleCount);
     for (int k = 0; k < shown; ++k) {
         text += (k == 0 ? " " : ", ") + names.cycles[k] + " " +

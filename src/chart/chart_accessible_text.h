@@ -3,6 +3,7 @@
 
 #include "model/calendar.h"
 #include "model/display_names.h"
+#include "model/people.h"
 
 #include <string>
 
@@ -11,8 +12,9 @@ namespace wavelon {
 // The selected day and the states of the cycles the chart shows, as a screen
 // reader says them: "Tuesday 15 December 2026: Physical positive, Emotional
 // critical, Intellectual negative, Intuitional positive". `cycles` is 3 or 4
-// (with the Intuitional cycle). Empty while no one is chosen (birthDay < 0).
-std::string SelectedDayText(DayNumber selectedDay, DayNumber birthDay, int cycles,
+// (with the Intuitional cycle). Empty for a person without a birth day
+// (BirthDay < 0).
+std::string SelectedDayText(DayNumber selectedDay, const PersonRecord& person, int cycles,
                             const DisplayNames& names = EnglishNames());
 
 } // namespace wavelon

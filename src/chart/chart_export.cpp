@@ -145,8 +145,7 @@ QString ExportChartPicture(const ChartPicture& picture, const SineTable& sineTab
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QString failed =
-        QCoreApplication::translate("ChartExport", "the picture could not be made");
+    QString failed = QCoreApplication::translate("ChartExport", "the picture could not be made");
     switch (format) {
     case ImageFormat::Png: {
         QImage image(picture.width, picture.height, QImage::Format_RGB32);

@@ -23,8 +23,7 @@ Rect16 ToRect16(const CanvasRect& rect) {
 
 // Days since the birth, brought into 0 .. length - 1 also for a day before
 // the birth, so that no sample index can leave the table.
-int32_t CyclePhaseDay(int32_t daysSinceBirth, int k) {
-    const int32_t length = CycleLengths[static_cast<size_t>(k - 1)];
+int32_t CyclePhaseDay(int32_t daysSinceBirth, int32_t length) {
     const int32_t phase = daysSinceBirth % length;
     return phase < 0 ? phase + length : phase;
 }
@@ -33,8 +32,8 @@ void DrawGridAndLabels(Canvas& canvas, const DayScale& scale) {
     const DayScaleTools& tools = scale.tools;
     const DisplayNames& names = *scale.names;
     const WeekdayLength weekdayLength =
-        WeekdayLengthFor(scale.DayWidth8 / 8, canvas.GetTextExtent(names.widestDay).cx,
-                         canvas.GetTextExtent("MMM").cx);
+        WeekdayLengthFor(scale.DayWidth8 / 8, {.whole = canvas.GetTextExtent(names.widestDay).cx,
+                                               .threeLetters = canvas.GetTextExtent("MMM").cx});
     canvas.SelectObject(tools.dottedPen);
     bool yearShown = false;
     const int32_t monthRowTop = scale.rect.bottom - scale.MonthRowHeight;
@@ -86,13 +85,14 @@ void DrawCurvesOf(Canvas& canvas, const DayScale& scale, DayNumber birthDay,
     CurvePoints points{};
     for (int k = 1; k <= std::min<int>(scale.NumCycles, CycleCount); ++k) {
         canvas.SelectObject(pens[static_cast<size_t>(k - 1)]);
+        const int32_t length = CycleLengths[static_cast<size_t>(k - 1)];
         size_t count = 0;
         for (int32_t j = 0; j < columns; ++j) {
-            const int32_t phaseDay = CyclePhaseDay(scale.FirstDay - birthDay + j, k);
+            const int32_t phaseDay = CyclePhaseDay(scale.FirstDay - birthDay + j, length);
             const int32_t columnX = ColumnX(j, scale.DayWidth8);
             const int lastSample = j == columns - 1 ? 3 : 2;
             for (int l = 0; l <= lastSample; ++l) {
-                const int16_t index = SampleIndex(phaseDay, k, l);
+                const int16_t index = SampleIndex({.t = phaseDay, .k = k, .l = l});
                 points[count++] = CanvasPoint{SampleX(columnX, l, scale.DayWidth8),
                                               SampleValue(sineTable, index, amplitude)};
             }
@@ -137,6 +137,37 @@ int32_t IconRow(CycleState state) {
     return 0;
 }
 
+// The light grey behind the chart, on a colour screen tall enough for it.
+void FillBackground(Canvas& canvas, const CanvasRect& client, const Settings& settings) {
+    if (settings.ColourDisplay && canvas.GetDeviceCaps(gdi::VERTRES) > 350) {
+        canvas.SelectObject(canvas.GetStockObject(gdi::LTGRAY_BRUSH));
+        canvas.Rectangle(client.left, client.top, client.right, client.bottom);
+    }
+}
+
+// The label band's two lines in the selected pen, the text modes of the
+// labels, then the chart's top line and the zero line.
+void DrawChartLines(Canvas& canvas, const CanvasRect& logical, const LabelBand& band) {
+    DrawLine(canvas, 0, logical.bottom - band.height, logical.right, true);
+    DrawLine(canvas, 0, logical.bottom - (band.height - 2 * band.smallRowHeight), logical.right,
+             true);
+
+    canvas.SetTextAlign(gdi::TA_CENTER);
+    canvas.SetBkColor(canvas.GetSysColor(gdi::COLOR_WINDOW));
+    canvas.SetTextColor(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT));
+    // Before any dotted line, so that its gaps show the fill below.
+    canvas.SetBkMode(gdi::TRANSPARENT);
+
+    DrawLine(canvas, 0, logical.top, logical.right, true);
+    DrawLine(canvas, 0, 0, logical.right, true);
+}
+
+void DeleteAll(Canvas& canvas, std::span<const CanvasObject> objects) {
+    for (const CanvasObject object : objects) {
+        canvas.DeleteObject(object);
+    }
+}
+
 } // namespace
 
 void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable) {
@@ -165,15 +196,15 @@ void DrawIconState(Canvas& canvas, const CanvasRect& client, const Settings& set
     }
 }
 
-DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
-                        int32_t smallRowHeight, const ChartDays& days) {
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, const LabelBand& band,
+                        const ChartDays& days) {
     DayScale scale;
     scale.rect = logical;
     scale.DayWidth8 = dayWidth8;
     scale.yTop = logical.top;
-    scale.MonthRowHeight = bandHeight - 2 * smallRowHeight;
-    scale.yBand = logical.bottom - bandHeight;
-    scale.smallRowHeight = smallRowHeight;
+    scale.MonthRowHeight = band.height - 2 * band.smallRowHeight;
+    scale.yBand = logical.bottom - band.height;
+    scale.smallRowHeight = band.smallRowHeight;
     scale.FirstDay = days.FirstDay;
     scale.BirthDay = days.BirthDay;
     scale.DaysInView = days.DaysInView;
@@ -194,10 +225,7 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     }
 
     canvas.SetMapMode(gdi::MM_TEXT);
-    if (settings.ColourDisplay && canvas.GetDeviceCaps(gdi::VERTRES) > 350) {
-        canvas.SelectObject(canvas.GetStockObject(gdi::LTGRAY_BRUSH));
-        canvas.Rectangle(client.left, client.top, client.right, client.bottom);
-    }
+    FillBackground(canvas, client, settings);
 
     CanvasRect chart = client;
     chart.top = ChartTop;
@@ -211,35 +239,24 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     const int32_t smallRowHeight = SmallRowHeightOf(canvas.GetTextMetrics());
     const CanvasObject monthFont = canvas.CreateFontIndirect(MonthChartFont(smallRequest.lfHeight));
     canvas.SelectObject(monthFont);
-    const int32_t bandHeight = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight;
-    const int32_t monthRowHeight = bandHeight - 2 * smallRowHeight;
-    view.BandHeight = SaturatingCast<int16_t>(bandHeight);
-    view.MonthRowHeight = SaturatingCast<int16_t>(monthRowHeight);
+    const LabelBand band{.height = 2 * smallRowHeight + canvas.GetTextMetrics().tmHeight,
+                         .smallRowHeight = smallRowHeight};
+    view.BandHeight = SaturatingCast<int16_t>(band.height);
+    view.MonthRowHeight = SaturatingCast<int16_t>(band.height - 2 * smallRowHeight);
 
     // Logical y 0 is the zero line, halfway between the toolbar and the band.
-    canvas.SetViewportOrg(0, (ChartTop + chart.bottom - bandHeight) / 2);
+    canvas.SetViewportOrg(0, (ChartTop + chart.bottom - band.height) / 2);
     const CanvasRect logical = canvas.DPtoLP(chart);
-    const int32_t yBand = logical.bottom - bandHeight;
 
     const CanvasObject dottedPen = canvas.CreatePen(gdi::PS_DOT, 1, GridGrey);
     const CanvasObject solidPen = canvas.CreatePen(gdi::PS_SOLID, 1, GridGrey);
     const std::array<CanvasObject, CycleCount> cyclePens = CreateCyclePens(canvas, pens);
 
     canvas.SelectObject(solidPen);
-    DrawLine(canvas, 0, yBand, logical.right, true);
-    DrawLine(canvas, 0, logical.bottom - monthRowHeight, logical.right, true);
-
-    canvas.SetTextAlign(gdi::TA_CENTER);
-    canvas.SetBkColor(canvas.GetSysColor(gdi::COLOR_WINDOW));
-    canvas.SetTextColor(canvas.GetSysColor(gdi::COLOR_WINDOWTEXT));
-    // Before any dotted line, so that its gaps show the fill below.
-    canvas.SetBkMode(gdi::TRANSPARENT);
-
-    DrawLine(canvas, 0, logical.top, logical.right, true);
-    DrawLine(canvas, 0, 0, logical.right, true);
+    DrawChartLines(canvas, logical, band);
 
     DayScale scale = LayOutDayScale(
-        logical, dayWidth8, bandHeight, smallRowHeight,
+        logical, dayWidth8, band,
         ChartDays{view.FirstDay, person->BirthDay, settings.DaysInView, settings.NumCycles});
     scale.SelectedDay = view.SelectedDay;
     scale.names = &names;
@@ -252,18 +269,12 @@ ChartPainted DrawChart(Canvas& canvas, const CanvasRect& client, bool minimised,
     DrawDayScale(canvas, scale, sineTable);
 
     canvas.SelectObject(previousFont);
-    canvas.DeleteObject(smallFont);
-    canvas.DeleteObject(monthFont);
+    DeleteAll(canvas, std::array{smallFont, monthFont});
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
-    canvas.DeleteObject(dottedPen);
-    canvas.DeleteObject(solidPen);
-    for (const CanvasObject pen : cyclePens) {
-        canvas.DeleteObject(pen);
-    }
+    DeleteAll(canvas, std::array{dottedPen, solidPen});
+    DeleteAll(canvas, cyclePens);
     if (second) {
-        for (const CanvasObject pen : secondPens) {
-            canvas.DeleteObject(pen);
-        }
+        DeleteAll(canvas, secondPens);
     }
     return ChartPainted::Chart;
 }

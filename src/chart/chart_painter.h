@@ -60,12 +60,18 @@ struct DayScale {
 // text alignment of its own selected; the caller restores them.
 void DrawDayScale(Canvas& canvas, const DayScale& scale, const SineTable& sineTable);
 
+// The label band at the foot of the chart: two rows of `smallRowHeight`
+// (weekdays and day numbers) and the month row below them, `height` in all.
+struct LabelBand {
+    int32_t height = 0;
+    int32_t smallRowHeight = 0;
+};
+
 // The day scale of `days` over `logical`, the chart's rectangle in logical
-// units with y 0 on the zero line: the label band of `bandHeight` at its
-// foot, two rows of `smallRowHeight` and the month row below them. No day is
+// units with y 0 on the zero line, with `band` at its foot. No day is
 // selected; the tools are the caller's to fill in.
-DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, int32_t bandHeight,
-                        int32_t smallRowHeight, const ChartDays& days);
+DayScale LayOutDayScale(const CanvasRect& logical, int32_t dayWidth8, const LabelBand& band,
+                        const ChartDays& days);
 
 // The picture of the minimised window: each cycle's initial placed high,
 // middle or low by its state on `today`.

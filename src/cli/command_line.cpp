@@ -167,83 +167,115 @@ const OptionEntry* FindOption(std::string_view name) {
     return found == std::ranges::end(Options) ? nullptr : &*found;
 }
 
+// Each reads one option's value into the command line; an error text when
+// the value is refused.
+
+std::optional<std::string> ReadDate(std::string_view value, std::optional<DayNumber>& into) {
+    const IsoDateReading reading = ReadIsoDate(value);
+    if (reading.error == IsoDateError::Form) {
+        return Quoted(value) + " is not a date of the form YYYY-MM-DD";
+    }
+    if (!reading.day) {
+        return std::string(value) + ": " + std::string(DateLimitLine(reading.error));
+    }
+    into = reading.day;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBorn(CommandLine& line, std::string_view value) {
+    std::optional<DayNumber> born;
+    if (auto error = ReadDate(value, born)) {
+        return error;
+    }
+    line.people.push_back(PersonArgument{"", born, std::nullopt});
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadPersonIndex(CommandLine& line, std::string_view value) {
+    const std::optional<int32_t> index = WholeNumber(value);
+    if (!index || *index < 1 || *index > MaxPeople) {
+        return Quoted(value) + " is not a whole number from 1 to " + std::to_string(MaxPeople);
+    }
+    line.people.push_back(PersonArgument{"", std::nullopt, index});
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadDays(CommandLine& line, const CommandEntry& command,
+                                    std::string_view value) {
+    const bool chart = command.command == Subcommand::Chart;
+    const int32_t fewest = chart ? FewestDaysInView : 1;
+    const int32_t most = chart ? MostDaysInView : MaxCriticalDays;
+    const std::optional<int32_t> days = WholeNumber(value);
+    if (!days || *days < fewest || *days > most) {
+        return Quoted(value) + " is not a whole number from " + std::to_string(fewest) + " to " +
+               std::to_string(most);
+    }
+    line.days = days;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSize(CommandLine& line, std::string_view value) {
+    const size_t x = value.find_first_of("xX");
+    const std::optional<int32_t> width =
+        x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, x));
+    const std::optional<int32_t> height =
+        x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(x + 1));
+    if (!width || !height || *width < MinPictureWidth || *height < MinPictureHeight ||
+        *width > MaxPictureSide || *height > MaxPictureSide) {
+        return Quoted(value) + " is not a size WxH from " + std::to_string(MinPictureWidth) + "x" +
+               std::to_string(MinPictureHeight) + " to " + std::to_string(MaxPictureSide) + "x" +
+               std::to_string(MaxPictureSide);
+    }
+    line.width = *width;
+    line.height = *height;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFormat(CommandLine& line, const CommandEntry& command,
+                                      std::string_view value) {
+    std::string known;
+    for (const FormatName& format : command.formats) {
+        if (format.name == value) {
+            line.format = format.format;
+            return std::nullopt;
+        }
+        known += (known.empty() ? "" : ", ") + std::string(format.name);
+    }
+    return Quoted(value) + " is not one of " + known;
+}
+
+std::optional<std::string> ReadLanguage(CommandLine& line, std::string_view value) {
+    // Whether there is a translation is known only when the command runs.
+    if (value.empty() ||
+        value.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string_view::npos) {
+        return Quoted(value) + " is not a language code such as de or fr";
+    }
+    line.language = value;
+    return std::nullopt;
+}
+
 // Takes one option's value into the command line; an error text when the
 // value is refused.
 std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
                                  const OptionEntry& option, std::string_view value) {
-    const auto date = [&](std::optional<DayNumber>& into) -> std::optional<std::string> {
-        const IsoDateReading reading = ReadIsoDate(value);
-        if (reading.error == IsoDateError::Form) {
-            return Quoted(value) + " is not a date of the form YYYY-MM-DD";
-        }
-        if (!reading.day) {
-            return std::string(value) + ": " + std::string(DateLimitLine(reading.error));
-        }
-        into = reading.day;
-        return std::nullopt;
-    };
     switch (option.option) {
     case From:
-        return date(line.from);
+        return ReadDate(value, line.from);
     case To:
-        return date(line.to);
+        return ReadDate(value, line.to);
     case DateOption:
-        return date(line.date);
-    case Born: {
-        std::optional<DayNumber> born;
-        if (auto error = date(born)) {
-            return error;
-        }
-        line.people.push_back(PersonArgument{"", born, std::nullopt});
-        return std::nullopt;
-    }
-    case PersonIndex: {
-        const std::optional<int32_t> index = WholeNumber(value);
-        if (!index || *index < 1 || *index > MaxPeople) {
-            return Quoted(value) + " is not a whole number from 1 to " + std::to_string(MaxPeople);
-        }
-        line.people.push_back(PersonArgument{"", std::nullopt, index});
-        return std::nullopt;
-    }
-    case Days: {
-        const bool chart = command.command == Subcommand::Chart;
-        const int32_t fewest = chart ? FewestDaysInView : 1;
-        const int32_t most = chart ? MostDaysInView : MaxCriticalDays;
-        const std::optional<int32_t> days = WholeNumber(value);
-        if (!days || *days < fewest || *days > most) {
-            return Quoted(value) + " is not a whole number from " + std::to_string(fewest) +
-                   " to " + std::to_string(most);
-        }
-        line.days = days;
-        return std::nullopt;
-    }
-    case Size: {
-        const size_t x = value.find_first_of("xX");
-        const std::optional<int32_t> width =
-            x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(0, x));
-        const std::optional<int32_t> height =
-            x == std::string_view::npos ? std::nullopt : WholeNumber(value.substr(x + 1));
-        if (!width || !height || *width < MinPictureWidth || *height < MinPictureHeight ||
-            *width > MaxPictureSide || *height > MaxPictureSide) {
-            return Quoted(value) + " is not a size WxH from " + std::to_string(MinPictureWidth) +
-                   "x" + std::to_string(MinPictureHeight) + " to " +
-                   std::to_string(MaxPictureSide) + "x" + std::to_string(MaxPictureSide);
-        }
-        line.width = *width;
-        line.height = *height;
-        return std::nullopt;
-    }
-    case Format: {
-        std::string known;
-        for (const FormatName& format : command.formats) {
-            if (format.name == value) {
-                line.format = format.format;
-                return std::nullopt;
-            }
-            known += (known.empty() ? "" : ", ") + std::string(format.name);
-        }
-        return Quoted(value) + " is not one of " + known;
-    }
+        return ReadDate(value, line.date);
+    case Born:
+        return ReadBorn(line, value);
+    case PersonIndex:
+        return ReadPersonIndex(line, value);
+    case Days:
+        return ReadDays(line, command, value);
+    case Size:
+        return ReadSize(line, value);
+    case Format:
+        return ReadFormat(line, command, value);
     case Output:
         if (value.empty()) {
             return std::string("needs a file name");
@@ -263,14 +295,7 @@ std::optional<std::string> Apply(CommandLine& line, const CommandEntry& command,
         line.alarm = true;
         return std::nullopt;
     case Language:
-        // Whether there is a translation is known only when the command runs.
-        if (value.empty() ||
-            value.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string_view::npos) {
-            return Quoted(value) + " is not a language code such as de or fr";
-        }
-        line.language = value;
-        return std::nullopt;
+        return ReadLanguage(line, value);
     }
     return std::string("is not understood");
 }
@@ -333,6 +358,49 @@ std::optional<ParsedCommandLine> CheckTogether(CommandLine& line, const CommandE
     return std::nullopt;
 }
 
+std::string TakesPeople(const CommandEntry& command) {
+    return std::string(command.name) + " takes " +
+           (command.people == 1 ? "one person" : "two people");
+}
+
+// Takes the option args[i] with its value, given after "=" or as the next
+// argument, which `i` then moves past; adds the option to `given`. A refusal
+// when the command has no such option or the value is refused.
+std::optional<ParsedCommandLine> TakeOption(CommandLine& line, const CommandEntry& command,
+                                            std::span<const std::string> args, size_t& i,
+                                            uint32_t& given) {
+    const std::string_view argument = args[i];
+    std::string_view name = argument;
+    std::optional<std::string_view> value;
+    if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
+        name = argument.substr(0, equals);
+        value = argument.substr(equals + 1);
+    }
+    const OptionEntry* option = FindOption(name);
+    if (option == nullptr) {
+        return Refuse(name, "unknown option; see 'wavelon --help'");
+    }
+    if ((command.options & option->option) == 0) {
+        return Refuse(name, "is not an option of '" + std::string(command.name) + "'");
+    }
+    if (option->takesValue && !value) {
+        if (i + 1 >= args.size()) {
+            return Refuse(name, "needs a value");
+        }
+        value = args[++i];
+    } else if (!option->takesValue && value) {
+        return Refuse(name, "takes no value");
+    }
+    if ((option->option & People) != 0 && line.people.size() >= command.people) {
+        return Refuse(name, TakesPeople(command));
+    }
+    if (std::optional<std::string> error = Apply(line, command, *option, value.value_or(""))) {
+        return Refuse(name, *error);
+    }
+    given |= option->option;
+    return std::nullopt;
+}
+
 } // namespace
 
 bool WantsCommandLine(std::span<const std::string> args) {
@@ -367,8 +435,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
         std::string_view argument = args[i];
         if (optionsEnded || !argument.starts_with("-") || argument == "-") {
             if (line.people.size() >= command->people) {
-                return Refuse(argument, std::string(command->name) + " takes " +
-                                            (command->people == 1 ? "one person" : "two people"));
+                return Refuse(argument, TakesPeople(*command));
             }
             line.people.push_back(
                 PersonArgument{std::string(argument), std::nullopt, std::nullopt});
@@ -381,35 +448,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
         if (argument == "--help" || argument == "-h") {
             return Only(Subcommand::Help);
         }
-        std::string_view name = argument;
-        std::optional<std::string_view> value;
-        if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
-            name = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
+        if (std::optional<ParsedCommandLine> refused = TakeOption(line, *command, args, i, given)) {
+            return *refused;
         }
-        const OptionEntry* option = FindOption(name);
-        if (option == nullptr) {
-            return Refuse(name, "unknown option; see 'wavelon --help'");
-        }
-        if ((command->options & option->option) == 0) {
-            return Refuse(name, "is not an option of '" + std::string(command->name) + "'");
-        }
-        if (option->takesValue && !value) {
-            if (i + 1 >= args.size()) {
-                return Refuse(name, "needs a value");
-            }
-            value = args[++i];
-        } else if (!option->takesValue && value) {
-            return Refuse(name, "takes no value");
-        }
-        if ((option->option & People) != 0 && line.people.size() >= command->people) {
-            return Refuse(name, std::string(command->name) + " takes " +
-                                    (command->people == 1 ? "one person" : "two people"));
-        }
-        if (std::optional<std::string> error = Apply(line, *command, *option, value.value_or(""))) {
-            return Refuse(name, *error);
-        }
-        given |= option->option;
     }
     if (std::optional<ParsedCommandLine> refused = CheckTogether(line, *command, given)) {
         return *refused;

@@ -212,7 +212,7 @@ int RunDay(const CommandLine& line, const PersonRecord& person, const Settings& 
 int RunCompare(const CommandLine& line, const PersonRecord& first, const PersonRecord& second,
                const Settings& settings, const CommandEnvironment& env) {
     const Compatibility result =
-        CompatibilityOf(first.BirthDay, second.BirthDay, ShownCycles(line, settings));
+        CompatibilityOf({first.BirthDay, second.BirthDay}, ShownCycles(line, settings));
     std::string text;
     if (line.format == OutputFormat::Json) {
         text = "{\"people\": [";

@@ -175,7 +175,7 @@ void CompareWindow::chooseSecond(int index) {
     std::vector<ComparisonRow> rows;
     if (second_) {
         rows = ComparisonRows(
-            CompatibilityOf(first_.BirthDay, second_->BirthDay, app_.settings.NumCycles),
+            CompatibilityOf({first_.BirthDay, second_->BirthDay}, app_.settings.NumCycles),
             app_.names, TranslatedCoreText);
         setWindowTitle(
             QCoreApplication::translate("CompareWindow", "Wavelon: Compare %1 with %2")

@@ -174,9 +174,10 @@ bool CriticalDaysWindow::saveCsv() {
     const FileChoice choice = app_.files().saveFileName(
         this, QCoreApplication::translate("CriticalDaysWindow", "Save critical days as CSV"),
         QString::fromStdString(SuggestedFileName(
-            person_.Name,
-            QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
-            "csv")),
+            {.personName = person_.Name,
+             .what =
+                 QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
+             .extension = "csv"})),
         {QCoreApplication::translate("CriticalDaysWindow", "CSV file (*.csv)")}, 0);
     if (choice.path.isEmpty()) {
         return false;
@@ -192,9 +193,10 @@ bool CriticalDaysWindow::saveCalendar() {
     const FileChoice choice = app_.files().saveFileName(
         this, QCoreApplication::translate("CriticalDaysWindow", "Save critical days as iCalendar"),
         QString::fromStdString(SuggestedFileName(
-            person_.Name,
-            QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
-            "ics")),
+            {.personName = person_.Name,
+             .what =
+                 QCoreApplication::translate("CriticalDaysWindow", "critical days").toStdString(),
+             .extension = "ics"})),
         {QCoreApplication::translate("CriticalDaysWindow", "iCalendar file (*.ics)")}, 0);
     if (choice.path.isEmpty()) {
         return false;

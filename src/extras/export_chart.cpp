@@ -177,8 +177,9 @@ bool ExportChartWindow::exportChart() {
     const FileChoice choice = app_.files().saveFileName(
         this, QCoreApplication::translate("ExportChartWindow", "Export chart"),
         QString::fromStdString(SuggestedFileName(
-            person->Name, QCoreApplication::translate("ExportChartWindow", "chart").toStdString(),
-            "png")),
+            {.personName = person->Name,
+             .what = QCoreApplication::translate("ExportChartWindow", "chart").toStdString(),
+             .extension = "png"})),
         ImageFormatFilters(), 0);
     if (choice.path.isEmpty()) {
         return false;

@@ -38,11 +38,11 @@ LogFont MonthChartFont(int32_t smallFontHeight) {
     return ChartFont(std::max(smallFontHeight, SmallestMonthFont));
 }
 
-WeekdayLength WeekdayLengthFor(int32_t columnWidth, int32_t wednesdayWidth, int32_t mmmWidth) {
-    if (columnWidth > wednesdayWidth) {
+WeekdayLength WeekdayLengthFor(int32_t columnWidth, const WeekdayWidths& widths) {
+    if (columnWidth > widths.whole) {
         return WeekdayLength::Whole;
     }
-    return columnWidth > mmmWidth ? WeekdayLength::ThreeLetters : WeekdayLength::Initial;
+    return columnWidth > widths.threeLetters ? WeekdayLength::ThreeLetters : WeekdayLength::Initial;
 }
 
 std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length, const DisplayNames& names) {

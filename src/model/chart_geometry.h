@@ -43,9 +43,15 @@ constexpr int32_t SmallRowHeightOf(const TextMetrics& smallFont) {
 
 enum class WeekdayLength { Whole, ThreeLetters, Initial };
 
-// How much of a weekday name fits a column, from the widths of the longest
-// name and of three wide letters.
-WeekdayLength WeekdayLengthFor(int32_t columnWidth, int32_t wednesdayWidth, int32_t mmmWidth);
+// The widths a weekday label may take: the longest whole name and three
+// wide letters ("MMM").
+struct WeekdayWidths {
+    int32_t whole = 0;
+    int32_t threeLetters = 0;
+};
+
+// How much of a weekday name fits a column.
+WeekdayLength WeekdayLengthFor(int32_t columnWidth, const WeekdayWidths& widths);
 
 std::string_view WeekdayLabel(int16_t weekday, WeekdayLength length,
                               const DisplayNames& names = EnglishNames());

@@ -16,15 +16,15 @@ double Compatibility::mean() const {
     return sum / count;
 }
 
-Compatibility CompatibilityOf(DayNumber firstBirthDay, DayNumber secondBirthDay, int numCycles) {
+Compatibility CompatibilityOf(const TwoBirthDays& births, int numCycles) {
     Compatibility result;
     result.numCycles = std::clamp(numCycles, 1, CycleCount);
-    const DayNumber start = std::max(firstBirthDay, secondBirthDay);
+    const DayNumber start = std::max(births.first, births.second);
     for (size_t k = 0; k < CycleCount; ++k) {
         CycleAgreement& agreement = result.cycles[k];
         for (DayNumber day = start; day < start + CycleLengths[k]; ++day) {
-            const CycleState first = CycleStates(day, firstBirthDay)[k];
-            const CycleState second = CycleStates(day, secondBirthDay)[k];
+            const CycleState first = CycleStates(day, births.first)[k];
+            const CycleState second = CycleStates(day, births.second)[k];
             if (first == CycleState::Critical || second == CycleState::Critical) {
                 continue;
             }

@@ -34,8 +34,11 @@ struct Compatibility {
 // The agreement of every cycle, counted over one full period from the later
 // birth day on: the pattern of the two states repeats with the cycle length,
 // so one period gives the exact share for all the days both are alive.
-Compatibility CompatibilityOf(DayNumber firstBirthDay, DayNumber secondBirthDay,
-                              int numCycles = CycleCount);
+struct TwoBirthDays {
+    DayNumber first = 0;
+    DayNumber second = 0;
+};
+Compatibility CompatibilityOf(const TwoBirthDays& births, int numCycles = CycleCount);
 
 // "47.8%": a share as a percentage with one decimal.
 std::string SharePercent(double share);

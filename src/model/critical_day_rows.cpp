@@ -35,10 +35,9 @@ std::string CriticalDaysSummary(const std::vector<CriticalDay>& days, TextLookup
                       {std::to_string(days.size()), std::to_string(multiple)});
 }
 
-std::string SuggestedFileName(std::string_view personName, std::string_view what,
-                              std::string_view extension) {
+std::string SuggestedFileName(const FileNameParts& parts) {
     constexpr std::string_view Refused = "/\\:*?\"<>|";
-    std::string name(personName.empty() ? std::string_view("Wavelon") : personName);
+    std::string name(parts.personName.empty() ? std::string_view("Wavelon") : parts.personName);
     for (char& c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F ||
             Refused.find(c) != std::string_view::npos) {
@@ -49,7 +48,7 @@ std::string SuggestedFileName(std::string_view personName, std::string_view what
     if (name.front() == '.') {
         name.front() = '_';
     }
-    return name + " - " + std::string(what) + "." + std::string(extension);
+    return name + " - " + std::string(parts.what) + "." + std::string(parts.extension);
 }
 
 } // namespace wavelon

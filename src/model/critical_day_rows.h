@@ -40,10 +40,16 @@ DayRange DefaultCriticalRange(DayNumber today);
 std::string CriticalDaysSummary(const std::vector<CriticalDay>& days,
                                 TextLookup lookup = EnglishText);
 
-// A file name to offer for something made for a person: "Ann - critical
-// days.csv". Characters no file system takes, and control characters,
-// become "_"; an unnamed person is "Wavelon".
-std::string SuggestedFileName(std::string_view personName, std::string_view what,
-                              std::string_view extension);
+// What a file made for a person holds: "critical days" in a CSV file for Ann.
+struct FileNameParts {
+    std::string_view personName;
+    std::string_view what;
+    std::string_view extension;
+};
+
+// A file name to offer for it: "Ann - critical days.csv". Characters no file
+// system takes, and control characters, become "_"; an unnamed person is
+// "Wavelon".
+std::string SuggestedFileName(const FileNameParts& parts);
 
 } // namespace wavelon

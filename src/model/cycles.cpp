@@ -49,11 +49,11 @@ SineTable BuildSineTable() {
     return table;
 }
 
-int16_t SampleIndex(int32_t t, int k, int l) {
-    const int32_t c = CycleLengths[k - 1];
+int16_t SampleIndex(const CurveSample& sample) {
+    const int32_t c = CycleLengths[sample.k - 1];
     const int32_t period = 3 * c; // in thirds of a day
-    const int32_t p = t % c;
-    const int32_t n = 3 * p - 1 + l; // sample 1 sits on the day's own phase
+    const int32_t p = sample.t % c;
+    const int32_t n = 3 * p - 1 + sample.l; // sample 1 sits on the day's own phase
     int32_t index = (n * 1000) / period;
     if (index < 0) {
         index += 999; // with the truncation toward zero this is floor + 1000

@@ -50,9 +50,16 @@ inline constexpr std::array<uint16_t, 50> PackedQuarterWave = {
 
 SineTable BuildSineTable();
 
-// The table index of curve sample `l` (0..3 across a day's column) of cycle
-// `k` (1..4) on the day `t` days after the birth day (t >= 0).
-int16_t SampleIndex(int32_t t, int k, int l);
+// A point of a curve: sample `l` (0..3 across a day's column) of cycle `k`
+// (1..4) on the day `t` days after the birth day (t >= 0).
+struct CurveSample {
+    int32_t t = 0;
+    int k = 1;
+    int l = 0;
+};
+
+// The table index of the sample.
+int16_t SampleIndex(const CurveSample& sample);
 
 // The plotted offset from the zero line for the plot amplitude `A`.
 int16_t SampleValue(const SineTable& table, int16_t index, int16_t A);

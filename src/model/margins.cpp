@@ -113,10 +113,11 @@ std::string FormatLength(int32_t thousandths, char decimalPoint) {
     return std::to_string(t / 1000) + decimalPoint + Digit(t % 1000 / 100) + Digit(t % 100 / 10);
 }
 
-std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches, TextLookup lookup, char decimalPoint) {
-    const int32_t width = PerResolution(pageWidth, ThousandthsPerUnit(inches), logPixelsX);
-    const int32_t height = PerResolution(pageHeight, ThousandthsPerUnit(inches), logPixelsY);
+std::string PaperSizeText(const PaperPixels& paper, bool inches, TextLookup lookup,
+                          char decimalPoint) {
+    const int32_t width = PerResolution(paper.width, ThousandthsPerUnit(inches), paper.logPixelsX);
+    const int32_t height =
+        PerResolution(paper.height, ThousandthsPerUnit(inches), paper.logPixelsY);
     const char* format = PaperSizeTexts[(inches ? 2 : 0) + (width > height ? 1 : 0)];
     return FormatText(lookup("Messages", format),
                       {FormatLength(width, decimalPoint), FormatLength(height, decimalPoint)});
@@ -125,13 +126,15 @@ std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixe
 std::string PaperSizeText(const PrinterMeasures& paper, bool inches, TextLookup lookup,
                           char decimalPoint) {
     if (paper.paperWidthMicrons <= 0 || paper.paperHeightMicrons <= 0) {
-        return PaperSizeText(paper.PageWidth, paper.PageHeight, paper.LogPixelsX, paper.LogPixelsY,
-                             inches, lookup, decimalPoint);
+        return PaperSizeText(
+            PaperPixels{paper.PageWidth, paper.PageHeight, paper.LogPixelsX, paper.LogPixelsY},
+            inches, lookup, decimalPoint);
     }
     // Micrometres are pixels of a resolution of 25400 to the inch.
     constexpr int32_t MicronsPerInch = 25400;
-    return PaperSizeText(paper.paperWidthMicrons, paper.paperHeightMicrons, MicronsPerInch,
-                         MicronsPerInch, inches, lookup, decimalPoint);
+    return PaperSizeText(PaperPixels{paper.paperWidthMicrons, paper.paperHeightMicrons,
+                                     MicronsPerInch, MicronsPerInch},
+                         inches, lookup, decimalPoint);
 }
 
 int32_t DefaultMargin(int32_t minMargin, int32_t resolution, bool inches) {

@@ -31,9 +31,17 @@ std::string MarginText(int32_t margin, char decimalPoint = '.');
 // Thousandths of a unit rounded to two decimals: 11695 -> "11.70".
 std::string FormatLength(int32_t thousandths, char decimalPoint = '.');
 
+// A paper's size in pixels of a resolution in pixels to the inch, along
+// each axis.
+struct PaperPixels {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t logPixelsX = 0;
+    int32_t logPixelsY = 0;
+};
+
 // The paper's width and height in the unit, e.g. "8.50 × 11.00 inches (portrait).".
-std::string PaperSizeText(int32_t pageWidth, int32_t pageHeight, int32_t logPixelsX,
-                          int32_t logPixelsY, bool inches, TextLookup lookup = EnglishText,
+std::string PaperSizeText(const PaperPixels& paper, bool inches, TextLookup lookup = EnglishText,
                           char decimalPoint = '.');
 
 // The same from the paper's exact size where it is known (an ISO size is

@@ -103,8 +103,8 @@ JobLayout LayOutJob(const PrinterMeasures& measures, const PageMargins& margins,
 }
 
 PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& margins,
-                          PageChoice choice, int16_t pageNumber, int32_t titleHeight,
-                          int32_t titleWidth, int32_t footerWidth) {
+                          PageChoice choice, int16_t pageNumber, const FrameTexts& texts) {
+    const int32_t titleHeight = texts.titleHeight;
     PageFrame frame;
     frame.titleCentred = pageNumber > 1 ||
                          (choice.ChartFormat == QuarterPageChart && !choice.chartOnly()) ||
@@ -125,7 +125,7 @@ PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& ma
     const int32_t footer = FooterHeight(measures);
     frame.frame = CanvasRect{left, top + 2 + offset, right, bottom - footer / 2};
 
-    const int32_t titleBoxWidth = titleWidth + 6;
+    const int32_t titleBoxWidth = texts.titleWidth + 6;
     if (frame.titleCentred) {
         const int32_t x1 = (right + left - titleBoxWidth) / 2;
         frame.titleBox = CanvasRect{x1, top + 2, x1 + titleBoxWidth, top + titleHeight};
@@ -135,7 +135,7 @@ PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& ma
     frame.titleAt = CanvasPoint{(right + left) / 2, top};
     frame.greyTitle = measures.printsGrey();
 
-    const int32_t footerBoxWidth = footerWidth + 6;
+    const int32_t footerBoxWidth = texts.footerWidth + 6;
     const int32_t footerLeft = (right + left - footerBoxWidth) / 2;
     frame.footerBox = CanvasRect{footerLeft, bottom - footer, footerLeft + footerBoxWidth, bottom};
     frame.footerAt = CanvasPoint{(right + left) / 2, bottom - footer};
@@ -216,14 +216,14 @@ int32_t ColumnGap(const PrinterMeasures& measures) {
 }
 
 TextFlow::TextFlow(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice,
-                   const CanvasRect& text, int32_t titleHeight, int32_t lineHeight, int16_t columns)
-    : measures_(measures), margins_(margins), text_(text), titleHeight_(titleHeight),
-      lineHeight_(lineHeight), columns_(columns) {
-    column_ = TextColumn{text.left, text.top, text.right, text.bottom - lineHeight / 2, 1};
+                   const CanvasRect& text, Heights heights, int16_t columns)
+    : measures_(measures), margins_(margins), text_(text), titleHeight_(heights.title),
+      lineHeight_(heights.line), columns_(columns) {
+    column_ = TextColumn{text.left, text.top, text.right, text.bottom - lineHeight_ / 2, 1};
     if (choice.chartAndText() && choice.ChartFormat == QuarterPageChart) {
         column_.top = MidPage(measures, margins); // below the chart
     }
-    column_.top += lineHeight / 2;
+    column_.top += lineHeight_ / 2;
     if (columns_ == 2) {
         column_.right = firstColumnRight();
     }

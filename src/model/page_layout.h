@@ -82,10 +82,16 @@ struct PageFrame {
     bool greyTitle = false;
 };
 
-// `titleWidth` and `footerWidth` are the extents of the two texts in their fonts.
+// The sizes of the page's title and footer: the title band's height, and
+// the extents of the two texts in their fonts.
+struct FrameTexts {
+    int32_t titleHeight = 0;
+    int32_t titleWidth = 0;
+    int32_t footerWidth = 0;
+};
+
 PageFrame LayOutPageFrame(const PrinterMeasures& measures, const PageMargins& margins,
-                          PageChoice choice, int16_t pageNumber, int32_t titleHeight,
-                          int32_t titleWidth, int32_t footerWidth);
+                          PageChoice choice, int16_t pageNumber, const FrameTexts& texts);
 
 // The chart inside the rectangle a job gave it.
 struct ChartPageGeometry {
@@ -138,8 +144,14 @@ class TextFlow {
 public:
     enum class Move { None, NextColumn, NextPage };
 
+    // The heights of the title band and of a line of text.
+    struct Heights {
+        int32_t title = 0;
+        int32_t line = 0;
+    };
+
     TextFlow(const PrinterMeasures& measures, const PageMargins& margins, PageChoice choice,
-             const CanvasRect& text, int32_t titleHeight, int32_t lineHeight, int16_t columns);
+             const CanvasRect& text, Heights heights, int16_t columns);
 
     const TextColumn& column() const { return column_; }
     // The tallest block that may be printed: the text rectangle less half a line.

@@ -21,7 +21,7 @@ QString WithoutFoundry(const QString& family) {
 QString FirstInstalledFace(std::span<const std::u16string_view> wanted,
                            const QStringList& installed) {
     for (const std::u16string_view face : wanted) {
-        const QString name = QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size()));
+        QString name = QString::fromUtf16(face.data(), static_cast<qsizetype>(face.size()));
         const bool found = std::ranges::any_of(installed, [&name](const QString& family) {
             return WithoutFoundry(family).compare(name, Qt::CaseInsensitive) == 0;
         });

@@ -39,18 +39,17 @@ QString LocateHelpFile(const QString& executablePath) {
 namespace {
 
 // The languages the guide is written in besides English.
-constexpr std::array<const char*, 1> GuideLanguages{"de"};
+constexpr std::array<QLocale::Language, 1> GuideLanguages{QLocale::German};
 
-QString InLanguage(const QString& helpFile, const QString& language) {
-    return helpFile.left(helpFile.size() - 4) + QLatin1Char('_') + language +
-           QStringLiteral(".hlp");
+QString InLanguage(const QString& helpFile, QLocale::Language language) {
+    return helpFile.left(helpFile.size() - 4) + QLatin1Char('_') +
+           QLocale::languageToCode(language) + QStringLiteral(".hlp");
 }
 
 } // namespace
 
-QString LocateHelpFile(const QString& executablePath, const QString& language) {
-    const bool written = std::any_of(GuideLanguages.begin(), GuideLanguages.end(),
-                                     [&language](const char* code) { return language == code; });
+QString LocateHelpFile(const QString& executablePath, QLocale::Language language) {
+    const bool written = std::ranges::find(GuideLanguages, language) != GuideLanguages.end();
     if (written) {
         for (const QString& english :
              {HelpFilePathFor(executablePath), InstalledHelpFileFor(executablePath)}) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 namespace wavelon {
@@ -21,11 +22,11 @@ QString InstalledHelpFileFor(const QString& executablePath);
 // beside the executable, which the help viewer then reports missing.
 QString LocateHelpFile(const QString& executablePath);
 
-// The guide in the interface's `language` (a code such as "de"): the help
-// file as LocateHelpFile finds it with "_LANGUAGE" before ".hlp", beside the
+// The guide in the interface's `language`: the help file as LocateHelpFile
+// finds it with "_" and the language's code ("de") before ".hlp", beside the
 // executable or installed. English, a language without a guide of its own and
 // a guide that is missing give the English guide.
-QString LocateHelpFile(const QString& executablePath, const QString& language);
+QString LocateHelpFile(const QString& executablePath, QLocale::Language language);
 
 // The help file of the running program.
 QString ProgramHelpFilePath();

@@ -64,9 +64,9 @@ InstalledTranslations InstallTranslations(const QLocale& locale, const QString& 
     return found;
 }
 
-QString TranslatedLanguage() {
+QLocale::Language TranslatedLanguage() {
     const std::optional<QLocale>& locale = Translated();
-    return locale ? QLocale::languageToCode(locale->language()) : QString();
+    return locale ? locale->language() : QLocale::English;
 }
 
 void RemoveTranslations() {

@@ -27,9 +27,8 @@ struct InstalledTranslations {
 // none: the program's texts are English.
 InstalledTranslations InstallTranslations(const QLocale& locale, const QString& executablePath);
 
-// The language of the installed translation as its code ("de"); empty for
-// English.
-QString TranslatedLanguage();
+// The language of the installed translation; English when none is.
+QLocale::Language TranslatedLanguage();
 
 // Takes out what InstallTranslations installed: the texts are English again.
 void RemoveTranslations();

@@ -129,7 +129,8 @@ void DrawChartPage(Canvas& canvas, const ChartPageContent& content, const Canvas
     }
 
     DayScale scale =
-        LayOutDayScale(logical, geometry.DayWidth8, bandHeight, smallRowHeight, content.days);
+        LayOutDayScale(logical, geometry.DayWidth8,
+                       {.height = bandHeight, .smallRowHeight = smallRowHeight}, content.days);
     scale.tools = DayScaleTools{dottedPen, solidPen, fonts.font(PageFontSlot::Small),
                                 fonts.font(PageFontSlot::Month), cyclePens};
     scale.names = content.names;

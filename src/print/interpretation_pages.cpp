@@ -140,7 +140,7 @@ bool PrintInterpretation(PageSequence& pages, const InterpretationContent& conte
     const ChartDays& days = content.days;
     const DayNumber last = days.FirstDay + days.DaysInView - 1;
     TextFlow flow(content.measures, content.margins, content.choice, content.text,
-                  content.titleHeight, style.lineHeight, content.columns);
+                  {.title = content.titleHeight, .line = style.lineHeight}, content.columns);
     BlockWidths widths(canvas, style);
     std::string block;
     block.reserve(TextBlockRoom);

@@ -32,8 +32,9 @@ void DrawPageFrame(Canvas& canvas, const PrinterMeasures& measures, const PageMa
     const int32_t titleWidth = canvas.GetTextExtent(title).cx;
     canvas.SelectObject(footerFont);
     const int32_t footerWidth = canvas.GetTextExtent(FooterText).cx;
-    const PageFrame frame = LayOutPageFrame(measures, margins, choice, pageNumber, titleHeight,
-                                            titleWidth, footerWidth);
+    const PageFrame frame = LayOutPageFrame(
+        measures, margins, choice, pageNumber,
+        {.titleHeight = titleHeight, .titleWidth = titleWidth, .footerWidth = footerWidth});
 
     canvas.SelectObject(canvas.GetStockObject(gdi::BLACK_PEN));
     canvas.SelectObject(canvas.GetStockObject(gdi::NULL_BRUSH));

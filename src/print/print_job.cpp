@@ -42,6 +42,29 @@ InterpretationContent TextContentOf(const AppContext& app, const PageSetup& page
     return content;
 }
 
+// The pages as the settings and the print options ask for them on `printer`.
+PageSetup PageSetupOf(AppContext& app, const PrinterInfo& printer) {
+    PageSetup page;
+    page.measures = printer;
+    page.margins = PageMarginsOf(app.settings.Margins, app.settings.MarginUnits, page.measures);
+    page.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
+    page.title = PageTitle(app);
+    return page;
+}
+
+// Starts the document named after the person, with the progress dialog's
+// abort procedure; a negative result is the document's failure.
+int16_t StartDocument(PrintDocument& document, PrintProgress& progress,
+                      const PersonRecord& person) {
+    const int16_t result = document.SetAbortProc([&progress] { return progress.goOn(); });
+    if (result < 0) {
+        return result;
+    }
+    document.setHandOverNotice([&progress] { progress.showHandOver(); });
+    return document.StartDoc(QString::fromUtf8(DocumentNamePrefix) +
+                             QString::fromStdString(person.Name));
+}
+
 } // namespace
 
 std::unique_ptr<PrintDocument> OpenSpooledDocument(AppContext& app, PrinterInfo& printer) {
@@ -71,11 +94,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
     messages.path = setup.messageFile;
 
     const ChartViewState& view = *chart;
-    PageSetup page;
-    page.measures = printer.info;
-    page.margins = PageMarginsOf(app.settings.Margins, app.settings.MarginUnits, page.measures);
-    page.choice = PageChoice{app.printOptions.Content, app.printOptions.ChartFormat};
-    page.title = PageTitle(app);
+    const PageSetup page = PageSetupOf(app, printer.info);
     const ChartDays days{view.FirstDay, person->BirthDay, app.settings.DaysInView,
                          app.settings.NumCycles};
 
@@ -91,14 +110,7 @@ bool PrintJob(AppContext& app, PrinterDevice& printer, const PrintJobSetup& setu
         return false;
     }
     PrintDocument& document = pages.document();
-    int16_t result = document.SetAbortProc([&progress] { return progress.goOn(); });
-    if (result < 0) {
-        pages.finish(result);
-        return false;
-    }
-    document.setHandOverNotice([&progress] { progress.showHandOver(); });
-    result = document.StartDoc(QString::fromUtf8(DocumentNamePrefix) +
-                               QString::fromStdString(person->Name));
+    int16_t result = StartDocument(document, progress, *person);
     if (result < 0) {
         pages.finish(result);
         return false;

@@ -25,7 +25,7 @@ const std::string People =
     "\nSelectedPerson=1\n";
 
 std::string ChartName(DayNumber day, int cycles = 4) {
-    return SelectedDayText(day, Birth, cycles);
+    return SelectedDayText(day, PersonRecord{"Beta Gamma", Birth}, cycles);
 }
 
 class ChartAccessibilityTest : public testing::Test {

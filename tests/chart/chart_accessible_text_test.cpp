@@ -36,12 +36,13 @@ const TextCase TextCases[] = {
 
 TEST(SelectedDayText, SaysTheDayAndTheStatesOfTheCyclesShown) {
     for (const TextCase& c : TextCases) {
-        EXPECT_EQ(SelectedDayText(c.day, Birth, c.cycles), c.expected) << c.day - Birth;
+        EXPECT_EQ(SelectedDayText(c.day, PersonRecord{"Ann", Birth}, c.cycles), c.expected)
+            << c.day - Birth;
     }
 }
 
 TEST(SelectedDayText, IsEmptyWhileNoOneIsChosen) {
-    EXPECT_EQ(SelectedDayText(Birth, -1, 4), "");
+    EXPECT_EQ(SelectedDayText(Birth, PersonRecord{"Ann", -1}, 4), "");
 }
 
 } // namespace

@@ -645,7 +645,7 @@ TEST_F(DayScaleDrawing, CurvesFollowTheSineTable) {
         const auto& points = curves[static_cast<size_t>(k - 1)].points;
         for (int32_t j = 0; j < 31; ++j) {
             for (int l = 0; l < (j == 30 ? 4 : 3); ++l) {
-                const int16_t index = SampleIndex(40 + j, k, l);
+                const int16_t index = SampleIndex({.t = 40 + j, .k = k, .l = l});
                 const size_t n = static_cast<size_t>(3 * j + l);
                 ASSERT_EQ(points[n].y, SampleValue(table, index, -1000)) << k << " " << j;
             }
@@ -664,9 +664,12 @@ TEST_F(DayScaleDrawing, BeforeTheBirthTheCurvesRunOnBackwards) {
         const int32_t length = CycleLengths[static_cast<size_t>(k - 1)];
         const auto& points = curves[static_cast<size_t>(k - 1)].points;
         for (int l = 0; l < 3; ++l) {
-            EXPECT_EQ(-points[static_cast<size_t>(l)].y, SampleIndex(length - 5, k, l)) << k;
+            EXPECT_EQ(-points[static_cast<size_t>(l)].y,
+                      SampleIndex({.t = length - 5, .k = k, .l = l}))
+                << k;
         }
-        EXPECT_EQ(-points[15].y, SampleIndex(0, k, 0)) << k; // the birth day's column
+        EXPECT_EQ(-points[15].y, SampleIndex({.t = 0, .k = k, .l = 0}))
+            << k; // the birth day's column
     }
 }
 
@@ -744,7 +747,7 @@ TEST(WeekdayLabels, LengthByColumnWidth) {
                  {21, WeekdayLength::Initial, "T"},
                  {0, WeekdayLength::Initial, "T"}};
     for (const auto& c : cases) {
-        const WeekdayLength length = WeekdayLengthFor(c.column, 63, 21);
+        const WeekdayLength length = WeekdayLengthFor(c.column, {.whole = 63, .threeLetters = 21});
         EXPECT_EQ(length, c.length) << c.column;
         EXPECT_EQ(WeekdayLabel(4, length), c.thursday) << c.column;
     }

@@ -56,7 +56,9 @@ TEST(SuggestedFileName, KeepsTheNameAndReplacesWhatFileSystemsRefuse) {
         {"Zoë\tX", "Zoë_X - chart.png"},
     };
     for (const auto& [name, file] : cases) {
-        EXPECT_EQ(SuggestedFileName(name, "chart", "png"), file) << name;
+        EXPECT_EQ(SuggestedFileName({.personName = name, .what = "chart", .extension = "png"}),
+                  file)
+            << name;
     }
 }
 

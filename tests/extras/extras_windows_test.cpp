@@ -375,7 +375,7 @@ TEST_F(CompareWindowTest, OffersTheOthersAndShowsTheirAgreementAndTheMean) {
         emit box->activated(item);
         ASSERT_TRUE(shown.second());
         EXPECT_EQ(shown.second()->BirthDay, birth);
-        EXPECT_EQ(shown.shownRows(), ComparisonRows(CompatibilityOf(Birth, birth)));
+        EXPECT_EQ(shown.shownRows(), ComparisonRows(CompatibilityOf({Birth, birth})));
     }
     EXPECT_TRUE(shown.windowTitle().endsWith("Beta Gamma with Delta"));
     EXPECT_EQ(fixture.app->people.Selected, 1);

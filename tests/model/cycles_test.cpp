@@ -90,18 +90,19 @@ TEST(SampleIndex, FirstDayOfEachCycle) {
     const int16_t expected[4][3] = {{985, 0, 14}, {988, 0, 11}, {989, 0, 10}, {991, 0, 8}};
     for (int k = 1; k <= 4; ++k) {
         for (int l = 0; l < 3; ++l) {
-            EXPECT_EQ(SampleIndex(0, k, l), expected[k - 1][l]) << "k=" << k << " l=" << l;
+            EXPECT_EQ(SampleIndex({.t = 0, .k = k, .l = l}), expected[k - 1][l])
+                << "k=" << k << " l=" << l;
         }
     }
 }
 
 TEST(SampleIndex, StaysInsideTheTable) {
-    EXPECT_EQ(SampleIndex(22, 1, 3), 985);
-    EXPECT_EQ(SampleIndex(21, 2, 3), 773);
+    EXPECT_EQ(SampleIndex({.t = 22, .k = 1, .l = 3}), 985);
+    EXPECT_EQ(SampleIndex({.t = 21, .k = 2, .l = 3}), 773);
     for (int k = 1; k <= 4; ++k) {
         for (int32_t t = 0; t < 2 * CycleLengths[k - 1]; ++t) {
             for (int l = 0; l <= 3; ++l) {
-                const int16_t index = SampleIndex(t, k, l);
+                const int16_t index = SampleIndex({.t = t, .k = k, .l = l});
                 ASSERT_GE(index, 0);
                 ASSERT_LE(index, 999);
             }

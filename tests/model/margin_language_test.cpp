@@ -30,7 +30,7 @@ TEST(MarginLanguage, ACommaReadsAsAPointWhereTheLanguageWritesOne) {
 TEST(MarginLanguage, LengthsAreShownWithTheLanguagesDecimalPoint) {
     EXPECT_EQ(MarginText(6604, ','), "0,26");
     EXPECT_EQ(FormatLength(11695, ','), "11,70");
-    EXPECT_EQ(PaperSizeText(2480, 3508, 300, 300, true, EnglishText, ','),
+    EXPECT_EQ(PaperSizeText(PaperPixels{2480, 3508, 300, 300}, true, EnglishText, ','),
               "8,27 × 11,69 inches (portrait).");
     // Stored values do not change with the language.
     EXPECT_EQ(MarginText(6604), "0.26");

@@ -102,22 +102,23 @@ TEST(FormatLengthTest, RoundsThousandthsToTwoDecimals) {
 
 TEST(PaperSizeTextTest, WidthByHeightInTheUnitWithTheOrientation) {
     const struct {
-        int32_t width, height, dpiX, dpiY;
+        PaperPixels paper;
         bool inches;
         const char* text;
     } cases[] = {
-        {2550, 3300, 300, 300, true, "8.50 × 11.00 inches (portrait)."},
-        {2550, 3300, 300, 300, false, "21.59 × 27.94 cm (portrait)."},
-        {3300, 2550, 300, 300, true, "11.00 × 8.50 inches (landscape)."},
-        {1275, 1650, 150, 150, true, "8.50 × 11.00 inches (portrait)."},
-        {2479, 3508, 300, 300, true, "8.26 × 11.69 inches (portrait)."},
-        {1275, 825, 150, 75, true,
+        {{2550, 3300, 300, 300}, true, "8.50 × 11.00 inches (portrait)."},
+        {{2550, 3300, 300, 300}, false, "21.59 × 27.94 cm (portrait)."},
+        {{3300, 2550, 300, 300}, true, "11.00 × 8.50 inches (landscape)."},
+        {{1275, 1650, 150, 150}, true, "8.50 × 11.00 inches (portrait)."},
+        {{2479, 3508, 300, 300}, true, "8.26 × 11.69 inches (portrait)."},
+        {{1275, 825, 150, 75},
+         true,
          "8.50 × 11.00 inches (portrait)."}, // each axis its own resolution
-        {3000, 3000, 300, 300, true, "10.00 × 10.00 inches (portrait)."}, // square is portrait
-        {2550, 3300, 0, 0, true, "0.00 × 0.00 inches (portrait)."},       // no resolution: no crash
+        {{3000, 3000, 300, 300}, true, "10.00 × 10.00 inches (portrait)."}, // square is portrait
+        {{2550, 3300, 0, 0}, true, "0.00 × 0.00 inches (portrait)."}, // no resolution: no crash
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PaperSizeText(c.width, c.height, c.dpiX, c.dpiY, c.inches), c.text) << c.text;
+        EXPECT_EQ(PaperSizeText(c.paper, c.inches), c.text) << c.text;
     }
 }
 

@@ -160,7 +160,7 @@ TEST(LayOutPageFrame, ChartOnlyPagesFrameOnlyTheirChart) {
     for (const Case& c : cases) {
         const PageFrame frame =
             LayOutPageFrame(Laser, LaserMargins, c.choice, 1,
-                            TitleHeight(Laser, LaserMargins, c.choice), 1000, 200);
+                            {TitleHeight(Laser, LaserMargins, c.choice), 1000, 200});
         EXPECT_EQ(frame.frame, c.frame) << c.name;
         EXPECT_EQ(frame.footerBox, c.footerBox) << c.name;
         // The footer box straddles the frame's lower line.
@@ -190,7 +190,7 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
     };
     for (const Case& c : cases) {
         const PageFrame frame =
-            LayOutPageFrame(Laser, LaserMargins, c.choice, c.page, 108, 1000, 200);
+            LayOutPageFrame(Laser, LaserMargins, c.choice, c.page, {108, 1000, 200});
         EXPECT_EQ(frame.titleCentred, c.centred) << c.name;
         if (c.centred) {
             // 1006 wide, centred; the frame starts half a title band lower, so
@@ -206,10 +206,10 @@ TEST(LayOutPageFrame, TitleSpansTheFirstPageOrSitsCentredOnTheFrameLine) {
 }
 
 TEST(LayOutPageFrame, GreyTitleOnlyOnFinePrinters) {
-    EXPECT_TRUE(LayOutPageFrame(Laser, LaserMargins, ChartFull, 1, 108, 10, 10).greyTitle);
-    EXPECT_FALSE(LayOutPageFrame(Matrix, MatrixMargins, ChartFull, 1, 54, 10, 10).greyTitle);
+    EXPECT_TRUE(LayOutPageFrame(Laser, LaserMargins, ChartFull, 1, {108, 10, 10}).greyTitle);
+    EXPECT_FALSE(LayOutPageFrame(Matrix, MatrixMargins, ChartFull, 1, {54, 10, 10}).greyTitle);
     EXPECT_FALSE(
-        LayOutPageFrame(Page(2400, 1575, 300, 150), {}, ChartFull, 1, 24, 10, 10).greyTitle);
+        LayOutPageFrame(Page(2400, 1575, 300, 150), {}, ChartFull, 1, {24, 10, 10}).greyTitle);
 }
 
 TEST(LayOutChartPage, LeavesTwoLegendLinesBelowTheChart) {
@@ -243,7 +243,7 @@ TEST(LayOutChartPage, GreyUnderTheLegendReachesTheFrameWhenTheChartIsAlone) {
     // Its foot meets the frame's lower line of a chart-only half page.
     const CanvasRect halfChart = LayOutJob(Laser, LaserMargins, ChartHalf).chart;
     EXPECT_EQ(LayOutChartPage(Laser, ChartHalf, halfChart, 48, 31).greyStrip->bottom,
-              LayOutPageFrame(Laser, LaserMargins, ChartHalf, 1, 65, 0, 0).frame.bottom);
+              LayOutPageFrame(Laser, LaserMargins, ChartHalf, 1, {65, 0, 0}).frame.bottom);
 }
 
 TEST(LayOutChartPage, SeparatesChartFromTextBelowAndBeside) {
@@ -327,7 +327,7 @@ protected:
 };
 
 TEST_F(TextFlowTest, FillsTwoColumnsAndThenAnotherPage) {
-    TextFlow flow(Laser, LaserMargins, TextOnly, fullText, 108, LineHeight, 2);
+    TextFlow flow(Laser, LaserMargins, TextOnly, fullText, {.title = 108, .line = LineHeight}, 2);
     EXPECT_EQ(flow.column(), (TextColumn{75, 228, 1152, 3012, 1}));
     EXPECT_EQ(flow.place(2000), TextFlow::Move::None);
     flow.advance(2000);
@@ -340,8 +340,8 @@ TEST_F(TextFlowTest, FillsTwoColumnsAndThenAnotherPage) {
 }
 
 TEST_F(TextFlowTest, OneColumnGoesStraightToTheNextPage) {
-    TextFlow flow(Laser, LaserMargins, BothHalf, CanvasRect{75, 1590, 2325, 3042}, 108, LineHeight,
-                  1);
+    TextFlow flow(Laser, LaserMargins, BothHalf, CanvasRect{75, 1590, 2325, 3042},
+                  {.title = 108, .line = LineHeight}, 1);
     EXPECT_EQ(flow.column(), (TextColumn{75, 1620, 2325, 3012, 1}));
     EXPECT_EQ(flow.tallestBlock(), 1422);
     EXPECT_EQ(flow.place(1393), TextFlow::Move::NextPage);
@@ -351,7 +351,8 @@ TEST_F(TextFlowTest, OneColumnGoesStraightToTheNextPage) {
 
 TEST_F(TextFlowTest, BesideAQuarterChartTheSecondColumnStartsAtTheTop) {
     const JobLayout layout = LayOutJob(Laser, LaserMargins, BothQuarter);
-    TextFlow flow(Laser, LaserMargins, BothQuarter, layout.text, layout.TitleHeight, LineHeight, 2);
+    TextFlow flow(Laser, LaserMargins, BothQuarter, layout.text,
+                  {.title = layout.TitleHeight, .line = LineHeight}, 2);
     EXPECT_EQ(flow.column(), (TextColumn{75, 1620, 1152, 3012, 1})); // below the chart
     EXPECT_EQ(flow.place(1500), TextFlow::Move::NextColumn);
     EXPECT_EQ(flow.column(), (TextColumn{1248, 240, 2325, 3012, 2})); // beside it

@@ -62,15 +62,13 @@ TEST(LocateHelpFileInLanguage, FallsBackToTheEnglishGuide) {
     test::TempFolder folder;
     const QString program = folder.file(QStringLiteral("wavelon"));
     folder.write(QStringLiteral("wavelon.hlp"), "<html>English</html>");
-    EXPECT_EQ(LocateHelpFile(program, QStringLiteral("de")),
-              folder.file(QStringLiteral("wavelon.hlp")));
+    EXPECT_EQ(LocateHelpFile(program, QLocale::German), folder.file(QStringLiteral("wavelon.hlp")));
     folder.write(QStringLiteral("wavelon_de.hlp"), "<html>Deutsch</html>");
-    EXPECT_EQ(LocateHelpFile(program, QStringLiteral("de")),
+    EXPECT_EQ(LocateHelpFile(program, QLocale::German),
               folder.file(QStringLiteral("wavelon_de.hlp")));
     // A language the guide is not written in never reads a file of its name.
     folder.write(QStringLiteral("wavelon_fr.hlp"), "<html>Français</html>");
-    EXPECT_EQ(LocateHelpFile(program, QStringLiteral("fr")),
-              folder.file(QStringLiteral("wavelon.hlp")));
+    EXPECT_EQ(LocateHelpFile(program, QLocale::French), folder.file(QStringLiteral("wavelon.hlp")));
 }
 
 } // namespace

@@ -345,7 +345,7 @@ TEST_F(InstalledTreeTest, HelpFileLiesWhereTheInstalledProgramLooksForIt) {
     EXPECT_EQ(helpFile.toStdString(),
               installed(QStringLiteral("share/wavelon/wavelon.hlp")).toStdString());
     EXPECT_EQ(Contents(helpFile), Contents(SourceDir + "/resources/help/wavelon.html"));
-    const QString germanGuide = LocateHelpFile(program, QStringLiteral("de"));
+    const QString germanGuide = LocateHelpFile(program, QLocale::German);
     EXPECT_EQ(germanGuide.toStdString(),
               installed(QStringLiteral("share/wavelon/wavelon_de.hlp")).toStdString());
     EXPECT_EQ(Contents(germanGuide), Contents(SourceDir + "/resources/help/wavelon_de.html"));

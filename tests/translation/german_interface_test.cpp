@@ -239,7 +239,7 @@ TEST_F(GermanInterface, MessageBoxesAndComposedMessages) {
     EXPECT_EQ(QString::fromStdString(MarginRangeMessage(1, TranslatedCoreText)),
               QStringLiteral("Die Einstellung für den Rand „Rechts“ ist falsch. Sie muss zwischen "
                              "0 und 100 liegen."));
-    EXPECT_EQ(PaperSizeText(2480, 3508, 300, 300, false, TranslatedCoreText),
+    EXPECT_EQ(PaperSizeText(PaperPixels{2480, 3508, 300, 300}, false, TranslatedCoreText),
               "21.00 × 29.70 cm (Hochformat).");
 }
 
