@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Wavelon with its tests and runs them all,
-# then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# checks the program's sources with clang-tidy, then builds and tests again
+# with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -13,6 +14,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 echo "== Build and test"
 wavelon_build build-test
 ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs"
+
+echo "== clang-tidy on the program's sources"
+# The checks are in .clang-tidy, where every warning is an error; run-clang-tidy
+# fails when clang-tidy fails on any file. The tests, benchmarks and fuzzers
+# are not held to them. The counts of warnings hidden in Qt's and the system's
+# headers are left out of the log.
+run-clang-tidy -p build-test -j "$jobs" -quiet -header-filter="^$PWD/src/" "^$PWD/src/" \
+  2> >(grep -v '^[0-9]* warnings\? generated\.$' >&2)
 
 echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 wavelon_build build-sanitize -DWAVELON_SANITIZE=ON -DWAVELON_BUILD_BENCHMARKS=OFF

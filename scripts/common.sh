@@ -18,8 +18,9 @@ WAVELON_PACKAGES=(
 # and reads the Debian package and lintian and mandoc, which check it and its
 # manual pages; the locales a user's session may set (locales-all), under
 # which the command line's JSON is read; clang with
-# libFuzzer for the fuzz targets; a sans-serif face whose ascent is taller
-# than its em, which the chart's label rows must hold as well; a private X
+# libFuzzer for the fuzz targets; clang-tidy, which checks the sources; a
+# sans-serif face whose ascent is taller than its em, which the chart's label
+# rows must hold as well; a private X
 # server, a window manager and the tools that drive the program on it and take
 # pictures of the screen; a Wayland compositor that shows its output on that
 # server.
@@ -30,7 +31,7 @@ WAVELON_TEST_PACKAGES=(
   fonts-urw-base35
   xvfb openbox xdotool wmctrl x11-utils imagemagick weston
   dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy
   libical-dev pkg-config
   locales-all
 )
