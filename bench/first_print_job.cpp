@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A session's first print job against a warm one of the same content, in one
 // fresh process: the window is shown and painted as a user sees it, then the
-// same job is printed twice into a PDF. Writes
+// same job is printed twice into a PDF, each time after the Print dialog, as
+// the user always asks for a job through it. Writes
 //   first-job <ns> warm-job <ns>
 // and ends with status 1 if a job fails or the two jobs' PDFs differ.
 // Under callgrind each job's instructions are dumped on their own, named
-// "first-job" and "warm-job" (nothing happens outside valgrind).
+// "first-job" and "warm-job" (nothing happens outside valgrind); the dialog
+// is not counted in either.
 //
 //   first_print_job [CONTENT [FORMAT [FONT_CHOICES [PDF]]]]
 //
@@ -15,6 +17,7 @@
 // the first job's document is kept.
 #include "app/chart_window.h"
 #include "platform/font_choices.h"
+#include "print/print_dialog.h"
 #include "print/printer_device.h"
 #include "support/pdf_look.h"
 #include "support/printing_program.h"
@@ -30,6 +33,28 @@ namespace {
 
 using namespace wavelon;
 using namespace wavelon::bench;
+
+void LetEventsFlow() {
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The Print dialog shown and painted, then "Print" pressed: what the user
+// does before every job.
+bool ChoosePrint(PrintingProgram& program) {
+    const PersonRecord* person = program.app->people.selectedPerson();
+    PrintDialog dialog(*program.app, program.printers, person ? person->Name : std::string(),
+                       program.app->MainWindow());
+    if (!dialog.ready()) {
+        return false;
+    }
+    dialog.show();
+    LetEventsFlow();
+    dialog.accept();
+    LetEventsFlow();
+    return dialog.result() == IdOk;
+}
 
 long long NanosecondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -51,11 +76,9 @@ int main(int argc, char* argv[]) {
     PrintingProgram program(content, format);
     program.app->MainWindow()->show();
     // The first frame as the user sees it before asking to print.
-    for (int round = 0; round < 5; ++round) {
-        QCoreApplication::processEvents();
-    }
+    LetEventsFlow();
     PrinterDevice device(program.printers, program.alerts);
-    bool printed = true;
+    bool printed = ChoosePrint(program);
     const auto job = [&] { printed = PrintJob(*program.app, device, program.setup) && printed; };
 
     CALLGRIND_ZERO_STATS;
@@ -63,6 +86,7 @@ int main(int argc, char* argv[]) {
     CALLGRIND_DUMP_STATS_AT("first-job");
     const QString firstPdf = program.folder.filePath(QStringLiteral("first.pdf"));
     QFile::rename(program.pdf(), firstPdf);
+    printed = ChoosePrint(program) && printed;
     CALLGRIND_ZERO_STATS;
     const long long warm = NanosecondsOf(job);
     CALLGRIND_DUMP_STATS_AT("warm-job");

@@ -43,8 +43,9 @@ BENCHMARK(BM_PrintJobToPdf)->Unit(benchmark::kMillisecond);
 
 // A session's first job against a warm one of the same content: each
 // sample is a fresh process (first_print_job) that paints its window, then
-// prints the job twice. Reports the medians of both and of their ratio in
-// one process, with the ratio's range.
+// prints the job twice, each after the Print dialog as the user meets it.
+// Reports the medians of both and of their ratio in one process, with the
+// ratio's range.
 void BM_FirstPrintJobOfAProcess(benchmark::State& state) {
     StartQt();
     const QString child =
