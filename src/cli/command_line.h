@@ -25,7 +25,7 @@ inline constexpr std::string_view StandardOutputName = "-";
 struct PersonArgument {
     std::string name;
     std::optional<DayNumber> born;
-    std::optional<int32_t> index;
+    std::optional<int32_t> index = std::nullopt;
     friend bool operator==(const PersonArgument&, const PersonArgument&) = default;
 };
 

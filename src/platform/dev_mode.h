@@ -32,7 +32,7 @@ struct PrinterSetup {
     // The printer's own name for the paper, as a decoded block carries it:
     // it tells apart sizes of one measure, such as a borderless Letter from
     // the plain one. Empty: the name of `pageSize`.
-    QString paperKey;
+    QString paperKey{};
     friend bool operator==(const PrinterSetup&, const PrinterSetup&) = default;
 };
 
