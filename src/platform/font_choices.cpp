@@ -19,8 +19,11 @@ namespace {
 
 constexpr QByteArrayView Header = "Wavelon font choices 1";
 
-// The numbers of one line, after the face and the base font.
+// The numbers of one line, after the face and the base font; the family
+// ends it. A line of fewer fields, from before the family was kept, makes
+// the file one to search past and write again.
 constexpr qsizetype NumberCount = 17;
+constexpr qsizetype FieldCount = 2 + NumberCount + 1;
 
 QByteArray LineOf(const FontRequestKey& key, const FontChoice& choice) {
     const LogFont& r = key.request;
@@ -47,7 +50,7 @@ QByteArray LineOf(const FontRequestKey& key, const FontChoice& choice) {
     for (const int64_t number : numbers) {
         line += '\t' + QByteArray::number(number);
     }
-    return line;
+    return line + '\t' + choice.family.toUtf8().toPercentEncoding();
 }
 
 std::optional<int32_t> NumberIn(const QByteArray& field, int32_t lowest, int32_t highest) {
@@ -61,7 +64,7 @@ std::optional<int32_t> NumberIn(const QByteArray& field, int32_t lowest, int32_t
 
 bool ReadLine(const QByteArray& line, FontChoiceTable& choices) {
     const QList<QByteArray> fields = line.split('\t');
-    if (fields.size() != 2 + NumberCount) {
+    if (fields.size() != FieldCount) {
         return false;
     }
     constexpr int32_t Large = 1 << 20;
@@ -103,7 +106,8 @@ bool ReadLine(const QByteArray& line, FontChoiceTable& choices) {
     key.request.lfPitchAndFamily = static_cast<uint8_t>(n[5]);
     key.dpiX = n[6];
     key.dpiY = n[7];
-    FontChoice choice{n[8], n[9], TextMetrics{n[10], n[11], n[12], n[13], n[14], n[15], n[16]}};
+    FontChoice choice{n[8], n[9], TextMetrics{n[10], n[11], n[12], n[13], n[14], n[15], n[16]},
+                      QString::fromUtf8(QByteArray::fromPercentEncoding(fields.last()))};
     choices.insert(key, choice);
     return true;
 }

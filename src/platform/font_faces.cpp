@@ -7,16 +7,10 @@
 
 namespace wavelon {
 
-namespace {
-
-// A family the font database lists as made by several foundries carries the
-// foundry's name in brackets: "Nimbus Sans [urw]".
 QString WithoutFoundry(const QString& family) {
     const qsizetype bracket = family.indexOf(QStringLiteral(" ["));
     return bracket < 0 ? family : family.left(bracket);
 }
-
-} // namespace
 
 QString FirstInstalledFace(std::span<const std::u16string_view> wanted,
                            const QStringList& installed) {

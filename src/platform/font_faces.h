@@ -16,6 +16,10 @@ namespace wavelon {
 inline constexpr std::array<std::u16string_view, 2> ShippedSansSerifFaces = {u"Liberation Sans",
                                                                              u"DejaVu Sans"};
 
+// A family as the font database names it, without the foundry it adds in
+// brackets where several foundries make one family: "Nimbus Sans [urw]".
+QString WithoutFoundry(const QString& family);
+
 // The first of `wanted` that is in `installed`, or an empty string.
 QString FirstInstalledFace(std::span<const std::u16string_view> wanted,
                            const QStringList& installed);

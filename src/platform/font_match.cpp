@@ -4,6 +4,7 @@
 #include "platform/font_faces.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -119,12 +120,23 @@ int PixelSizeForCell(const QRawFont& reference, int cellHeight) {
     return size;
 }
 
+constexpr int ReferenceSize = 100;
+
 // The engine the font database matches for `font` at the reference size,
 // the one every size of the face is copied from.
 QRawFont ReferenceFace(QFont font) {
-    constexpr int ReferenceSize = 100;
     font.setPixelSize(ReferenceSize);
     return QRawFont::fromFont(font);
+}
+
+// The installed family the font database finds for a named face. Asked for
+// by it, the font is the same face, made without looking the name up: a
+// name the database does not list, such as the alias "Helvetica", is first
+// looked for among fontconfig's fallbacks for it, once in every session.
+QString InstalledFamilyOf(QFont font) {
+    font.setPixelSize(ReferenceSize);
+    const QString family = WithoutFoundry(QFontInfo(font).family());
+    return family.isEmpty() ? font.family() : family;
 }
 
 // The pixel size of a request that names no cell height to fit.
@@ -150,6 +162,9 @@ int32_t CharacterHeightOf(const QFontMetrics& metrics, int pixelSize) {
 
 MatchedFont SearchFont(const LogFont& request, const QFont& systemFont, QPaintDevice* device) {
     QFont font = BaseFont(request, systemFont);
+    if (!request.lfFaceName.empty()) {
+        font.setFamily(InstalledFamilyOf(font));
+    }
     const bool triesSizes = request.lfHeight > 0 || request.lfWidth > 0;
     const QRawFont reference = triesSizes ? ReferenceFace(font) : QRawFont();
     const int pixelSize = request.lfHeight > 0 ? PixelSizeForCell(reference, request.lfHeight)
@@ -190,12 +205,16 @@ MatchedFont SearchFont(const LogFont& request, const QFont& systemFont, QPaintDe
 }
 
 FontChoice ChoiceOf(const MatchedFont& font) {
-    return FontChoice{font.font.pixelSize(), font.font.stretch(), font.metrics};
+    return FontChoice{font.font.pixelSize(), font.font.stretch(), font.metrics, font.font.family()};
 }
 
 MatchedFont RemadeFont(const LogFont& request, const QFont& systemFont, const FontChoice& choice) {
-    // As the search makes it: the base font at the size and stretch it chose.
+    // As the search makes it: the base font, in the family it found a named
+    // face in, at the size and stretch it chose.
     QFont font = BaseFont(request, systemFont);
+    if (!request.lfFaceName.empty() && !choice.family.isEmpty()) {
+        font.setFamily(choice.family);
+    }
     font.setPixelSize(choice.pixelSize);
     font.setStretch(choice.stretch);
     return MatchedFont{font, choice.metrics};

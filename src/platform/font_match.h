@@ -19,6 +19,7 @@ QFont BaseFont(const LogFont& request, const QFont& systemFont);
 // Searches the installed face for the pixel size whose cell height and the
 // stretch whose average character width come as close as they can to the
 // request, measuring the face on `device`.
+// A named face is asked for by the installed family it is found in.
 MatchedFont SearchFont(const LogFont& request, const QFont& systemFont, QPaintDevice* device);
 
 // What a search chose, to make the same font again without searching.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/font_choices.h"
+#include "platform/font_faces.h"
 #include "platform/font_match.h"
 #include "platform/font_set_fingerprint.h"
 #include "platform/image_canvas.h"
@@ -9,10 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -53,6 +58,18 @@ FontRequestKey KeyOf(const LogFont& request, int dpi, QString base = QStringLite
     return FontRequestKey{request, std::move(base), dpi, dpi};
 }
 
+// A line of text in `font` on an image of `device`'s resolution.
+QImage Drawn(const QFont& font, const QImage& device) {
+    QImage image(400, 160, QImage::Format_RGB32);
+    image.setDotsPerMeterX(device.dotsPerMeterX());
+    image.setDotsPerMeterY(device.dotsPerMeterY());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QPoint(2, 120), QStringLiteral("Wednesday 17 Mon"));
+    return image;
+}
+
 TEST(FontChoices, TheFileGivesBackEveryChoice) {
     FontChoiceTable choices;
     choices.insert(KeyOf(Request(16, 5), 96), SomeChoice(1));
@@ -77,6 +94,20 @@ TEST(FontChoices, TheFileGivesBackEveryChoice) {
         reversed.insert(entry->first, entry->second);
     }
     EXPECT_EQ(FontChoicesText(reversed, "fingerprint"), text);
+}
+
+TEST(FontChoices, TheFamilyAFaceWasFoundInGoesThroughTheFile) {
+    for (const QString& family :
+         {QString(), QStringLiteral("Nimbus Sans"), QStringLiteral("Tab\tNew\nline 100% Grüße")}) {
+        FontChoice choice = SomeChoice(1);
+        choice.family = family;
+        FontChoiceTable choices;
+        choices.insert(KeyOf(Request(52, 17, gdi::FF_SWISS, "Helvetica"), 300), choice);
+        const QByteArray text = FontChoicesText(choices, "fingerprint");
+        const std::optional<FontChoiceTable> read = ParseFontChoices(text, "fingerprint");
+        ASSERT_TRUE(read.has_value()) << text.toStdString();
+        EXPECT_EQ(*read, choices) << family.toStdString();
+    }
 }
 
 TEST(FontChoices, AStaleOrDamagedFileIsNotRead) {
@@ -147,6 +178,45 @@ TEST(FontChoices, TheInstalledFontsHaveAFingerprint) {
     EXPECT_EQ(FontSetFingerprint(), fingerprint);
 }
 
+// A named face, an alias among them, is asked for by the family the font
+// database finds it in, which it lists: the same face, with the same
+// metrics and pixels as the font asked for by the name.
+TEST(FontMatch, ANamedFaceIsAskedForByTheFamilyItIsFoundIn) {
+    const QFont systemFont = QGuiApplication::font();
+    const QStringList installed = QFontDatabase::families();
+    for (const int dpi : {96, 300, 600}) {
+        QImage device = MeasuringImage(dpi, dpi);
+        for (const LogFont& request : Requests) {
+            if (request.lfFaceName.empty()) {
+                continue;
+            }
+            const std::string what = "dpi " + std::to_string(dpi) + " height " +
+                                     std::to_string(request.lfHeight) + " " + request.lfFaceName;
+            const MatchedFont searched = SearchFont(request, systemFont, &device);
+            QFont byName = BaseFont(request, systemFont);
+            byName.setPixelSize(searched.font.pixelSize());
+            byName.setStretch(searched.font.stretch());
+
+            EXPECT_TRUE(std::ranges::any_of(installed,
+                                            [&](const QString& family) {
+                                                return WithoutFoundry(family) ==
+                                                       searched.font.family();
+                                            }))
+                << what << ": " << searched.font.family().toStdString();
+            EXPECT_EQ(QFontInfo(searched.font).family(), QFontInfo(byName).family()) << what;
+            EXPECT_EQ(QFontInfo(searched.font).styleName(), QFontInfo(byName).styleName()) << what;
+            const QFontMetrics found(searched.font, &device);
+            const QFontMetrics named(byName, &device);
+            EXPECT_EQ(found.height(), named.height()) << what;
+            EXPECT_EQ(found.ascent(), named.ascent()) << what;
+            EXPECT_EQ(found.horizontalAdvance(QStringLiteral("Wednesday 17 Mon")),
+                      named.horizontalAdvance(QStringLiteral("Wednesday 17 Mon")))
+                << what;
+            EXPECT_EQ(Drawn(searched.font, device), Drawn(byName, device)) << what;
+        }
+    }
+}
+
 // A font made again from what its search chose is the same font, with the
 // same metrics, and draws the same pixels, at the screen's and printers'
 // resolutions.
@@ -165,17 +235,7 @@ TEST(FontMatch, AFontMadeFromItsChoiceIsTheFontSearchedFor) {
             EXPECT_EQ(remade.metrics.tmAveCharWidth, searched.metrics.tmAveCharWidth) << what;
             EXPECT_EQ(ChoiceOf(remade), ChoiceOf(searched)) << what;
 
-            const auto draw = [&](const QFont& font) {
-                QImage image(400, 160, QImage::Format_RGB32);
-                image.setDotsPerMeterX(device.dotsPerMeterX());
-                image.setDotsPerMeterY(device.dotsPerMeterY());
-                image.fill(Qt::white);
-                QPainter painter(&image);
-                painter.setFont(font);
-                painter.drawText(QPoint(2, 120), QStringLiteral("Wednesday 17 Mon"));
-                return image;
-            };
-            EXPECT_EQ(draw(remade.font), draw(searched.font)) << what;
+            EXPECT_EQ(Drawn(remade.font, device), Drawn(searched.font, device)) << what;
         }
     }
 }
