@@ -18,7 +18,7 @@ struct FontChoice {
     int pixelSize = 0;
     int stretch = 0;
     TextMetrics metrics;
-    QString family; // the family asked for; a named face is made again in it
+    QString family{}; // the family asked for; a named face is made again in it
     friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };
 
