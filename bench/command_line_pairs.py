@@ -32,13 +32,16 @@ change) against the floors of --bin.
 
 import argparse
 import filecmp
-import glob
 import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from callgrind import callgrind_instructions  # noqa: E402
 
 SETTINGS = ("[Wavelon]\nPerson0=Ann Example:726969\nPerson1=Bob Example:727101\n"
             "DaysInView=90\n")
@@ -70,37 +73,6 @@ def run_once(command, env, cwd):
     if os.waitstatus_to_exitcode(status) != 0:
         raise RuntimeError(f"{' '.join(command)} ended with {os.waitstatus_to_exitcode(status)}")
     return elapsed, (usage.ru_utime + usage.ru_stime) * 1e3
-
-
-def instructions(command, env, cwd, folder):
-    """The instructions the whole process runs, counted by callgrind."""
-    out = os.path.join(folder, "callgrind.out")
-    devnull = os.open(os.devnull, os.O_RDWR)
-    saved = os.getcwd()
-    os.chdir(cwd)
-    try:
-        valgrind = shutil.which("valgrind")
-        pid = os.posix_spawn(valgrind, [valgrind, "--tool=callgrind",
-                                        f"--callgrind-out-file={out}"] + command, env,
-                             file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 0),
-                                           (os.POSIX_SPAWN_DUP2, devnull, 1),
-                                           (os.POSIX_SPAWN_DUP2, devnull, 2)])
-        _, status, _ = os.wait4(pid, 0)
-    finally:
-        os.chdir(saved)
-        os.close(devnull)
-    if os.waitstatus_to_exitcode(status) != 0:
-        raise RuntimeError(f"callgrind: {' '.join(command)} failed")
-    total = None
-    with open(out) as counts:
-        for line in counts:
-            if line.startswith(("summary:", "totals:")):
-                total = int(line.split()[1])
-    for name in glob.glob(out + "*"):
-        os.remove(name)
-    if total is None:
-        raise RuntimeError(f"callgrind counted nothing for {command[0]}")
-    return total
 
 
 def quartiles(values):
@@ -151,7 +123,7 @@ def main():
         floor_counts = {}
         if count_instructions:
             for name, floor in floors.items():
-                floor_counts[name] = instructions([floor], env, work, folder)
+                floor_counts[name] = callgrind_instructions([floor], env, folder, work)
         for command in commands:
             argv = [program] + [a.replace("{folder}", folder) for a in COMMANDS[command]]
             runs = {"program": argv, "core": [floors["core"]], "C": [floors["C"]]}
@@ -195,10 +167,10 @@ def main():
             for floor in ratios:
                 print(f"  program / {floor:5} paired wall ratio {spread(ratios[floor], '')}")
             if count_instructions:
-                counted = instructions(argv, env, work, folder)
+                counted = callgrind_instructions(argv, env, folder, work)
                 counts = dict(floor_counts)
                 if "replay" in runs:
-                    counts["replay"] = instructions(runs["replay"], env, work, folder)
+                    counts["replay"] = callgrind_instructions(runs["replay"], env, folder, work)
                 for floor, floor_count in counts.items():
                     print(f"  instructions: program {counted / 1e6:8.2f} M, {floor} "
                           f"{floor_count / 1e6:8.2f} M, ratio {counted / floor_count:5.2f}")

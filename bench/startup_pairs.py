@@ -31,13 +31,16 @@ The order of the runs turns round every time; the figures are medians.
 """
 
 import argparse
-import glob
 import os
 import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+from callgrind import callgrind_instructions  # noqa: E402
 
 SETTINGS = "[Wavelon]\nPerson0=Ann Example:726969\nDaysInView=90\nDisplayLegend=1\n"
 
@@ -56,23 +59,6 @@ def run_once(command, env):
     if stamp is None:
         raise RuntimeError(f"{command[0]} wrote no first-frame line")
     return (stamp - start) / 1e6, usage.ru_maxrss / 1024
-
-
-def instructions(command, env, folder):
-    """The instructions the whole process runs, counted by callgrind."""
-    out = os.path.join(folder, "callgrind.out")
-    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"] + command,
-                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-    total = None
-    with open(out) as counts:
-        for line in counts:
-            if line.startswith(("summary:", "totals:")):
-                total = int(line.split()[1])
-    for name in glob.glob(out + "*"):
-        os.remove(name)
-    if total is None:
-        raise RuntimeError(f"callgrind counted nothing for {command[0]}")
-    return total
 
 
 def start_xvfb():
@@ -145,9 +131,10 @@ def measure(platform, binaries, runs, count_instructions, cold_fonts):
             write_settings()
             if cold_fonts:
                 shutil.rmtree(cache, ignore_errors=True)
-            counts["program"] = instructions(program, dict(env, WAVELON_FIRST_FRAME="1"), config)
-            counts["floor"] = instructions([bare, "1"], env, config)
-            counts["replay"] = instructions(replay, env, config)
+            counts["program"] = callgrind_instructions(
+                program, dict(env, WAVELON_FIRST_FRAME="1"), config)
+            counts["floor"] = callgrind_instructions([bare, "1"], env, config)
+            counts["replay"] = callgrind_instructions(replay, env, config)
     finally:
         if server:
             server.terminate()
